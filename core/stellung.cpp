@@ -1,0 +1,52 @@
+#include "core/stellung.h"
+
+namespace {
+
+constexpr std::array<TFigurenform, Brettgroesse> Aufstellung{Quadrat, Dreieck, Kreis,
+                                                              Kreis,   Dreieck, Quadrat};
+
+void ReiheBesetzen(TStellung& stellung, int zeile, TSeite besitzer, TFigurengroesse groesse) {
+    for (int spalte = 1; spalte <= Brettgroesse; ++spalte)
+        stellung(zeile, spalte) = TFeld{Aufstellung[spalte - 1], groesse, besitzer};
+}
+
+std::string ZweiStellen(std::uint32_t wert) {
+    return (wert < 10 ? "0" : "") + std::to_string(wert);
+}
+
+}  // namespace
+
+void Grundstellung(TStellung& stellung) {
+    ReiheBesetzen(stellung, 1, Schwarz, Gross);
+    ReiheBesetzen(stellung, 2, Schwarz, Klein);
+    // Only the owner of the empty rows is set; their shape and size bytes stay as they were.
+    for (int zeile = 3; zeile <= 4; ++zeile)
+        for (int spalte = 1; spalte <= Brettgroesse; ++spalte) stellung(zeile, spalte).Besitzer = Leer;
+    ReiheBesetzen(stellung, 5, Weiss, Klein);
+    ReiheBesetzen(stellung, 6, Weiss, Gross);
+}
+
+void ZugAusfuehren(TStellung& stellung, TZug zug) {
+    stellung(zug.NachZeile, zug.NachSpalte) = stellung(zug.VonZeile, zug.VonSpalte);
+    stellung(zug.VonZeile, zug.VonSpalte).Besitzer = Leer;
+}
+
+std::string Feldtext(int zeile, int spalte) {
+    return {static_cast<char>('A' + spalte - 1), static_cast<char>('0' + 7 - zeile)};
+}
+
+std::string ZugText(TZug zug, bool geschlagen, bool grundlinienzug) {
+    std::string text = Feldtext(zug.VonZeile, zug.VonSpalte) + " - " + Feldtext(zug.NachZeile, zug.NachSpalte);
+    if (geschlagen && grundlinienzug)
+        text += "+#";
+    else if (geschlagen)
+        text += " +";
+    else if (grundlinienzug)
+        text += " #";
+    return text;
+}
+
+std::string ZeitText(std::uint32_t millisekunden) {
+    const std::uint32_t sekunden = millisekunden / 1000;
+    return ZweiStellen(sekunden / 60) + ":" + ZweiStellen(sekunden % 60);
+}

@@ -1,0 +1,25 @@
+// Operations on the position and moves that the game, the rules, the engine
+// and the board view share, and the two texts the main window shows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/typen.h"
+
+void Grundstellung(TStellung& stellung);
+
+// Applies any move without testing it; a capture simply overwrites the target.
+void ZugAusfuehren(TStellung& stellung, TZug zug);
+
+// Schwarz for Weiss, Weiss for anything else.
+constexpr TSeite AndereSeite(TSeite seite) { return seite == Weiss ? Schwarz : Weiss; }
+
+// "B1" for row 6, column 2: the column letter, then the rank 7 - row.
+std::string Feldtext(int zeile, int spalte);
+
+// "B1 - D3", followed by " +" for a capture, " #" for a base-line move, "+#" for both.
+std::string ZugText(TZug zug, bool geschlagen, bool grundlinienzug);
+
+// "mm:ss" for a count of milliseconds; the minutes have no upper limit.
+std::string ZeitText(std::uint32_t millisekunden);

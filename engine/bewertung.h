@@ -1,0 +1,89 @@
+// All the game knowledge of the computer: material and positional values of
+// the six piece kinds, and the score change a move brings to its mover.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/typen.h"
+
+struct TFigurenwert {
+    std::int32_t Materialwert;
+    // Positional value per field, rows and columns 1..6 at [row-1][column-1],
+    // written for Weiss: row 1 is the goal row, row 6 the own base line.
+    std::array<std::array<std::int32_t, Brettgroesse>, Brettgroesse> Feldwert;
+};
+
+// One entry per piece kind, at Figurenart(form, groesse).
+struct TBewertungstabelle {
+    std::array<TFigurenwert, 6> Eintraege;
+};
+
+constexpr int Figurenart(TFigurenform form, TFigurengroesse groesse) { return form * 2 + groesse; }
+
+constexpr void TabellenInit(TBewertungstabelle& tabelle) {
+    constexpr std::int32_t Z = 999;  // the goal row outweighs all material on the board
+    using Raster = std::array<std::array<std::int32_t, Brettgroesse>, Brettgroesse>;
+    tabelle.Eintraege[Figurenart(Kreis, Gross)] = {30, Raster{{{Z, Z, Z, Z, Z, Z},
+                                                               {0, 1, 1, 1, 1, 0},
+                                                               {0, 1, 2, 2, 1, 0},
+                                                               {0, 1, 2, 2, 1, 0},
+                                                               {0, 1, 1, 1, 1, 0},
+                                                               {0, 0, 0, 0, 0, 0}}}};
+    tabelle.Eintraege[Figurenart(Kreis, Klein)] = {16, Raster{{{Z, Z, Z, Z, Z, Z},
+                                                               {0, 2, 2, 2, 2, 0},
+                                                               {0, 2, 2, 2, 2, 0},
+                                                               {0, 2, 2, 2, 2, 0},
+                                                               {0, 2, 2, 2, 2, 0},
+                                                               {0, 0, 0, 0, 0, 0}}}};
+    tabelle.Eintraege[Figurenart(Quadrat, Gross)] = {21, Raster{{{Z, Z, Z, Z, Z, Z},
+                                                                 {0, 0, 0, 0, 0, 0},
+                                                                 {0, 0, 0, 0, 0, 0},
+                                                                 {0, 0, 0, 0, 0, 0},
+                                                                 {0, 0, 0, 0, 0, 0},
+                                                                 {3, 2, 2, 2, 2, 3}}}};
+    tabelle.Eintraege[Figurenart(Quadrat, Klein)] = {10, Raster{{{Z, Z, Z, Z, Z, Z},
+                                                                 {0, 1, 1, 1, 1, 0},
+                                                                 {0, 1, 1, 1, 1, 0},
+                                                                 {1, 1, 1, 1, 1, 1},
+                                                                 {0, 1, 1, 1, 1, 0},
+                                                                 {0, 1, 1, 1, 1, 0}}}};
+    tabelle.Eintraege[Figurenart(Dreieck, Gross)] = {18, Raster{{{Z, Z, Z, Z, Z, Z},
+                                                                 {0, 1, 1, 1, 1, 0},
+                                                                 {0, 1, 2, 2, 1, 0},
+                                                                 {0, 1, 2, 2, 1, 0},
+                                                                 {0, 1, 1, 1, 1, 0},
+                                                                 {0, -2, -2, -2, -2, 0}}}};
+    tabelle.Eintraege[Figurenart(Dreieck, Klein)] = {11, Raster{{{Z, Z, Z, Z, Z, Z},
+                                                                 {0, 1, 1, 1, 1, 0},
+                                                                 {0, 1, 3, 3, 1, 0},
+                                                                 {0, 1, 3, 3, 1, 0},
+                                                                 {0, 1, 1, 1, 1, 0},
+                                                                 {0, 0, 0, 0, 0, 0}}}};
+}
+
+// Filled once, at compile time, and only read afterwards.
+inline constexpr TBewertungstabelle Bewertungstabelle = [] {
+    TBewertungstabelle tabelle{};
+    TabellenInit(tabelle);
+    return tabelle;
+}();
+
+constexpr std::int32_t Materialwert(TFigurenform form, TFigurengroesse groesse) {
+    return Bewertungstabelle.Eintraege[Figurenart(form, groesse)].Materialwert;
+}
+
+// The grid is read upside down for Schwarz; columns are never mirrored.
+constexpr std::int32_t Lagewert(TFigurenform form, TFigurengroesse groesse, TSeite seite, int zeile, int spalte) {
+    const int rasterzeile = seite == Weiss ? zeile : 7 - zeile;
+    return Bewertungstabelle.Eintraege[Figurenart(form, groesse)].Feldwert[rasterzeile - 1][spalte - 1];
+}
+
+// The score change of a move for its mover, read on the position before the
+// move; a capture gains the victim's material and its positional value for its owner.
+std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, int vonZeile, int vonSpalte, int nachZeile,
+                         int nachSpalte);
+
+inline std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, TZug zug) {
+    return ZugBewerten(stellung, seite, zug.VonZeile, zug.VonSpalte, zug.NachZeile, zug.NachSpalte);
+}

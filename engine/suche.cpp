@@ -1,0 +1,42 @@
+#include "engine/suche.h"
+
+#include "core/stellung.h"
+#include "engine/abtausch.h"
+#include "engine/bewertung.h"
+#include "engine/zugerzeugung.h"
+
+std::int32_t Suche(const TStellung& stellung, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte,
+                   TSeite seite, unsigned vollBudget, unsigned tiefenBudget, TMeldungsZiel& meldung) {
+    const std::int32_t wert = ZugBewerten(stellung, seite, vonZeile, vonSpalte, nachZeile, nachSpalte);
+    TStellung kopie = stellung;
+    ZugAusfuehren(kopie, TZug{static_cast<std::uint8_t>(vonZeile), static_cast<std::uint8_t>(vonSpalte),
+                              static_cast<std::uint8_t>(nachZeile), static_cast<std::uint8_t>(nachSpalte)});
+    const bool grundlinienzug = nachZeile == Zielreihe(seite);
+    const TSeite andere = AndereSeite(seite);
+
+    // A piece on the goal row wins unless it is taken at once, so those
+    // captures are the only replies that count.
+    TZugListe antworten;
+    if (grundlinienzug)
+        GrundlinienSchlaegeErzeugen(kopie, andere, antworten);
+    else if (vollBudget > 1)
+        AlleZuegeErzeugen(kopie, andere, antworten, meldung);
+    else
+        TaktischeZuegeErzeugen(kopie, andere, antworten, meldung);
+    if (vollBudget > 1) --vollBudget;
+
+    std::int32_t beste = ListeNichtLeer(antworten) ? -9999 : 0;
+    while (ListeNichtLeer(antworten)) {
+        std::int32_t vz, vs, nz, ns;
+        ZugHolen(antworten, vz, vs, nz, ns);
+        std::int32_t antwortwert;
+        if (tiefenBudget > 1) {
+            --tiefenBudget;  // not reset: each further reply is searched one level less
+            antwortwert = Suche(kopie, vz, vs, nz, ns, andere, vollBudget, tiefenBudget, meldung);
+        } else {
+            antwortwert = AbtauschWert(kopie, vz, vs, nz, ns, andere);
+        }
+        if (antwortwert > beste) beste = antwortwert;
+    }
+    return wert - beste;
+}

@@ -1,0 +1,15 @@
+// The value of one move by a depth-limited negamax without pruning.
+#pragma once
+
+#include <cstdint>
+
+#include "core/meldung.h"
+#include "core/typen.h"
+
+// The value of the move for seite (higher is better for it). The full-width
+// budget counts the levels whose replies are all moves before only captures
+// and goal-row moves are followed; the depth budget is spent one unit per
+// reply searched further, so the replies taken first are searched deepest
+// and the rest are scored by the exchange estimate. Both budgets are at least 1.
+std::int32_t Suche(const TStellung& stellung, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte,
+                   TSeite seite, unsigned vollBudget, unsigned tiefenBudget, TMeldungsZiel& meldung = KeineMeldung());

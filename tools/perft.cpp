@@ -1,0 +1,90 @@
+// morvex-perft: counts the move sequences of a given depth, the standard way
+// to compare a move generator with another implementation.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/notation.h"
+#include "core/stellung.h"
+#include "engine/zugerzeugung.h"
+
+namespace {
+
+std::uint64_t Perft(const TStellung& stellung, TSeite seite, int tiefe) {
+    TZugListe liste;
+    AlleZuegeErzeugen(stellung, seite, liste);
+    if (tiefe == 1) return static_cast<std::uint64_t>(liste.Anzahl);
+    std::uint64_t summe = 0;
+    for (int i = 0; i < liste.Anzahl; ++i) {
+        const TListenZug& z = liste.Zuege[i];
+        TStellung kopie = stellung;
+        ZugAusfuehren(kopie, TZug{static_cast<std::uint8_t>(z.VonZeile), static_cast<std::uint8_t>(z.VonSpalte),
+                                  static_cast<std::uint8_t>(z.NachZeile), static_cast<std::uint8_t>(z.NachSpalte)});
+        summe += Perft(kopie, AndereSeite(seite), tiefe - 1);
+    }
+    return summe;
+}
+
+int Gebrauch(const char* fehler) {
+    std::fprintf(stderr,
+                 "morvex-perft: %s\n"
+                 "usage: morvex-perft [--divide] DEPTH [POSITION]\n"
+                 "  DEPTH     number of plies, 1 to 12\n"
+                 "  POSITION  e.g. \"%s\" (the default)\n"
+                 "  --divide  also print the count below each first move\n",
+                 fehler, std::string(StartNotation).c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool teilen = false;
+    int tiefe = 0;
+    std::string notation;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--divide") {
+            teilen = true;
+        } else if (arg == "-h" || arg == "--help") {
+            return Gebrauch("counts move sequences"), 0;
+        } else if (tiefe == 0) {
+            char* ende = nullptr;
+            const long wert = std::strtol(argv[i], &ende, 10);
+            if (*argv[i] == '\0' || *ende != '\0' || wert < 1 || wert > 12) return Gebrauch("DEPTH must be 1 to 12");
+            tiefe = static_cast<int>(wert);
+        } else {
+            notation += (notation.empty() ? "" : " ") + std::string(arg);
+        }
+    }
+    if (tiefe == 0) return Gebrauch("DEPTH is missing");
+    const TLeseergebnis gelesen = StellungLesen(notation.empty() ? StartNotation : notation);
+    if (!gelesen.Gueltig) return Gebrauch(("bad POSITION: " + gelesen.Fehler).c_str());
+    const TStellung& stellung = gelesen.Wert.Stellung;
+    const TSeite seite = gelesen.Wert.AmZug;
+
+    const auto start = std::chrono::steady_clock::now();
+    std::uint64_t summe = 0;
+    if (teilen) {
+        TZugListe liste;
+        AlleZuegeErzeugen(stellung, seite, liste);
+        for (int i = 0; i < liste.Anzahl; ++i) {
+            const TListenZug& z = liste.Zuege[i];
+            const TZug zug{static_cast<std::uint8_t>(z.VonZeile), static_cast<std::uint8_t>(z.VonSpalte),
+                           static_cast<std::uint8_t>(z.NachZeile), static_cast<std::uint8_t>(z.NachSpalte)};
+            TStellung kopie = stellung;
+            ZugAusfuehren(kopie, zug);
+            const std::uint64_t teil = tiefe == 1 ? 1 : Perft(kopie, AndereSeite(seite), tiefe - 1);
+            std::printf("%s: %llu\n", ZugText(zug, false, false).c_str(), static_cast<unsigned long long>(teil));
+            summe += teil;
+        }
+    } else {
+        summe = Perft(stellung, seite, tiefe);
+    }
+    const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("depth %d: %llu sequences in %.3f s\n", tiefe, static_cast<unsigned long long>(summe), sekunden);
+    return 0;
+}
