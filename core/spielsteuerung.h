@@ -1,0 +1,53 @@
+// The game control: runs one game from its start to its end. Every public
+// operation is an event of the main window; the window is reached only
+// through TFenster, so a whole game can be played without one.
+#pragma once
+
+#include <string>
+
+#include "core/fenster.h"
+#include "core/spielzustand.h"
+#include "core/uhr.h"
+#include "engine/zugwahl.h"
+
+inline const std::string Bannertext = "Morvex – Brunic gegen den Computer";
+inline const std::string KeinZugText = "Morvex kann nicht mehr ziehen. Du hast gewonnen!";
+
+class TSpielsteuerung {
+public:
+    TSpielsteuerung(TFenster& fenster, TUhr& uhr, TZufall& zufall);
+
+    const TSpielzustand& Zustand() const { return zustand_; }
+    const TZugwahl& Zugwahl() const { return zugwahl_; }
+
+    // The game's part of the main window's creation: start values and banner.
+    void FormCreate();
+
+    void NeuesSpiel(TStellung& stellung);
+    void SpielBeenden();
+
+    void SpielerStartButtonClick();
+    void CompStartButtonClick();
+    void SpielFeldPaintBoxMouseDown(int x, int y);
+    void AufgebenButtonClick();
+
+    void SpielZeitTimerTimer();
+    void AlleZuegeTimerTimer();
+    void ZugwahlTimerTimer();
+    void CompZugEndeTimerTimer();
+
+    void AnfaengerMenuItemClick();
+    void FortgeschrittenerMenuItemClick();
+    void ProfiMenuItemClick();
+
+private:
+    void SpielerzugSpielen();
+    void StaerkeWaehlen(TSpielstaerke staerke, TSteuerelement menuepunkt);
+    void BewertungZeigen();
+
+    TFenster& fenster_;
+    TUhr& uhr_;
+    TZufall& zufall_;
+    TSpielzustand zustand_;
+    TZugwahl zugwahl_;
+};
