@@ -18,6 +18,18 @@ void TSpielsteuerung::FormCreate() {
     fenster_.MeldungSetzen(Bannertext);
 }
 
+void TSpielsteuerung::StellungVorgeben(const TStellung& stellung, TSeite amZug, std::int32_t spielbewertung) {
+    zustand_.Stellung = stellung;
+    zustand_.AmZug = amZug;
+    zustand_.Gegner = AndereSeite(amZug);
+    zustand_.Spielbewertung = spielbewertung;
+    zustand_.Figurenzahl = {0, 0};
+    for (const auto& reihe : stellung.Felder)
+        for (const TFeld& feld : reihe)
+            if (feld.Besitzer != Leer) ++zustand_.Figurenzahl[feld.Besitzer];
+    fenster_.StellungZeichnen(zustand_.Stellung);
+}
+
 void TSpielsteuerung::BewertungZeigen() {
     fenster_.PanelSetzen(TStatusPanel::Bewertung, std::to_string(zustand_.Spielbewertung));
 }

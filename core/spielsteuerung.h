@@ -3,6 +3,7 @@
 // through TFenster, so a whole game can be played without one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/fenster.h"
@@ -22,6 +23,10 @@ public:
 
     // The game's part of the main window's creation: start values and banner.
     void FormCreate();
+
+    // Continues the running game from a given position, for tests and tools:
+    // sets the position, the side to move and the score, and counts the pieces.
+    void StellungVorgeben(const TStellung& stellung, TSeite amZug, std::int32_t spielbewertung);
 
     void NeuesSpiel(TStellung& stellung);
     void SpielBeenden();

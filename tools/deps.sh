@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Morvex needs to build, test and run, but only
+# those that are missing, so a prepared machine is not touched.
+set -euo pipefail
+
+pakete=(g++ cmake make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core)
+
+fehlend=()
+for paket in "${pakete[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed"; then
+        fehlend+=("$paket")
+    fi
+done
+
+if ((${#fehlend[@]})); then
+    echo "Installing missing packages: ${fehlend[*]}"
+    sudo_cmd=()
+    if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+fi

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: in a
+# release build and in an AddressSanitizer + UndefinedBehaviorSanitizer build.
+# Warnings are errors in both.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash tools/deps.sh
+export QT_QPA_PLATFORM=offscreen
+jobs="$(nproc)"
+
+bauen_und_testen() {
+    local dir="$1"
+    shift
+    echo "== $dir"
+    cmake -S . -B "$dir" -DMORVEX_WERROR=ON "$@" > /dev/null
+    cmake --build "$dir" -j"$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+}
+
+bauen_und_testen build/test-release -DCMAKE_BUILD_TYPE=Release
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    bauen_und_testen build/test-asan -DCMAKE_BUILD_TYPE=Debug -DMORVEX_SANITIZE=ON -DMORVEX_BENCH=OFF
