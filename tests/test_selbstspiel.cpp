@@ -1,0 +1,115 @@
+// Whole games through the handlers: a random human against the computer at
+// every level, checking the game's bookkeeping after every move.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/stellung.h"
+#include "core/zugpruefung.h"
+#include "engine/bewertung.h"
+#include "engine/zugerzeugung.h"
+#include "spiel_attrappe.h"
+
+namespace {
+
+TFigurenzahl FigurenAufDemBrett(const TStellung& stellung) {
+    TFigurenzahl zahl{0, 0};
+    for (const auto& reihe : stellung.Felder)
+        for (const TFeld& feld : reihe)
+            if (feld.Besitzer != Leer) ++zahl[feld.Besitzer];
+    return zahl;
+}
+
+struct TErgebnis {
+    int Spiele = 0;
+    int Zuege = 0;
+};
+
+// Plays one game; returns the number of computer moves.
+int SpielSpielen(TSpielAufbau& s, std::mt19937& zufall, bool spielerWeiss, int maxZuege) {
+    const TSpielzustand& z = s.Steuerung.Zustand();
+    std::int32_t summe = 0;  // the running score, recomputed from the moves
+    int computerzuege = 0;
+
+    auto computerZieht = [&] {
+        // Drive the chain up to the completion, then check the chosen move first.
+        while (s.Fenster.Intervall(TTimer::AlleZuegeTimer) > 0 || s.Fenster.Intervall(TTimer::ZugwahlTimer) > 0)
+            s.EinEreignis();
+        if (!z.SpielLaeuft) return;
+        ASSERT_EQ(s.Fenster.Intervall(TTimer::CompZugEndeTimer), 1u);
+        TKeineMeldung still;
+        ASSERT_TRUE(FigurPruefen(z.Stellung, z.LetzterZug, z.AmZug, still));
+        ASSERT_TRUE(ZugPruefen(z.Stellung, z.LetzterZug, z.AmZug, still))
+            << StellungSchreiben(z.Stellung, z.AmZug) << " " << ZugText(z.LetzterZug, false, false);
+        summe += ZugBewerten(z.Stellung, z.AmZug, z.LetzterZug);
+        s.EinEreignis();
+        ASSERT_FALSE(s.EinEreignis());
+        ++computerzuege;
+    };
+
+    if (spielerWeiss) {
+        s.Steuerung.SpielerStartButtonClick();
+    } else {
+        s.Steuerung.CompStartButtonClick();
+        computerZieht();
+    }
+    for (int zug = 0; zug < maxZuege && z.SpielLaeuft; ++zug) {
+        EXPECT_TRUE(z.SpielerAmZug());
+        EXPECT_EQ(s.Fenster.Cursor, TCursor::crHandPoint);
+        TZugListe liste;
+        AlleZuegeErzeugen(z.Stellung, z.AmZug, liste);
+        if (!ListeNichtLeer(liste)) break;
+        const TListenZug& w = liste.Zuege[std::uniform_int_distribution<int>(0, liste.Anzahl - 1)(zufall)];
+        const bool verlorenOhneWertung =
+            z.Spielbewertung > Grundlinienschwelle && w.NachZeile != Grundlinie(z.Spielerseite());
+        const std::int32_t d = ZugBewerten(z.Stellung, z.AmZug, w.VonZeile, w.VonSpalte, w.NachZeile, w.NachSpalte);
+        const TFigurenzahl vorher = z.Figurenzahl;
+        s.Ziehen(w.VonZeile, w.VonSpalte, w.NachZeile, w.NachSpalte);
+        EXPECT_EQ(z.Zugzahl, zug + 1);
+        if (!verlorenOhneWertung) summe -= d;
+        EXPECT_EQ(z.Spielbewertung, summe);
+        // The move that loses for leaving the base-line piece alone is shown
+        // but neither scored nor counted.
+        EXPECT_EQ(z.Figurenzahl, verlorenOhneWertung ? vorher : FigurenAufDemBrett(z.Stellung));
+        if (!z.SpielLaeuft) break;
+        computerZieht();
+        EXPECT_EQ(z.Spielbewertung, summe);
+        EXPECT_EQ(z.Figurenzahl, FigurenAufDemBrett(z.Stellung));
+        EXPECT_EQ(s.Fenster.Panels.at(TStatusPanel::Bewertung), std::to_string(summe));
+    }
+    if (z.SpielLaeuft) {
+        s.Steuerung.AufgebenButtonClick();
+    } else {
+        // A game that ended says why, and the window is idle again.
+        const std::string m = s.Fenster.Meldung();
+        EXPECT_TRUE(m.rfind("Du hast", 0) == 0 || m == KeinZugText) << m;
+        EXPECT_TRUE(s.Fenster.Aktiv.at(TSteuerelement::SpielerStartButton));
+        EXPECT_FALSE(s.Fenster.Aktiv.at(TSteuerelement::AufgebenButton));
+    }
+    return computerzuege;
+}
+
+}  // namespace
+
+TEST(Selbstspiel, ZufallsspielerGegenJedeStufe) {
+    struct Fall {
+        const char* stufe;
+        void (TSpielsteuerung::*waehlen)();
+        int spiele;
+        int maxZuege;
+    } faelle[] = {
+        {"Anfänger", &TSpielsteuerung::AnfaengerMenuItemClick, 40, 60},
+        {"Fortgeschrittener", &TSpielsteuerung::FortgeschrittenerMenuItemClick, 12, 60},
+        {"Profi", &TSpielsteuerung::ProfiMenuItemClick, 2, 25},
+    };
+    std::mt19937 zufall(2026);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.stufe);
+        TSpielAufbau s;
+        (s.Steuerung.*f.waehlen)();
+        int computerzuege = 0;
+        for (int spiel = 0; spiel < f.spiele && !HasFatalFailure(); ++spiel)
+            computerzuege += SpielSpielen(s, zufall, spiel % 2 == 0, f.maxZuege);
+        EXPECT_GT(computerzuege, f.spiele);
+    }
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/zugwahl.h"
+#include "spiel_attrappe.h"
+
+namespace {
+
+// Schwarz's small square on C6 has three moves that the search values
+// alike: C6-C5 is generated first, then C6-B6 and C6-D6, and they are valued
+// in the reverse order.
+constexpr std::string_view DreiGleiche = "2w3/6/6/6/6/5W b";
+constexpr TZug C5{1, 3, 2, 3}, B6{1, 3, 1, 2}, D6{1, 3, 1, 4};
+
+struct TZugwahlAufbau {
+    TFensterAttrappe Fenster;
+    TUhrAttrappe Uhr;
+    TSpielzustand Zustand;
+    TZugwahl Zugwahl;
+
+    TZugwahlAufbau(std::string_view notation, std::int32_t zugzahl, std::int32_t spielbewertung) {
+        const TLeseergebnis gelesen = StellungLesen(notation);
+        Zustand.Stellung = gelesen.Wert.Stellung;
+        Zustand.AmZug = gelesen.Wert.AmZug;
+        Zustand.Zugzahl = zugzahl;
+        Zustand.Spielbewertung = spielbewertung;
+        Zugwahl.StaerkeSetzen(Anfaenger);
+    }
+
+    // Plays one whole turn and returns the number of candidate ticks.
+    int Zug(TZufall& zufall) {
+        Zugwahl.AlleZuegeTimerTimer(Zustand, Fenster, Uhr);
+        int ticks = 0;
+        while (Fenster.Intervall(TTimer::ZugwahlTimer) > 0) {
+            Zugwahl.ZugwahlTimerTimer(Zustand, Fenster, Uhr, zufall);
+            ++ticks;
+        }
+        return ticks;
+    }
+};
+
+}  // namespace
+
+TEST(Zugwahl, GleichstandWirdNurUnterBedingungenGelost) {
+    struct Fall {
+        const char* name;
+        std::int32_t zugzahl, spielbewertung;
+        std::deque<double> zahlen;
+        TZug gespielt;
+        int gezogen;
+    } faelle[] = {
+        {"langes verlorenes Spiel: der erste bleibt", 50, -30, {0.0, 0.0}, D6, 0},
+        {"Zugzahl 49 loest per Zufall", 49, -30, {0.2, 0.5}, B6, 2},
+        {"Bewertung -29 loest per Zufall", 50, -29, {0.5, 0.29}, C5, 2},
+        {"0.3 ersetzt nicht", 0, 0, {0.3, 0.3}, D6, 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TZugwahlAufbau a(DreiGleiche, f.zugzahl, f.spielbewertung);
+        TZufallAttrappe zufall;
+        zufall.Zahlen = f.zahlen;
+        EXPECT_EQ(a.Zug(zufall), 3 + 1);
+        EXPECT_EQ(a.Zustand.LetzterZug, f.gespielt);
+        EXPECT_EQ(zufall.Gezogen, f.gezogen);
+        EXPECT_EQ(a.Fenster.Intervall(TTimer::CompZugEndeTimer), 1u);
+        EXPECT_EQ(a.Fenster.Intervall(TTimer::AlleZuegeTimer), 0u);
+    }
+}
+
+TEST(Zugwahl, DreiGleicheWerdenMitDreiZehntelnGewaehlt) {
+    // The third valued wins with 0.3, the second with 0.7 * 0.3, the first with 0.7 * 0.7.
+    TSystemZufall zufall(12345);
+    int c5 = 0, b6 = 0, d6 = 0;
+    const int zuege = 3000;
+    for (int i = 0; i < zuege; ++i) {
+        TZugwahlAufbau a(DreiGleiche, 0, 0);
+        a.Zug(zufall);
+        c5 += a.Zustand.LetzterZug == C5;
+        b6 += a.Zustand.LetzterZug == B6;
+        d6 += a.Zustand.LetzterZug == D6;
+    }
+    EXPECT_EQ(c5 + b6 + d6, zuege);
+    EXPECT_NEAR(c5 / double(zuege), 0.3, 0.03);
+    EXPECT_NEAR(b6 / double(zuege), 0.21, 0.03);
+    EXPECT_NEAR(d6 / double(zuege), 0.49, 0.03);
+}
+
+TEST(Zugwahl, BesserBewerteterZugGewinntImmer) {
+    // The small circle can take the large circle on D5: no tie, no random number.
+    TZugwahlAufbau a("6/2kQ2/6/6/6/5W b", 0, 0);
+    TZufallAttrappe zufall;
+    a.Zug(zufall);
+    EXPECT_EQ(a.Zustand.LetzterZug, (TZug{2, 3, 2, 4}));
+    EXPECT_GT(a.Zugwahl.BesteBewertung, 0);
+}
