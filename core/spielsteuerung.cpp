@@ -150,18 +150,7 @@ void TSpielsteuerung::SpielerzugSpielen() {
         return;
     }
 
-    z.Spielbewertung -= ZugBewerten(z.Stellung, z.AmZug, z.LetzterZug);
-    BewertungZeigen();
-    const bool grundlinienzug = z.Spielbewertung < -Grundlinienschwelle;
-    z.Gegner = AndereSeite(z.AmZug);
-    const bool geschlagen = z.Stellung(z.LetzterZug.NachZeile, z.LetzterZug.NachSpalte).Besitzer == z.Gegner;
-    if (geschlagen) --z.Figurenzahl[z.Gegner];
-    fenster_.LabelSetzen(TLabel::SpielerZugLabel, ZugText(z.LetzterZug, geschlagen, grundlinienzug));
-    ZugAusfuehren(z.Stellung, z.LetzterZug);
-    fenster_.ZugZeichnen(z.AmZug, z.LetzterZug);
-
-    if (GewinnPruefen(z.Stellung, z.LetzterZug.NachZeile, z.LetzterZug.NachSpalte, z.AmZug, z.Gegner,
-                      z.Figurenzahl)) {
+    if (ZugSpielen(-1, TLabel::SpielerZugLabel)) {
         fenster_.MeldungSetzen("Du hast gewonnen!");
         SpielBeenden();
         return;
@@ -176,19 +165,24 @@ void TSpielsteuerung::SpielerzugSpielen() {
     fenster_.IntervallSetzen(TTimer::AlleZuegeTimer, 1);
 }
 
-void TSpielsteuerung::CompZugEndeTimerTimer() {
+bool TSpielsteuerung::ZugSpielen(int vorzeichen, TLabel zuglabel) {
     TSpielzustand& z = zustand_;
-    z.Spielbewertung += ZugBewerten(z.Stellung, z.AmZug, z.LetzterZug);
+    z.Spielbewertung += vorzeichen * ZugBewerten(z.Stellung, z.AmZug, z.LetzterZug);
     BewertungZeigen();
-    const bool grundlinienzug = z.Spielbewertung > Grundlinienschwelle;
+    const bool grundlinienzug = vorzeichen * z.Spielbewertung > Grundlinienschwelle;
     z.Gegner = AndereSeite(z.AmZug);
     const bool geschlagen = z.Stellung(z.LetzterZug.NachZeile, z.LetzterZug.NachSpalte).Besitzer == z.Gegner;
     if (geschlagen) --z.Figurenzahl[z.Gegner];
-    fenster_.LabelSetzen(TLabel::ZugLabel, ZugText(z.LetzterZug, geschlagen, grundlinienzug));
+    fenster_.LabelSetzen(zuglabel, ZugText(z.LetzterZug, geschlagen, grundlinienzug));
     ZugAusfuehren(z.Stellung, z.LetzterZug);
     fenster_.ZugZeichnen(z.AmZug, z.LetzterZug);
-    if (GewinnPruefen(z.Stellung, z.LetzterZug.NachZeile, z.LetzterZug.NachSpalte, z.AmZug, z.Gegner,
-                      z.Figurenzahl)) {
+    return GewinnPruefen(z.Stellung, z.LetzterZug.NachZeile, z.LetzterZug.NachSpalte, z.AmZug, z.Gegner,
+                         z.Figurenzahl);
+}
+
+void TSpielsteuerung::CompZugEndeTimerTimer() {
+    TSpielzustand& z = zustand_;
+    if (ZugSpielen(+1, TLabel::ZugLabel)) {
         fenster_.MeldungSetzen("Du hast verloren!!");
         SpielBeenden();
     }

@@ -47,6 +47,10 @@ public:
 
 private:
     void SpielerzugSpielen();
+    // Scores LetzterZug for AmZug (vorzeichen +1 for the computer, -1 for the
+    // human, as the score is the computer's), shows, applies and draws it;
+    // true when the move wins.
+    bool ZugSpielen(int vorzeichen, TLabel zuglabel);
     void StaerkeWaehlen(TSpielstaerke staerke, TSteuerelement menuepunkt);
     void BewertungZeigen();
 

@@ -9,23 +9,17 @@ namespace {
 
 using E = TSteuerelement;
 
-void ErwarteLeerlauf(const TSpielAufbau& s) {
+// The controls that a running game disables and enables, and the clock.
+void ErwarteSpielLaeuft(const TSpielAufbau& s, bool laeuft = true) {
     for (E e : {E::SpielerStartButton, E::CompStartButton, E::AnfaengerMenuItem, E::FortgeschrittenerMenuItem,
                 E::ProfiMenuItem})
-        EXPECT_TRUE(s.Fenster.Aktiv.at(e));
-    EXPECT_FALSE(s.Fenster.Aktiv.at(E::AufgebenButton));
-    EXPECT_FALSE(s.Fenster.Eingeschaltet.at(TTimer::SpielZeitTimer));
-    EXPECT_FALSE(s.Steuerung.Zustand().SpielLaeuft);
+        EXPECT_EQ(s.Fenster.Aktiv.at(e), !laeuft);
+    EXPECT_EQ(s.Fenster.Aktiv.at(E::AufgebenButton), laeuft);
+    EXPECT_EQ(s.Fenster.Eingeschaltet.at(TTimer::SpielZeitTimer), laeuft);
+    EXPECT_EQ(s.Steuerung.Zustand().SpielLaeuft, laeuft);
 }
 
-void ErwarteSpielLaeuft(const TSpielAufbau& s) {
-    for (E e : {E::SpielerStartButton, E::CompStartButton, E::AnfaengerMenuItem, E::FortgeschrittenerMenuItem,
-                E::ProfiMenuItem})
-        EXPECT_FALSE(s.Fenster.Aktiv.at(e));
-    EXPECT_TRUE(s.Fenster.Aktiv.at(E::AufgebenButton));
-    EXPECT_TRUE(s.Fenster.Eingeschaltet.at(TTimer::SpielZeitTimer));
-    EXPECT_TRUE(s.Steuerung.Zustand().SpielLaeuft);
-}
+void ErwarteLeerlauf(const TSpielAufbau& s) { ErwarteSpielLaeuft(s, false); }
 
 }  // namespace
 
