@@ -1,0 +1,43 @@
+// Colours as the toolkit values the game's tables are written in: 32 bits
+// laid out 0x00BBGGRR, red in the lowest byte.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+#include <QRgb>
+#include <cstdint>
+
+using TFarbe = std::uint32_t;
+
+constexpr TFarbe clBlack = 0x000000;
+constexpr TFarbe clWhite = 0xFFFFFF;
+constexpr TFarbe clRed = 0x0000FF;
+constexpr TFarbe clGreen = 0x008000;
+constexpr TFarbe clBlue = 0xFF0000;
+constexpr TFarbe clAqua = 0xFFFF00;
+
+constexpr QRgb RgbAusFarbe(TFarbe farbe) {
+    return qRgb(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
+                static_cast<int>((farbe >> 16) & 0xFF));
+}
+
+inline QColor QFarbe(TFarbe farbe) { return QColor::fromRgb(RgbAusFarbe(farbe)); }
+
+// clBtnFace follows the desktop's palette, as it does in the toolkit.
+inline QColor clBtnFace() { return QPalette().color(QPalette::Button); }
+
+struct TFeldFarben {
+    TFarbe Dunkel;  // fields whose row + column is even
+    TFarbe Hell;    // fields whose row + column is odd
+};
+
+struct TFigurFarben {
+    TFarbe Weiss;    // fill of Weiss, outline of Schwarz
+    TFarbe Schwarz;  // fill of Schwarz, outline of Weiss
+};
+
+// The two schemes of each "Farbwahl" submenu; "schwarz / weiss" is the start.
+constexpr TFeldFarben SpielfeldSchwarzWeiss{0x404040, 0xD0D0D0};
+constexpr TFeldFarben SpielfeldRotGruen{clGreen, 0x0000B0};
+constexpr TFigurFarben FigurenSchwarzWeiss{clWhite, clBlack};
+constexpr TFigurFarben FigurenRotGruen{0x00B000, clRed};

@@ -1,0 +1,71 @@
+#include "ui/infoform.h"
+
+#include "ui/bilder.h"
+#include "ui/farben.h"
+#include "ui/schriften.h"
+
+namespace {
+
+QLabel* ZeileAnlegen(QWidget* eltern, const QString& name, int links, int oben, const QString& text,
+                     const QFont& schrift, TFarbe farbe = clBlack) {
+    auto* label = new QLabel(text, eltern);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(schrift);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QFarbe(farbe));
+    label->setPalette(palette);
+    label->move(links, oben);
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+TInfoForm::TInfoForm(QWidget* eltern) : QWidget(eltern) {
+    setObjectName(QStringLiteral("InfoForm"));
+    setWindowTitle(QStringLiteral("Morvex "));
+    // A dialog border: not resizable, only a close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(649, 339);
+    move(204, 165);
+    setFont(MsSansSerif(11));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QFarbe(clAqua));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    // The logo's transparent pixels let the window colour through.
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(24, 40, 188, 237);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setPixmap(LogoBild());
+
+    Label1 = ZeileAnlegen(this, QStringLiteral("Label1"), 232, 29, QStringLiteral("Morvex "), Arial(48, true), clBlue);
+    Label2 = ZeileAnlegen(this, QStringLiteral("Label2"), 232, 104, QStringLiteral("Brunic – ein Brettspiel für zwei"),
+                          TimesNewRoman(21));
+    Label4 = ZeileAnlegen(this, QStringLiteral("Label4"), 281, 136, QStringLiteral("gegen den Computer gespielt"),
+                          TimesNewRoman(21));
+    Label3 = ZeileAnlegen(this, QStringLiteral("Label3"), 336, 168, QStringLiteral("Version 1.0"), TimesNewRoman(21));
+    Label7 = ZeileAnlegen(this, QStringLiteral("Label7"), 216, 216,
+                          QStringLiteral("Programm, Bewertungstabellen und Suche: das Morvex-Team. "
+                                         "Die Regeln stehen im Fenster „Regeln“."),
+                          TimesNewRoman(15));
+    Label7->setWordWrap(true);
+    Label7->setFixedWidth(421);
+    Label7->adjustSize();
+    Label5 = ZeileAnlegen(this, QStringLiteral("Label5"), 335, 256, QStringLiteral("Viel Spaß beim Spielen!"),
+                          TimesNewRoman(21), clBlue);
+    Label6 = ZeileAnlegen(this, QStringLiteral("Label6"), 289, 296, QStringLiteral("Das Morvex-Team"),
+                          TimesNewRoman(21), clBlue);
+
+    // Counts from the window's creation, whether it is shown or not.
+    EndeTimer = new TZeitgeber(this, QStringLiteral("EndeTimer"), true, 10000);
+    connect(EndeTimer, &TZeitgeber::OnTimer, this, &TInfoForm::EndeTimerTimer);
+}
+
+void TInfoForm::EndeTimerTimer() {
+    hide();
+    EndeTimer->IntervallSetzen(0);
+}

@@ -1,0 +1,25 @@
+// The rules window: the game's rules, notes on the program and how to play,
+// on three tabs. It is only shown and hidden, so it keeps its tab and any
+// change typed into the "Steuerung" text for the whole run.
+#pragma once
+
+#include <QPushButton>
+#include <QTextEdit>
+#include <QWidget>
+
+#include "ui/reiterfeld.h"
+
+class TRegelForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TRegelForm(QWidget* eltern = nullptr);
+
+    void RegelTabControlChange();
+
+    TReiterfeld* RegelTabControl;
+    QTextEdit* RegelRichEdit;
+    QTextEdit* HinweiseRichEdit;
+    QTextEdit* SteuerungRichEdit;
+    QPushButton* BitBtn1;
+};

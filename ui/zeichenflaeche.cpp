@@ -1,0 +1,113 @@
+#include "ui/zeichenflaeche.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
+#include <cstdlib>
+
+namespace {
+
+void Einrichten(QPainter& maler, QRgb stift, QRgb pinsel) {
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen{QColor::fromRgb(stift)};
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    maler.setPen(pen);
+    maler.setBrush(QColor::fromRgb(pinsel));
+}
+
+}  // namespace
+
+TZeichenflaeche::TZeichenflaeche(QWidget* eltern, const QString& name) : QWidget(eltern) {
+    setObjectName(name);
+}
+
+// A non-antialiased cosmetic outline of QRect(x, y, w, h) covers x..x+w, so the
+// toolkit's (x1, y1, x2, y2) is the QRect of width x2 - x1 - 1.
+void TZeichenflaeche::Rechteck(int x1, int y1, int x2, int y2) {
+    QPainter maler(&Leinwand());
+    Einrichten(maler, stift_, pinsel_);
+    maler.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    update(x1, y1, x2 - x1, y2 - y1);
+}
+
+void TZeichenflaeche::Ellipse(int x1, int y1, int x2, int y2) {
+    QPainter maler(&Leinwand());
+    Einrichten(maler, stift_, pinsel_);
+    maler.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    update(x1, y1, x2 - x1, y2 - y1);
+}
+
+// QPainter's cosmetic lines leave out a corner pixel of some edges, so the
+// outline is drawn pixel by pixel. The fill uses the corners moved onto the
+// pixel centres, which fills exactly the pixels inside the outline.
+void TZeichenflaeche::Polygon(std::span<const QPoint> ecken) {
+    if (ecken.empty()) return;
+    QPolygonF flaeche;
+    for (QPoint ecke : ecken) flaeche << QPointF(ecke) + QPointF(0.5, 0.5);
+    {
+        QPainter maler(&Leinwand());
+        Einrichten(maler, stift_, pinsel_);
+        maler.setPen(Qt::NoPen);
+        maler.drawPolygon(flaeche);
+    }
+    for (std::size_t i = 0; i < ecken.size(); ++i) LinieZiehen(ecken[i], ecken[(i + 1) % ecken.size()]);
+    update(flaeche.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+// Bresenham's line, both end pixels included.
+void TZeichenflaeche::LinieZiehen(QPoint von, QPoint nach) {
+    const int dx = std::abs(nach.x() - von.x());
+    const int dy = -std::abs(nach.y() - von.y());
+    const int sx = von.x() < nach.x() ? 1 : -1;
+    const int sy = von.y() < nach.y() ? 1 : -1;
+    int fehler = dx + dy;
+    QPoint p = von;
+    for (;;) {
+        if (bild_.rect().contains(p)) bild_.setPixel(p, stift_);
+        if (p == nach) break;
+        const int doppelt = 2 * fehler;
+        if (doppelt >= dy) {
+            fehler += dy;
+            p.rx() += sx;
+        }
+        if (doppelt <= dx) {
+            fehler += dx;
+            p.ry() += sy;
+        }
+    }
+}
+
+void TZeichenflaeche::BereichInvertieren(int x1, int y1, int x2, int y2) {
+    const QRect bereich = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)) & Leinwand().rect();
+    for (int y = bereich.top(); y <= bereich.bottom(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild_.scanLine(y));
+        for (int x = bereich.left(); x <= bereich.right(); ++x) zeile[x] ^= 0x00FFFFFFu;
+    }
+    update(bereich);
+}
+
+void TZeichenflaeche::paintEvent(QPaintEvent* ereignis) {
+    QPainter maler(this);
+    maler.drawImage(ereignis->rect(), Leinwand(), ereignis->rect());
+}
+
+void TZeichenflaeche::showEvent(QShowEvent* ereignis) {
+    QWidget::showEvent(ereignis);
+    emit OnPaint();
+}
+
+QImage& TZeichenflaeche::Leinwand() const {
+    if (bild_.size() != size()) {
+        QImage neu(size(), QImage::Format_ARGB32);
+        neu.fill(Qt::transparent);
+        QPainter(&neu).drawImage(0, 0, bild_);
+        bild_ = neu;
+    }
+    return bild_;
+}
+
+void TZeichenflaeche::mousePressEvent(QMouseEvent* ereignis) {
+    const QPoint punkt = ereignis->position().toPoint();
+    emit OnMouseDown(punkt.x(), punkt.y());
+}
