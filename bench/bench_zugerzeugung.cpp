@@ -1,0 +1,67 @@
+// Move generation: perft from the start position and single generator calls.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "bench/benchhilfen.h"
+#include "core/stellung.h"
+#include "engine/zugerzeugung.h"
+
+namespace {
+
+std::uint64_t Perft(const TStellung& stellung, TSeite seite, int tiefe) {
+    TZugListe liste;
+    AlleZuegeErzeugen(stellung, seite, liste);
+    if (tiefe == 1) return static_cast<std::uint64_t>(liste.Anzahl);
+    std::uint64_t summe = 0;
+    for (int i = 0; i < liste.Anzahl; ++i) {
+        const TListenZug& z = liste.Zuege[i];
+        TStellung kopie = stellung;
+        ZugAusfuehren(kopie, TZug{static_cast<std::uint8_t>(z.VonZeile), static_cast<std::uint8_t>(z.VonSpalte),
+                                  static_cast<std::uint8_t>(z.NachZeile), static_cast<std::uint8_t>(z.NachSpalte)});
+        summe += Perft(kopie, AndereSeite(seite), tiefe - 1);
+    }
+    return summe;
+}
+
+void BM_Perft(benchmark::State& state) {
+    const TNotationsStellung start = BenchStellung(StartNotation);
+    const int tiefe = static_cast<int>(state.range(0));
+    std::uint64_t knoten = 0;
+    for (auto _ : state) {
+        knoten = Perft(start.Stellung, start.AmZug, tiefe);
+        benchmark::DoNotOptimize(knoten);
+    }
+    state.counters["leaves"] = static_cast<double>(knoten);
+    state.counters["leaves/s"] =
+        benchmark::Counter(static_cast<double>(knoten), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_Perft)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+
+void BM_AlleZuegeErzeugen(benchmark::State& state, std::string_view text) {
+    const TNotationsStellung f = BenchStellung(text);
+    TZugListe liste;
+    for (auto _ : state) {
+        AlleZuegeErzeugen(f.Stellung, f.AmZug, liste);
+        benchmark::DoNotOptimize(liste);
+    }
+    state.counters["moves"] = liste.Anzahl;
+}
+BENCHMARK_CAPTURE(BM_AlleZuegeErzeugen, Grundstellung, StartNotation);
+BENCHMARK_CAPTURE(BM_AlleZuegeErzeugen, Mittelspiel, Mittelspiel);
+BENCHMARK_CAPTURE(BM_AlleZuegeErzeugen, Offen, Offen);
+
+void BM_TaktischeZuegeErzeugen(benchmark::State& state, std::string_view text) {
+    const TNotationsStellung f = BenchStellung(text);
+    TZugListe liste;
+    for (auto _ : state) {
+        TaktischeZuegeErzeugen(f.Stellung, f.AmZug, liste);
+        benchmark::DoNotOptimize(liste);
+    }
+    state.counters["moves"] = liste.Anzahl;
+}
+BENCHMARK_CAPTURE(BM_TaktischeZuegeErzeugen, Mittelspiel, Mittelspiel);
+BENCHMARK_CAPTURE(BM_TaktischeZuegeErzeugen, Offen, Offen);
+
+}  // namespace

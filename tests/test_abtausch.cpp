@@ -1,0 +1,86 @@
+// The recapture finder and the exchange estimate.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <utility>
+
+#include "engine/abtausch.h"
+#include "engine/bewertung.h"
+#include "tests/testhilfen.h"
+
+namespace {
+
+struct TRueckschlagFall {
+    const char* Name;
+    const char* Stellung;
+    int Zeile, Spalte;                      // the target
+    TSeite Seite;                           // the side that captures there
+    TSchlagfeld Billigster, Bestplatziert;  // Zeile 0: none
+};
+
+std::pair<int, int> Paar(TSchlagfeld feld) {
+    return {feld.Zeile, feld.Spalte};
+}
+
+TSchlagfeld Feld(int zeile, int spalte) {
+    return TSchlagfeld{static_cast<std::uint8_t>(zeile), static_cast<std::uint8_t>(spalte)};
+}
+
+TEST(RueckschlagSuchen, BilligsterUndBestplatzierterSchlaeger) {
+    const TSchlagfeld unberuehrt = Feld(9, 9);
+    const TRueckschlagFall faelle[] = {
+        {"no piece can reach the field", "6/6/6/6/6/R5 w", 3, 3, Weiss, unberuehrt, Feld(0, 0)},
+        {"a small piece two fields away is no capturer", "6/6/6/6/2K3/6 w", 3, 3, Weiss, unberuehrt, Feld(0, 0)},
+        {"a triangle on the column hides the square behind it", "6/6/6/B5/R5/6 w", 3, 1, Weiss, unberuehrt, Feld(0, 0)},
+        {"an opposing piece hides what is behind it", "6/6/6/k5/R5/6 w", 3, 1, Weiss, unberuehrt, Feld(0, 0)},
+        {"pieces of the other side are not capturers", "6/6/2k3/6/6/6 w", 3, 4, Weiss, unberuehrt, Feld(0, 0)},
+        {"equal material and gain: the earlier ray wins both", "6/6/1W4/2W3/6/6 w", 3, 3, Weiss, Feld(4, 3),
+         Feld(4, 3)},
+        {"the cheap piece and the well-placed piece differ", "6/6/3W2/6/6/2Q3 w", 3, 3, Weiss, Feld(3, 4), Feld(6, 3)},
+        {"negative gains: the first one met stays on a tie", "6/6/6/6/1FQ3/6 w", 6, 3, Weiss, Feld(5, 2), Feld(5, 3)},
+        {"negative gains: a later, strictly better one replaces it", "6/6/6/B5/3Q2/6 w", 6, 3, Weiss, Feld(4, 1),
+         Feld(5, 4)},
+        {"Schwarz gains in its own orientation", "5q/6/6/3k2/6/6 b", 4, 3, Schwarz, Feld(4, 4), Feld(1, 6)},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        TSchlagfeld billigster = unberuehrt, bestplatziert = Feld(5, 5);
+        RueckschlagSuchen(Lesen(fall.Stellung), fall.Zeile, fall.Spalte, fall.Seite, billigster, bestplatziert);
+        EXPECT_EQ(Paar(billigster), Paar(fall.Billigster));
+        EXPECT_EQ(bestplatziert.Zeile, fall.Bestplatziert.Zeile);
+        if (fall.Bestplatziert.Zeile != 0) {
+            EXPECT_EQ(Paar(bestplatziert), Paar(fall.Bestplatziert));
+        }
+    }
+}
+
+TEST(AbtauschWert, ZugwertMinusDerBesteRueckschlagNieUnterNull) {
+    const struct {
+        const char* Name;
+        const char* Stellung;
+        TZug Zug;  // made by the side to move
+        std::int32_t Erwartet;
+    } faelle[] = {
+        {"unreachable target keeps a negative score", "5r/6/6/6/6/R5 w", Zug(6, 1, 5, 1), -3},
+        {"recaptured without a take-back: never below 0", "6/2k3/2w3/2Q3/6/6 w", Zug(4, 3, 3, 3), 0},
+        {"equal trade of large circles", "6/2k3/2q3/2Q3/6/6 w", Zug(4, 3, 3, 3), 0},
+        {"a take-back makes the trade pay: 32 - (32 - 18)", "6/2k3/2q3/2Q3/2R3/6 w", Zug(4, 3, 3, 3), 18},
+        // The first side does not guard (6,3) again: Schwarz recaptures
+        // with the square from (2,3), which gains most position.
+        {"unguarded: the best-placed piece recaptures", "6/2r3/6/6/1F4/2kw2 w", Zug(5, 2, 6, 3), 4},
+        // The large square on (6,1) guards (6,3): Schwarz risks only its
+        // cheapest piece, the small square, and the chain goes on.
+        {"guarded: the cheapest piece recaptures", "6/2r3/6/6/1F4/R1kw2 w", Zug(5, 2, 6, 3), 1003},
+        {"Schwarz reaches row 6 but is taken there: 997 - 1017", "6/6/2b3/6/6/R5 b", Zug(3, 3, 6, 6), 0},
+        {"Schwarz reaches row 6 where a small piece cannot reach", "6/6/2b3/6/6/1W4 b", Zug(3, 3, 6, 6), 997},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        const TNotationsStellung f = Fixture(fall.Stellung);
+        EXPECT_EQ(AbtauschWert(f.Stellung, fall.Zug.VonZeile, fall.Zug.VonSpalte, fall.Zug.NachZeile,
+                               fall.Zug.NachSpalte, f.AmZug),
+                  fall.Erwartet);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// Cross-checks on random positions: the generators against the human move
+// check, the narrow generators against the full one, and the threat test and
+// the recapture finder against the captures the full generator lists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/bedrohung.h"
+#include "core/stellung.h"
+#include "core/zugpruefung.h"
+#include "engine/abtausch.h"
+#include "engine/bewertung.h"
+#include "engine/zugerzeugung.h"
+#include "tests/testhilfen.h"
+
+namespace {
+
+const std::vector<TStellung>& Stellungen() {
+    static const std::vector<TStellung> stellungen = [] {
+        std::mt19937 zufall(4711);
+        std::vector<TStellung> s;
+        for (int i = 0; i < 300; ++i) s.push_back(ZufallsStellung(zufall));
+        return s;
+    }();
+    return stellungen;
+}
+
+std::vector<TZug> Sortiert(std::vector<TZug> zuege) {
+    std::sort(zuege.begin(), zuege.end(), [](const TZug& a, const TZug& b) {
+        return std::tie(a.VonZeile, a.VonSpalte, a.NachZeile, a.NachSpalte) <
+               std::tie(b.VonZeile, b.VonSpalte, b.NachZeile, b.NachSpalte);
+    });
+    return zuege;
+}
+
+std::vector<TZug> Alle(const TStellung& stellung, TSeite seite) {
+    TZugListe liste;
+    AlleZuegeErzeugen(stellung, seite, liste);
+    EXPECT_LT(liste.Anzahl, MaxZuege) << "a random position should never fill the list";
+    return AlsVektor(liste);
+}
+
+// The number 1..8 of the direction from one field toward another on a line.
+int Richtung(int vonZeile, int vonSpalte, int nachZeile, int nachSpalte) {
+    const int dz = (nachZeile > vonZeile) - (nachZeile < vonZeile);
+    const int ds = (nachSpalte > vonSpalte) - (nachSpalte < vonSpalte);
+    for (int r = 1; r <= 8; ++r)
+        if (Richtungen[r].dZeile == dz && Richtungen[r].dSpalte == ds) return r;
+    return 0;
+}
+
+std::string Text(const TStellung& stellung, TSeite seite) {
+    return StellungSchreiben(stellung, seite);
+}
+
+TEST(Kreuzpruefung, ZugPruefenUndAlleZuegeErzeugenKennenDieselbenZuege) {
+    for (const TStellung& stellung : Stellungen())
+        for (TSeite seite : {Weiss, Schwarz}) {
+            SCOPED_TRACE(Text(stellung, seite));
+            std::vector<TZug> erlaubt;
+            for (int von = 0; von < 36; ++von) {
+                const int vz = von / 6 + 1, vs = von % 6 + 1;
+                const bool eigene = stellung(vz, vs).Besitzer == seite;
+                ASSERT_EQ(FigurPruefen(stellung, Zug(vz, vs, 1, 1), seite, KeineMeldung()), eigene);
+                if (!eigene) continue;
+                for (int nach = 0; nach < 36; ++nach) {
+                    const TZug zug = Zug(vz, vs, nach / 6 + 1, nach % 6 + 1);
+                    TMeldungsProtokoll protokoll;
+                    const bool ok = ZugPruefen(stellung, zug, seite, protokoll);
+                    // A rejection always tells the user why; an accepted move says nothing.
+                    ASSERT_EQ(protokoll.Meldungen.empty(), ok) << testing::PrintToString(zug);
+                    if (ok) erlaubt.push_back(zug);
+                }
+            }
+            const std::vector<TZug> alle = Alle(stellung, seite);
+            ASSERT_EQ(Sortiert(alle), Sortiert(erlaubt));
+            // And in the generators' order: fields row by row, directions, distance.
+            ASSERT_EQ(alle, ReferenzZuege(stellung, seite));
+        }
+}
+
+// The tactical moves written as a filter over the full list: on each ray the
+// first field that is a capture or an empty goal-row field the piece steps
+// onto (a large piece also along its goal row), and nothing after it.
+std::vector<TZug> TaktischGefiltert(const TStellung& stellung, TSeite seite, const std::vector<TZug>& alle) {
+    const int ziel = seite == Weiss ? 1 : 6;
+    std::vector<TZug> taktisch;
+    int strahl = -1, erledigt = -1;
+    for (const TZug& zug : alle) {
+        const int dieser = (zug.VonZeile * 8 + zug.VonSpalte) * 9 +
+                           Richtung(zug.VonZeile, zug.VonSpalte, zug.NachZeile, zug.NachSpalte);
+        if (dieser != strahl) strahl = dieser;
+        if (erledigt == strahl) continue;
+        const TFeld figur = stellung(zug.VonZeile, zug.VonSpalte);
+        const TSeite besitzer = stellung(zug.NachZeile, zug.NachSpalte).Besitzer;
+        const bool schlag = besitzer == AndereSeite(seite);
+        const bool zielreihe =
+            besitzer == Leer && zug.NachZeile == ziel && (figur.Groesse == Gross || zug.VonZeile != ziel);
+        if (schlag || zielreihe) {
+            taktisch.push_back(zug);
+            erledigt = strahl;
+        }
+    }
+    return taktisch;
+}
+
+TEST(Kreuzpruefung, TaktischeZuegeSindEineTeilfolgeDerAllenZuege) {
+    for (const TStellung& stellung : Stellungen())
+        for (TSeite seite : {Weiss, Schwarz}) {
+            SCOPED_TRACE(Text(stellung, seite));
+            const std::vector<TZug> alle = Alle(stellung, seite);
+            TZugListe liste;
+            TaktischeZuegeErzeugen(stellung, seite, liste);
+            const std::vector<TZug> taktisch = AlsVektor(liste);
+            auto weiter = alle.begin();
+            for (const TZug& zug : taktisch) {
+                weiter = std::find(weiter, alle.end(), zug);
+                ASSERT_NE(weiter, alle.end()) << testing::PrintToString(zug) << " missing or out of order";
+            }
+            ASSERT_EQ(taktisch, TaktischGefiltert(stellung, seite, alle));
+        }
+}
+
+TEST(Kreuzpruefung, GrundlinienSchlaegeSindDieSchlaegeDerFigurInDerHoechstenSpalte) {
+    bool leerGesehen = false, gefuelltGesehen = false;
+    for (const TStellung& stellung : Stellungen())
+        for (TSeite seite : {Weiss, Schwarz}) {
+            SCOPED_TRACE(Text(stellung, seite));
+            const int basis = seite == Weiss ? 6 : 1;
+            int spalte = 0;
+            for (int s = 1; s <= 6; ++s)
+                if (stellung(basis, s).Besitzer == AndereSeite(seite)) spalte = s;
+            TZugListe liste;
+            GrundlinienSchlaegeErzeugen(stellung, seite, liste);
+            const std::vector<TZug> schlaege = AlsVektor(liste);
+            if (spalte == 0) {
+                EXPECT_TRUE(schlaege.empty());
+                continue;
+            }
+            ASSERT_EQ(schlaege.empty(), !FeldBedroht(stellung, basis, spalte, seite));
+            std::vector<TZug> erwartet;
+            for (const TZug& zug : Alle(stellung, seite))
+                if (zug.NachZeile == basis && zug.NachSpalte == spalte) erwartet.push_back(zug);
+            ASSERT_EQ(Sortiert(schlaege), Sortiert(erwartet));
+            (schlaege.empty() ? leerGesehen : gefuelltGesehen) = true;
+        }
+    EXPECT_TRUE(leerGesehen && gefuelltGesehen) << "the sample missed one of the two outcomes";
+}
+
+// FeldBedroht and RueckschlagSuchen on every field, against the moves onto
+// that field that the full generator lists once an opposing piece stands there.
+TEST(Kreuzpruefung, BedrohungUndRueckschlagPassenZuDenSchlaegen) {
+    for (const TStellung& stellung : Stellungen())
+        for (TSeite seite : {Weiss, Schwarz})
+            for (int zeile = 1; zeile <= 6; ++zeile)
+                for (int spalte = 1; spalte <= 6; ++spalte) {
+                    SCOPED_TRACE(Text(stellung, seite) + ", field " + Feldtext(zeile, spalte));
+                    TStellung mitOpfer = stellung;
+                    mitOpfer(zeile, spalte) = TFeld{Kreis, Klein, AndereSeite(seite)};
+                    // The capturers in the order of the rays seen from the field.
+                    std::vector<std::tuple<int, int, int>> schlaeger;
+                    for (const TZug& zug : Alle(mitOpfer, seite))
+                        if (zug.NachZeile == zeile && zug.NachSpalte == spalte)
+                            schlaeger.emplace_back(Richtung(zeile, spalte, zug.VonZeile, zug.VonSpalte), zug.VonZeile,
+                                                   zug.VonSpalte);
+                    std::sort(schlaeger.begin(), schlaeger.end());
+
+                    ASSERT_EQ(FeldBedroht(stellung, zeile, spalte, seite), !schlaeger.empty());
+                    TSchlagfeld billigster{9, 9}, bestplatziert{9, 9};
+                    RueckschlagSuchen(stellung, zeile, spalte, seite, billigster, bestplatziert);
+                    if (schlaeger.empty()) {
+                        ASSERT_EQ(bestplatziert.Zeile, 0);
+                        ASSERT_EQ(billigster.Zeile, 9);
+                        continue;
+                    }
+                    // First among the lowest material, and first among the highest gain.
+                    std::int32_t material = 999, gewinn = 0;
+                    TSchlagfeld erwartetBillig{}, erwartetBest{};
+                    for (const auto& [richtung, z, s] : schlaeger) {
+                        const TFeld figur = stellung(z, s);
+                        const TSchlagfeld feld{static_cast<std::uint8_t>(z), static_cast<std::uint8_t>(s)};
+                        if (Materialwert(figur.Form, figur.Groesse) < material) {
+                            material = Materialwert(figur.Form, figur.Groesse);
+                            erwartetBillig = feld;
+                        }
+                        const std::int32_t g = Lagewert(figur.Form, figur.Groesse, seite, zeile, spalte) -
+                                               Lagewert(figur.Form, figur.Groesse, seite, z, s);
+                        if (erwartetBest.Zeile == 0 || g > gewinn) {
+                            gewinn = g;
+                            erwartetBest = feld;
+                        }
+                    }
+                    ASSERT_EQ(std::tie(billigster.Zeile, billigster.Spalte),
+                              std::tie(erwartetBillig.Zeile, erwartetBillig.Spalte));
+                    ASSERT_EQ(std::tie(bestplatziert.Zeile, bestplatziert.Spalte),
+                              std::tie(erwartetBest.Zeile, erwartetBest.Spalte));
+                }
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The search: hand-worked positions for the scoring rules, and on random
+// positions the unfolding of one level with the depth budget spent reply by reply.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/stellung.h"
+#include "engine/abtausch.h"
+#include "engine/bewertung.h"
+#include "engine/suche.h"
+#include "engine/zugerzeugung.h"
+#include "tests/testhilfen.h"
+
+namespace {
+
+struct TBudget {
+    unsigned Voll, Tiefe;
+};
+
+// Two narrow budgets and the three levels of the game.
+const std::vector<TBudget> AlleBudgets = {{1, 1}, {1, 10}, {2, 4}, {4, 6}, {6, 10}};
+
+std::int32_t Suchen(const TStellung& stellung, TZug zug, TSeite seite, TBudget budget,
+                    TMeldungsZiel& meldung = KeineMeldung()) {
+    return Suche(stellung, zug.VonZeile, zug.VonSpalte, zug.NachZeile, zug.NachSpalte, seite, budget.Voll, budget.Tiefe,
+                 meldung);
+}
+
+TEST(Suche, HandGerechneteStellungen) {
+    const struct {
+        const char* Name;
+        const char* Stellung;  // the side to move makes the move
+        TZug Zug;
+        std::vector<TBudget> Budgets;
+        std::int32_t Erwartet;
+    } faelle[] = {
+        // Schwarz has no capture and no move onto row 6: the move keeps its own score.
+        {"no tactical reply keeps the move's score",
+         "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w",
+         Zug(5, 2, 4, 3),
+         {{1, 1}, {1, 4}, {1, 10}},
+         2},
+        {"goal row reached, nothing can capture: 999 stays in", "6/2K3/6/6/6/5r w", Zug(2, 3, 1, 3), AlleBudgets, 997},
+        // The square takes the circle for 0 + 16 + 999; Weiss has nothing left to answer.
+        {"goal row reached and captured: 997 - 1015", "1r4/2K3/6/6/6/6 w", Zug(2, 3, 1, 3), AlleBudgets, -18},
+        // Taktische would offer Schwarz's circle taking the Weiss circle on row 6
+        // (1029); after a base-line move only the capture of that piece counts.
+        {"a base-line move is answered only by its captures",
+         "1r4/2K3/6/6/q5/1Q4 w",
+         Zug(2, 3, 1, 3),
+         {{1, 1}, {3, 1}},
+         -18},
+        // The full-width budget also falls at a base-line level: with 2 the
+        // answer's replies are tactical (none), with 3 they are all moves and
+        // the small triangle gains 2.
+        {"full width falls after a base-line move, 2", "1r4/2K3/6/6/4F1/6 w", Zug(2, 3, 1, 3), {{2, 2}}, -18},
+        {"full width falls after a base-line move, 3", "1r4/2K3/6/6/4F1/6 w", Zug(2, 3, 1, 3), {{3, 2}}, -16},
+    };
+    for (const auto& fall : faelle) {
+        const TNotationsStellung f = Fixture(fall.Stellung);
+        for (const TBudget budget : fall.Budgets)
+            EXPECT_EQ(Suchen(f.Stellung, fall.Zug, f.AmZug, budget), fall.Erwartet)
+                << fall.Name << ", budgets " << budget.Voll << "/" << budget.Tiefe;
+    }
+}
+
+TEST(Suche, UeberlaufDerAntwortlisteErreichtDasMeldungsziel) {
+    // After the small circle steps to (4,1) the twelve large circles of Weiss have 101 moves.
+    const TStellung stellung = Lesen("QQQQQQ/6/k5/6/6/QQQQQQ b");
+    TStellung danach = stellung;
+    ZugAusfuehren(danach, Zug(3, 1, 4, 1));
+    ASSERT_EQ(ReferenzZuege(danach, Weiss).size(), 101u);
+    TMeldungsProtokoll protokoll;
+    Suchen(stellung, Zug(3, 1, 4, 1), Schwarz, {2, 1}, protokoll);
+    EXPECT_EQ(protokoll.Meldungen, std::vector<std::string>{UeberlaufMeldung});
+}
+
+// One level of the search written out: the move's score minus the best
+// reply, where the i-th reply taken off the list (the last generated first)
+// is searched with depth budget b - i while that is at least 1 and scored
+// by the exchange estimate otherwise.
+std::int32_t EineEbene(const TStellung& stellung, TZug zug, TSeite seite, TBudget budget) {
+    const std::int32_t wert = ZugBewerten(stellung, seite, zug);
+    TStellung danach = stellung;
+    ZugAusfuehren(danach, zug);
+    const TSeite andere = AndereSeite(seite);
+    const bool grundlinienzug = zug.NachZeile == (seite == Weiss ? 1 : 6);
+    TZugListe liste;
+    if (grundlinienzug)
+        GrundlinienSchlaegeErzeugen(danach, andere, liste);
+    else if (budget.Voll > 1)
+        AlleZuegeErzeugen(danach, andere, liste);
+    else
+        TaktischeZuegeErzeugen(danach, andere, liste);
+    std::vector<TZug> antworten = AlsVektor(liste);
+    if (antworten.empty()) return wert;
+    std::reverse(antworten.begin(), antworten.end());
+    const unsigned voll = std::max(budget.Voll, 2u) - 1;
+    std::int32_t beste = -9999;
+    for (unsigned i = 1; i <= antworten.size(); ++i) {
+        const TZug& antwort = antworten[i - 1];
+        const std::int32_t v = budget.Tiefe > i ? Suchen(danach, antwort, andere, {voll, budget.Tiefe - i})
+                                                : AbtauschWert(danach, antwort.VonZeile, antwort.VonSpalte,
+                                                               antwort.NachZeile, antwort.NachSpalte, andere);
+        beste = std::max(beste, v);
+    }
+    return wert - beste;
+}
+
+TEST(Suche, JedeEbeneIstZugwertMinusBesteAntwortMitAbnehmendemBudget) {
+    std::mt19937 zufall(7331);
+    const TBudget budgets[] = {{1, 1}, {1, 3}, {2, 1}, {2, 3}, {3, 4}, {4, 5}};
+    bool grundlinienzugGesehen = false;
+    for (int i = 0; i < 150; ++i) {
+        const TStellung stellung = ZufallsStellung(zufall);
+        const TSeite seite = i % 2 ? Schwarz : Weiss;
+        TZugListe liste;
+        AlleZuegeErzeugen(stellung, seite, liste);
+        if (!ListeNichtLeer(liste)) continue;
+        // Prefer a goal-row move or a capture when there is one, as these take the unusual paths.
+        TZugListe taktisch;
+        TaktischeZuegeErzeugen(stellung, seite, taktisch);
+        const std::vector<TZug> zuege = AlsVektor(ListeNichtLeer(taktisch) ? taktisch : liste);
+        const TZug zug = zuege[std::uniform_int_distribution<std::size_t>(0, zuege.size() - 1)(zufall)];
+        grundlinienzugGesehen |= zug.NachZeile == (seite == Weiss ? 1 : 6);
+        for (const TBudget budget : budgets) {
+            ASSERT_EQ(Suchen(stellung, zug, seite, budget), EineEbene(stellung, zug, seite, budget))
+                << StellungSchreiben(stellung, seite) << ", move " << testing::PrintToString(zug) << ", budgets "
+                << budget.Voll << "/" << budget.Tiefe;
+        }
+    }
+    EXPECT_TRUE(grundlinienzugGesehen) << "the sample never took the base-line path";
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// The move list, the three generators and perft. Lists are compared in
+// generation order: the search meets moves in the reverse of that order, so
+// the order is part of how the computer plays.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/stellung.h"
+#include "engine/zugerzeugung.h"
+#include "engine/zugliste.h"
+#include "tests/testhilfen.h"
+
+namespace {
+
+constexpr const char* Start = "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w";
+
+// A list that already holds something, to show that every generator empties it first.
+TZugListe VolleListe() {
+    TZugListe liste;
+    liste.Anzahl = 0;
+    for (int i = 0; i < 57; ++i) ZugAblegen(liste, 1, 1, 2, 2);
+    return liste;
+}
+
+TEST(ZugListe, StapelMitHundertPlaetzen) {
+    TZugListe liste;
+    liste.Anzahl = 0;
+    EXPECT_FALSE(ListeNichtLeer(liste));
+    ZugAblegen(liste, 1, 2, 3, 4);
+    ZugAblegen(liste, 6, 5, 4, 3);
+    EXPECT_TRUE(ListeNichtLeer(liste));
+    std::int32_t vz, vs, nz, ns;
+    ZugHolen(liste, vz, vs, nz, ns);
+    EXPECT_EQ((std::vector{vz, vs, nz, ns}), (std::vector{6, 5, 4, 3}));
+    ZugHolen(liste, vz, vs, nz, ns);
+    EXPECT_EQ((std::vector{vz, vs, nz, ns}), (std::vector{1, 2, 3, 4}));
+    EXPECT_FALSE(ListeNichtLeer(liste));
+
+    TMeldungsProtokoll protokoll;
+    for (int i = 0; i < 99; ++i) ZugAblegen(liste, 1, 1, 1, 2);
+    EXPECT_TRUE(PlatzPruefen(liste, protokoll));
+    EXPECT_TRUE(protokoll.Meldungen.empty());
+    ZugAblegen(liste, 1, 1, 1, 3);
+    EXPECT_FALSE(PlatzPruefen(liste, protokoll));
+    EXPECT_EQ(protokoll.Meldungen, std::vector<std::string>{"Stapelüberlauf - bitte Meldung an der Autor!"});
+    EXPECT_EQ(liste.Anzahl, 100);
+}
+
+struct TErzeugerFall {
+    const char* Name;
+    const char* Stellung;  // the side to move is the side whose moves are listed
+    std::vector<TZug> Zuege;
+};
+
+using TErzeuger = void (*)(const TStellung&, TSeite, TZugListe&);
+
+void Pruefen(TErzeuger erzeugen, const TErzeugerFall& fall) {
+    SCOPED_TRACE(fall.Name);
+    const TNotationsStellung f = Fixture(fall.Stellung);
+    TZugListe liste = VolleListe();
+    erzeugen(f.Stellung, f.AmZug, liste);
+    EXPECT_EQ(AlsVektor(liste), fall.Zuege);
+    EXPECT_EQ(ListeNichtLeer(liste), !fall.Zuege.empty());
+}
+
+TEST(AlleZuegeErzeugen, FelderZeilenweiseRichtungenNachFormStrahlenBisZumHindernis) {
+    const TErzeugerFall faelle[] = {
+        {"start, Weiss",
+         Start,
+         {Zug(5, 1, 4, 1), Zug(5, 2, 4, 1), Zug(5, 2, 4, 3), Zug(5, 3, 4, 3), Zug(5, 3, 4, 2), Zug(5, 3, 4, 4),
+          Zug(5, 4, 4, 4), Zug(5, 4, 4, 3), Zug(5, 4, 4, 5), Zug(5, 5, 4, 4), Zug(5, 5, 4, 6), Zug(5, 6, 4, 6)}},
+        {"start, Schwarz",
+         "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR b",
+         {Zug(2, 1, 3, 1), Zug(2, 2, 3, 1), Zug(2, 2, 3, 3), Zug(2, 3, 3, 3), Zug(2, 3, 3, 2), Zug(2, 3, 3, 4),
+          Zug(2, 4, 3, 4), Zug(2, 4, 3, 3), Zug(2, 4, 3, 5), Zug(2, 5, 3, 4), Zug(2, 5, 3, 6), Zug(2, 6, 3, 6)}},
+        {"large square alone on (4,1)",
+         "6/6/6/R5/6/6 w",
+         {Zug(4, 1, 3, 1), Zug(4, 1, 2, 1), Zug(4, 1, 1, 1), Zug(4, 1, 5, 1), Zug(4, 1, 6, 1), Zug(4, 1, 4, 2),
+          Zug(4, 1, 4, 3), Zug(4, 1, 4, 4), Zug(4, 1, 4, 5), Zug(4, 1, 4, 6)}},
+        {"large circle alone on (3,3)",
+         "6/6/2Q3/6/6/6 w",
+         {Zug(3, 3, 2, 3), Zug(3, 3, 1, 3), Zug(3, 3, 4, 3), Zug(3, 3, 5, 3), Zug(3, 3, 6, 3), Zug(3, 3, 3, 2),
+          Zug(3, 3, 3, 1), Zug(3, 3, 3, 4), Zug(3, 3, 3, 5), Zug(3, 3, 3, 6), Zug(3, 3, 2, 2), Zug(3, 3, 1, 1),
+          Zug(3, 3, 2, 4), Zug(3, 3, 1, 5), Zug(3, 3, 4, 2), Zug(3, 3, 5, 1), Zug(3, 3, 4, 4), Zug(3, 3, 5, 5),
+          Zug(3, 3, 6, 6)}},
+        {"large triangle of Schwarz alone on (4,4)",
+         "6/6/6/3b2/6/6 b",
+         {Zug(4, 4, 3, 3), Zug(4, 4, 2, 2), Zug(4, 4, 1, 1), Zug(4, 4, 3, 5), Zug(4, 4, 2, 6), Zug(4, 4, 5, 3),
+          Zug(4, 4, 6, 2), Zug(4, 4, 5, 5), Zug(4, 4, 6, 6)}},
+        {"a ray takes the first opposing piece and stops before an own one",
+         "6/k5/6/R2K2/6/6 w",
+         {Zug(4, 1, 3, 1), Zug(4, 1, 2, 1), Zug(4, 1, 5, 1), Zug(4, 1, 6, 1), Zug(4, 1, 4, 2), Zug(4, 1, 4, 3),
+          Zug(4, 4, 3, 4), Zug(4, 4, 5, 4), Zug(4, 4, 4, 3), Zug(4, 4, 4, 5), Zug(4, 4, 3, 3), Zug(4, 4, 3, 5),
+          Zug(4, 4, 5, 3), Zug(4, 4, 5, 5)}},
+        {"small pieces take a neighbour and stop at an own one",
+         "6/6/2k3/2K3/2W3/6 w",
+         {Zug(4, 3, 3, 3), Zug(4, 3, 4, 2), Zug(4, 3, 4, 4), Zug(4, 3, 3, 2), Zug(4, 3, 3, 4), Zug(4, 3, 5, 2),
+          Zug(4, 3, 5, 4), Zug(5, 3, 6, 3), Zug(5, 3, 5, 2), Zug(5, 3, 5, 4)}},
+        {"small triangle of Schwarz in a corner", "6/6/6/6/6/5f b", {Zug(6, 6, 5, 5)}},
+        {"a side without pieces", "rbqqbr/wfkkfw/6/6/6/6 w", {}},
+    };
+    for (const auto& fall : faelle)
+        Pruefen([](const TStellung& s, TSeite seite, TZugListe& l) { AlleZuegeErzeugen(s, seite, l); }, fall);
+}
+
+TEST(AlleZuegeErzeugen, ErsterGeholterZugIstDerZuletztErzeugte) {
+    TZugListe liste;
+    AlleZuegeErzeugen(Lesen(Start), Weiss, liste);
+    std::int32_t vz, vs, nz, ns;
+    ZugHolen(liste, vz, vs, nz, ns);
+    EXPECT_EQ(Zug(vz, vs, nz, ns), Zug(5, 6, 4, 6));
+}
+
+TEST(AlleZuegeErzeugen, UeberlaufBehaeltDieErstenHundertUndMeldetJedenVerworfenenZug) {
+    // Twelve large circles on the two base lines have 104 moves.
+    const TStellung stellung = Lesen("QQQQQQ/6/6/6/6/QQQQQQ w");
+    const std::vector<TZug> alle = ReferenzZuege(stellung, Weiss);
+    ASSERT_EQ(alle.size(), 104u);
+    TMeldungsProtokoll protokoll;
+    TZugListe liste;
+    AlleZuegeErzeugen(stellung, Weiss, liste, protokoll);
+    EXPECT_EQ(AlsVektor(liste), std::vector<TZug>(alle.begin(), alle.begin() + 100));
+    EXPECT_EQ(protokoll.Meldungen, std::vector<std::string>(4, UeberlaufMeldung));
+}
+
+TEST(TaktischeZuegeErzeugen, NurSchlaegeUndZuegeAufDieZielreihe) {
+    const TErzeugerFall faelle[] = {
+        {"start, Weiss", Start, {}},
+        {"start, Schwarz", "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR b", {}},
+        {"goal-row steps of a small triangle, then a capture",
+         "3q2/f1F3/6/R5/6/6 w",
+         {Zug(2, 3, 1, 2), Zug(2, 3, 1, 4), Zug(4, 1, 2, 1)}},
+        {"a large piece never captures through its own piece", "6/6/k5/6/K5/R5 w", {}},
+        {"large circle on its goal row: only the nearest field each way",
+         "2Q3/6/6/6/6/6 w",
+         {Zug(1, 3, 1, 2), Zug(1, 3, 1, 4)}},
+        {"the empty goal-row field ends the ray before a capture behind it", "Q1r3/6/6/6/6/6 w", {Zug(1, 1, 1, 2)}},
+        {"small square on its goal row has nothing", "2W3/6/6/6/6/6 w", {}},
+        {"small circle on its goal row has nothing", "2K3/6/6/6/6/6 w", {}},
+        {"small circle on its goal row captures along it", "2Kr2/6/6/6/6/6 w", {Zug(1, 3, 1, 4)}},
+        {"small circle of Schwarz steps onto row 6",
+         "6/6/6/6/2k3/6 b",
+         {Zug(5, 3, 6, 3), Zug(5, 3, 6, 2), Zug(5, 3, 6, 4)}},
+        {"large triangle of Schwarz reaches row 6 on one ray", "6/6/2b3/6/6/6 b", {Zug(3, 3, 6, 6)}},
+        {"the same triangle captures on the way instead", "6/6/2b3/6/4K1/6 b", {Zug(3, 3, 5, 5)}},
+    };
+    for (const auto& fall : faelle)
+        Pruefen([](const TStellung& s, TSeite seite, TZugListe& l) { TaktischeZuegeErzeugen(s, seite, l); }, fall);
+
+    TZugListe alle;
+    AlleZuegeErzeugen(Lesen("3q2/f1F3/6/R5/6/6 w"), Weiss, alle);
+    EXPECT_EQ(alle.Anzahl, 13);
+}
+
+TEST(GrundlinienSchlaegeErzeugen, FuenfStrahlenVonDerFigurInDerHoechstenSpalte) {
+    const TErzeugerFall faelle[] = {
+        {"Schwarz answers a small square on (1,3)",
+         "r1W2b/1f1k2/6/2q3/6/6 b",
+         {Zug(4, 3, 1, 3), Zug(1, 1, 1, 3), Zug(2, 2, 1, 3), Zug(2, 4, 1, 3)}},
+        {"only the piece in the higher column is answered", "r1W1Kb/1f1k2/6/2q3/6/6 b", {Zug(2, 4, 1, 5)}},
+        {"Weiss answers in the order column, row, row, diagonal, diagonal",
+         "6/3Q2/6/6/2K3/B2k1R w",
+         {Zug(2, 4, 6, 4), Zug(6, 6, 6, 4), Zug(5, 3, 6, 4)}},
+        {"a small piece two fields away gives nothing and hides what is behind", "2W3/6/2k3/2r3/6/6 b", {}},
+        {"no opposing piece on the base line", Start, {}},
+    };
+    for (const auto& fall : faelle) Pruefen(GrundlinienSchlaegeErzeugen, fall);
+}
+
+std::uint64_t Perft(const TStellung& stellung, TSeite seite, int tiefe) {
+    TZugListe liste;
+    AlleZuegeErzeugen(stellung, seite, liste);
+    if (tiefe == 1) return static_cast<std::uint64_t>(liste.Anzahl);
+    std::uint64_t summe = 0;
+    for (const TZug& zug : AlsVektor(liste)) {
+        TStellung kopie = stellung;
+        ZugAusfuehren(kopie, zug);
+        summe += Perft(kopie, AndereSeite(seite), tiefe - 1);
+    }
+    return summe;
+}
+
+std::uint64_t ReferenzPerft(const TStellung& stellung, TSeite seite, int tiefe) {
+    const std::vector<TZug> zuege = ReferenzZuege(stellung, seite);
+    if (tiefe == 1) return zuege.size();
+    std::uint64_t summe = 0;
+    for (const TZug& zug : zuege) {
+        TStellung kopie = stellung;
+        ZugAusfuehren(kopie, zug);
+        summe += ReferenzPerft(kopie, AndereSeite(seite), tiefe - 1);
+    }
+    return summe;
+}
+
+TEST(Perft, BekannteZahlenAusDerGrundstellung) {
+    const std::uint64_t erwartet[] = {12, 144, 2704, 50342, 1152772};
+    const TStellung start = Lesen(Start);
+    for (int tiefe = 1; tiefe <= 5; ++tiefe) EXPECT_EQ(Perft(start, Weiss, tiefe), erwartet[tiefe - 1]) << tiefe;
+}
+
+TEST(Perft, ReferenzAusZugPruefenStimmtBisTiefeDrei) {
+    const TStellung start = Lesen(Start);
+    EXPECT_EQ(ReferenzPerft(start, Weiss, 1), 12u);
+    EXPECT_EQ(ReferenzPerft(start, Weiss, 2), 144u);
+    EXPECT_EQ(ReferenzPerft(start, Weiss, 3), 2704u);
+}
+
+// Why depth 2 is 12 * 12: the twelve first moves of Weiss all end on row 4,
+// out of reach of the small pieces of Schwarz on row 2, so Schwarz keeps
+// exactly its twelve moves of the start position.
+TEST(Perft, TiefeZweiIstZwoelfMalZwoelf) {
+    const TStellung start = Lesen(Start);
+    TZugListe weiss, schwarzVorher;
+    AlleZuegeErzeugen(start, Weiss, weiss);
+    AlleZuegeErzeugen(start, Schwarz, schwarzVorher);
+    ASSERT_EQ(weiss.Anzahl, 12);
+    for (const TZug& zug : AlsVektor(weiss)) {
+        TStellung danach = start;
+        ZugAusfuehren(danach, zug);
+        TZugListe schwarz;
+        AlleZuegeErzeugen(danach, Schwarz, schwarz);
+        EXPECT_EQ(AlsVektor(schwarz), AlsVektor(schwarzVorher)) << testing::PrintToString(zug);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Shared helpers of the tests: fixtures from the position notation, a
+// recording message target, move lists as vectors, random positions and a
+// slow reference move generator that knows nothing but ZugPruefen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/meldung.h"
+#include "core/notation.h"
+#include "core/stellung.h"
+#include "core/zugpruefung.h"
+#include "engine/zugliste.h"
+
+// Readable moves in failure output: (row,column)->(row,column).
+inline void PrintTo(const TZug& zug, std::ostream* os) {
+    *os << '(' << int{zug.VonZeile} << ',' << int{zug.VonSpalte} << ")->(" << int{zug.NachZeile} << ','
+        << int{zug.NachSpalte} << ')';
+}
+
+inline TZug Zug(int vonZeile, int vonSpalte, int nachZeile, int nachSpalte) {
+    return TZug{static_cast<std::uint8_t>(vonZeile), static_cast<std::uint8_t>(vonSpalte),
+                static_cast<std::uint8_t>(nachZeile), static_cast<std::uint8_t>(nachSpalte)};
+}
+
+// A fixture with its side to move. A typo in a fixture fails the test
+// rather than quietly testing some other position.
+inline TNotationsStellung Fixture(std::string_view text) {
+    const TLeseergebnis gelesen = StellungLesen(text);
+    EXPECT_TRUE(gelesen.Gueltig) << "fixture \"" << text << "\": " << gelesen.Fehler;
+    return gelesen.Wert;
+}
+
+inline TStellung Lesen(std::string_view text) {
+    return Fixture(text).Stellung;
+}
+
+// Records every message in the order written; the last one is what the user sees.
+class TMeldungsProtokoll final : public TMeldungsZiel {
+public:
+    std::vector<std::string> Meldungen;
+    void MeldungSetzen(const std::string& text) override { Meldungen.push_back(text); }
+};
+
+// The list in generation order (the bottom of the stack first).
+inline std::vector<TZug> AlsVektor(const TZugListe& liste) {
+    std::vector<TZug> zuege;
+    for (int i = 0; i < liste.Anzahl; ++i) {
+        const TListenZug& z = liste.Zuege[i];
+        zuege.push_back(Zug(z.VonZeile, z.VonSpalte, z.NachZeile, z.NachSpalte));
+    }
+    return zuege;
+}
+
+inline int Figurenzahl(const TStellung& stellung, TSeite seite) {
+    int anzahl = 0;
+    for (const auto& reihe : stellung.Felder)
+        for (const TFeld& feld : reihe) anzahl += feld.Besitzer == seite;
+    return anzahl;
+}
+
+// Every move of seite in the generators' order (fields row by row, the
+// directions of the shape in their fixed order, nearer targets first), with
+// ZugPruefen as the only judge of what is legal. Slow on purpose: it tries
+// every field of every ray and shares no code with the generators.
+inline std::vector<TZug> ReferenzZuege(const TStellung& stellung, TSeite seite) {
+    constexpr std::array<std::array<int, 2>, 8> Schritte{
+        {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}}};
+    std::vector<TZug> zuege;
+    for (int zeile = 1; zeile <= 6; ++zeile)
+        for (int spalte = 1; spalte <= 6; ++spalte) {
+            if (stellung(zeile, spalte).Besitzer != seite) continue;
+            for (const auto& [dz, ds] : Schritte)
+                for (int d = 1; d <= 5; ++d) {
+                    const int z = zeile + d * dz, s = spalte + d * ds;
+                    if (z < 1 || z > 6 || s < 1 || s > 6) break;
+                    const TZug zug = Zug(zeile, spalte, z, s);
+                    if (ZugPruefen(stellung, zug, seite, KeineMeldung())) zuege.push_back(zug);
+                }
+        }
+    return zuege;
+}
+
+// A random position: for each side 0 to 12 pieces, at most two of each kind,
+// on random free fields. Empty cells get random stale shape and size bytes,
+// which no reader may look at.
+inline TStellung ZufallsStellung(std::mt19937& zufall) {
+    TStellung stellung;
+    std::uniform_int_distribution<int> form(0, 2), groesse(0, 1), anzahl(0, 12);
+    for (auto& reihe : stellung.Felder)
+        for (TFeld& feld : reihe)
+            feld = TFeld{static_cast<TFigurenform>(form(zufall)), static_cast<TFigurengroesse>(groesse(zufall)), Leer};
+    std::vector<int> felder(36);
+    for (int i = 0; i < 36; ++i) felder[i] = i;
+    std::shuffle(felder.begin(), felder.end(), zufall);
+    std::size_t naechstes = 0;
+    for (TSeite seite : {Weiss, Schwarz}) {
+        std::vector<TFeld> satz;
+        for (TFigurenform f : {Kreis, Quadrat, Dreieck})
+            for (TFigurengroesse g : {Gross, Klein}) satz.insert(satz.end(), 2, TFeld{f, g, seite});
+        std::shuffle(satz.begin(), satz.end(), zufall);
+        const int n = anzahl(zufall);
+        for (int i = 0; i < n; ++i, ++naechstes) {
+            const int feld = felder[naechstes];
+            stellung.Felder[feld / 6][feld % 6] = satz[i];
+        }
+    }
+    return stellung;
+}
