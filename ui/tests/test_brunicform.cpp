@@ -1,4 +1,411 @@
+// The main window: its controls after creation, their states through a game,
+// a whole game entered with the mouse against the computer through the real
+// timers, the colour and difficulty commands, and "Ende".
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+
+#include "core/stellung.h"
+#include "ui/brunicform.h"
+
+namespace {
+
+constexpr QRgb Dunkel = RgbAusFarbe(SpielfeldSchwarzWeiss.Dunkel);
+constexpr int ComputerZeitlimit = 120000;  // ms; only a bound for a hung turn, never a measure
+
+QString Banner() { return QString::fromStdString(Bannertext); }
+
+QImage Invertiert(QImage bild, QRect feld) {
+    for (int y = feld.top(); y <= feld.bottom(); ++y)
+        for (int x = feld.left(); x <= feld.right(); ++x) bild.setPixel(x, y, bild.pixel(x, y) ^ 0x00FFFFFFu);
+    return bild;
+}
+
+enum class TSpielphase { VorDemErstenSpiel, SpielerAmZug, ComputerAmZug, NachDemSpiel };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TSpielphase)
+
+class TestBrunicForm : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TBrunicForm> form;
+
+    // The screen field of a cell, by the orientation of the running game.
+    QPoint Bildschirmfeld(int zeile, int spalte) const {
+        return form->Zustand().SpielerWeiss ? QPoint(spalte, zeile) : QPoint(7 - spalte, 7 - zeile);
+    }
+    QPoint Mitte(int zeile, int spalte) const { return Bildschirmfeld(zeile, spalte) * 64 - QPoint(32, 32); }
+    QRect Feldpixel(int zeile, int spalte) const {
+        const QPoint p = Bildschirmfeld(zeile, spalte);
+        return QRect(QPoint((p.x() - 1) * 64 + 1, (p.y() - 1) * 64 + 1), QPoint(p.x() * 64 - 1, p.y() * 64 - 1));
+    }
+    void FeldKlicken(int zeile, int spalte) {
+        QTest::mouseClick(form->SpielFeldPaintBox, Qt::LeftButton, Qt::NoModifier, Mitte(zeile, spalte));
+    }
+    QRgb Pixel(QPoint p) const { return form->SpielFeldPaintBox->Bild().pixel(p); }
+    QString Panel(int i) const { return form->MeldungStatusBar->Panel(i)->text(); }
+    Qt::CursorShape Cursor() const { return form->SpielFeldPaintBox->cursor().shape(); }
+
+    bool ComputerHatGezogen() const {
+        const TSpielzustand& z = form->Zustand();
+        return z.SpielerAmZug() && form->CompZugEndeTimer->Intervall() == 0 && !form->ZugLabel->text().isEmpty();
+    }
+
+    // The human plays a move by two clicks and the computer answers through its timers.
+    void ZugSpielen(int vonZeile, int vonSpalte, int nachZeile, int nachSpalte) {
+        FeldKlicken(vonZeile, vonSpalte);
+        FeldKlicken(nachZeile, nachSpalte);
+        const QString erwartet = QString::fromStdString(
+            ZugText(TZug{static_cast<std::uint8_t>(vonZeile), static_cast<std::uint8_t>(vonSpalte),
+                         static_cast<std::uint8_t>(nachZeile), static_cast<std::uint8_t>(nachSpalte)},
+                    false, false));
+        QCOMPARE(form->SpielerZugLabel->text(), erwartet);
+        QCOMPARE(Cursor(), Qt::ArrowCursor);
+        QTRY_VERIFY_WITH_TIMEOUT(ComputerHatGezogen(), ComputerZeitlimit);
+
+        // The computer's move is on the board: its from-field empty, its piece on the to-field.
+        const TZug zug = form->Zustand().LetzterZug;
+        QCOMPARE(form->ZugLabel->text().left(7),
+                 QString::fromStdString(ZugText(zug, false, false)).left(7));
+        const TFeld& figur = form->Zustand().Stellung(zug.NachZeile, zug.NachSpalte);
+        QCOMPARE(figur.Besitzer, Schwarz);
+        QCOMPARE(Pixel(Mitte(zug.NachZeile, zug.NachSpalte)), RgbAusFarbe(clBlack));
+        QVERIFY(Pixel(Mitte(zug.VonZeile, zug.VonSpalte)) != RgbAusFarbe(clBlack));
+        QCOMPARE(Panel(1), QString::number(form->Zustand().Spielbewertung));
+        QCOMPARE(Cursor(), Qt::PointingHandCursor);
+    }
+
+    void PhaseHerstellen(TSpielphase phase) {
+        switch (phase) {
+            case TSpielphase::VorDemErstenSpiel:
+                break;
+            case TSpielphase::SpielerAmZug:
+                QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
+                break;
+            case TSpielphase::ComputerAmZug:
+                // The computer's turn is scheduled and waits for the loop.
+                QTest::mouseClick(form->CompStartButton, Qt::LeftButton);
+                break;
+            case TSpielphase::NachDemSpiel:
+                QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
+                QTest::mouseClick(form->AufgebenButton, Qt::LeftButton);
+                break;
+        }
+    }
+
+private slots:
+    void init() {
+        form = std::make_unique<TBrunicForm>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void NachDemErzeugen() {
+        QCOMPARE(form->objectName(), QStringLiteral("BrunicForm"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Morvex"));
+        QCOMPARE(form->centralWidget()->size(), QSize(592, 514));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+        QCOMPARE(form->FeldGroesse(), 64);
+        QCOMPARE(form->SpielFeldPaintBox->size(), QSize(386, 386));
+        QCOMPARE(form->SpielFeldPaintBox->pos(), QPoint(40, 40));
+        QCOMPARE(form->MeldungStatusBar->Panel(0)->width(), 533);
+        QCOMPARE(form->MeldungStatusBar->Panel(1)->width(), 50);
+        QVERIFY(form->MeldungStatusBar->Panel(0)->alignment() & Qt::AlignLeft);
+        QVERIFY(form->MeldungStatusBar->Panel(1)->alignment() & Qt::AlignRight);
+        QVERIFY(!form->EinzelFeldShape->isVisible());
+
+        QCOMPARE(Panel(0), Banner());
+        QCOMPARE(Panel(1), QString());
+        QCOMPARE(form->ZugLabel->text(), QString());
+        QCOMPARE(form->SpielerZugLabel->text(), QString(16, QLatin1Char(' ')));
+        QCOMPARE(form->SpielerZeitLabel->text(), QStringLiteral("00:00"));
+        QCOMPARE(form->ComputerZeitLabel->text(), QStringLiteral("00:00"));
+
+        // The empty board: a dark top-left field inside the black frame.
+        QCOMPARE(Pixel({32, 32}), Dunkel);
+        QCOMPARE(Pixel({0, 0}), RgbAusFarbe(clBlack));
+
+        QVERIFY(!form->SpielZeitTimer->Enabled());
+        QCOMPARE(form->SpielZeitTimer->Intervall(), 100u);
+        for (TZeitgeber* timer : {form->AlleZuegeTimer, form->ZugwahlTimer, form->CompZugEndeTimer}) {
+            QVERIFY(timer->Enabled());
+            QCOMPARE(timer->Intervall(), 0u);
+            QVERIFY(!timer->Laeuft());
+        }
+    }
+
+    // Every control is found by its name, in its parent, at its place, with its caption.
+    void Steuerelemente_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("eltern");
+        QTest::addColumn<QRect>("ort");  // an empty size: the control sizes itself to its text
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Panel1") << "Panel1" << "Client" << QRect(8, 8, 465, 473) << "";
+        QTest::newRow("MeldungStatusBar") << "MeldungStatusBar" << "Client" << QRect(0, 488, 592, 26) << "";
+        QTest::newRow("GroupBox1") << "GroupBox1" << "Client" << QRect(480, 432, 105, 49) << "Comp. Zug:";
+        QTest::newRow("GroupBox2") << "GroupBox2" << "Client" << QRect(480, 8, 105, 137) << "Neues Spiel:";
+        QTest::newRow("GroupBox3") << "GroupBox3" << "Client" << QRect(480, 152, 105, 137) << "Spielende:";
+        QTest::newRow("GroupBox4") << "GroupBox4" << "Client" << QRect(480, 296, 105, 73) << "Zeiten:";
+        QTest::newRow("GroupBox5") << "GroupBox5" << "Client" << QRect(480, 376, 105, 49) << "Spieler Zug";
+        QTest::newRow("SpielerStartButton") << "SpielerStartButton" << "GroupBox2" << QRect(13, 24, 83, 41) << "weiss";
+        QTest::newRow("CompStartButton") << "CompStartButton" << "GroupBox2" << QRect(12, 80, 83, 41) << "schwarz";
+        QTest::newRow("AufgebenButton") << "AufgebenButton" << "GroupBox3" << QRect(11, 80, 83, 41) << "Aufgeben";
+        QTest::newRow("RemisButton") << "RemisButton" << "GroupBox3" << QRect(11, 24, 83, 41) << "Remis";
+        QTest::newRow("Label13") << "Label13" << "GroupBox4" << QRect(8, 24, 0, 0) << "Spieler:";
+        QTest::newRow("Label15") << "Label15" << "GroupBox4" << QRect(8, 48, 0, 0) << "Comp.:";
+        QTest::newRow("SpielerZeitLabel") << "SpielerZeitLabel" << "GroupBox4" << QRect(64, 24, 0, 0) << "00:00";
+        QTest::newRow("ComputerZeitLabel") << "ComputerZeitLabel" << "GroupBox4" << QRect(64, 48, 0, 0) << "00:00";
+        QTest::newRow("ZugLabel") << "ZugLabel" << "GroupBox1" << QRect(18, 18, 0, 0) << "";
+        QTest::newRow("SpielerZugLabel") << "SpielerZugLabel" << "GroupBox5" << QRect(18, 18, 0, 0)
+                                         << QString(16, QLatin1Char(' '));
+        QTest::newRow("SpalteALabel") << "SpalteALabel" << "Panel1" << QRect(68, 432, 0, 0) << "A";
+        QTest::newRow("SpalteFLabel") << "SpalteFLabel" << "Panel1" << QRect(388, 432, 0, 0) << "F";
+        QTest::newRow("Zeile1Label") << "Zeile1Label" << "Panel1" << QRect(16, 376, 0, 0) << "1";
+        QTest::newRow("Zeile6Label") << "Zeile6Label" << "Panel1" << QRect(16, 61, 0, 0) << "6";
+    }
+
+    void Steuerelemente() {
+        QFETCH(QString, name);
+        QFETCH(QString, eltern);
+        QFETCH(QRect, ort);
+        QFETCH(QString, text);
+        auto* element = form->findChild<QWidget*>(name);
+        QVERIFY2(element, qPrintable(name));
+        QCOMPARE(element->parentWidget()->objectName(), eltern);
+        QCOMPARE(element->pos(), ort.topLeft());
+        if (!ort.size().isEmpty()) QCOMPARE(element->size(), ort.size());
+        if (auto* label = qobject_cast<QLabel*>(element)) QCOMPARE(label->text(), text);
+        if (auto* button = qobject_cast<QPushButton*>(element)) QCOMPARE(button->text(), text);
+        if (auto* box = qobject_cast<QGroupBox*>(element)) QCOMPARE(box->title(), text);
+    }
+
+    void Menue() {
+        const QList<QAction*> leiste = form->MainMenu1->actions();
+        QStringList texte;
+        for (QAction* item : leiste) texte << item->text();
+        QCOMPARE(texte, (QStringList{"Info", "Spielstärke", "Farbwahl", "Regeln", "Ende"}));
+        // "Info", "Regeln" and "Ende" are commands on the bar itself.
+        QCOMPARE(leiste[0], form->InfoMenuItem);
+        QCOMPARE(leiste[3], form->RegelnMenuItem);
+        QCOMPARE(leiste[4], form->EndeMenuItem);
+        QCOMPARE(leiste[1]->menu(), form->SchwierigkeitsgradMenuItem);
+
+        QCOMPARE(form->SchwierigkeitsgradMenuItem->actions(),
+                 (QList<QAction*>{form->AnfaengerMenuItem, form->FortgeschrittenerMenuItem, form->ProfiMenuItem}));
+        QCOMPARE(form->AnfaengerMenuItem->text(), QStringLiteral("Anfänger"));
+        QCOMPARE(form->FarbwahlMenuItem->actions(),
+                 (QList<QAction*>{form->SpielfeldMenuItem->menuAction(), form->FigurenMenuItem->menuAction()}));
+        QCOMPARE(form->SpielfeldrotgruenMenuItem->text(), QStringLiteral("rot / grün"));
+        QCOMPARE(form->FigurenschwarzweissMenuItem->text(), QStringLiteral("schwarz / weiss"));
+        for (QAction* item : {form->AnfaengerMenuItem, form->ProfiMenuItem, form->SpielfeldrotgruenMenuItem,
+                              form->FigurenrotgruenMenuItem})
+            QVERIFY(item->isCheckable() && !item->isChecked());
+        for (QAction* item :
+             {form->FortgeschrittenerMenuItem, form->SpielfeldschwarzweissMenuItem, form->FigurenschwarzweissMenuItem})
+            QVERIFY(item->isCheckable() && item->isChecked());
+    }
+
+    void ZustaendeDerSteuerelemente_data() {
+        QTest::addColumn<TSpielphase>("phase");
+        QTest::addColumn<bool>("spielLaeuft");
+        QTest::addColumn<Qt::CursorShape>("cursor");
+        QTest::newRow("before the first game") << TSpielphase::VorDemErstenSpiel << false << Qt::ArrowCursor;
+        QTest::newRow("human to move") << TSpielphase::SpielerAmZug << true << Qt::PointingHandCursor;
+        QTest::newRow("computer to move") << TSpielphase::ComputerAmZug << true << Qt::ArrowCursor;
+        QTest::newRow("after resigning") << TSpielphase::NachDemSpiel << false << Qt::ArrowCursor;
+    }
+
+    void ZustaendeDerSteuerelemente() {
+        QFETCH(TSpielphase, phase);
+        QFETCH(bool, spielLaeuft);
+        QFETCH(Qt::CursorShape, cursor);
+        PhaseHerstellen(phase);
+
+        QCOMPARE(form->SpielerStartButton->isEnabled(), !spielLaeuft);
+        QCOMPARE(form->CompStartButton->isEnabled(), !spielLaeuft);
+        QCOMPARE(form->AufgebenButton->isEnabled(), spielLaeuft);
+        QVERIFY(!form->RemisButton->isEnabled());
+        for (QAction* stufe : {form->AnfaengerMenuItem, form->FortgeschrittenerMenuItem, form->ProfiMenuItem})
+            QCOMPARE(stufe->isEnabled(), !spielLaeuft);
+        QCOMPARE(form->SpielZeitTimer->Enabled(), spielLaeuft);
+        QCOMPARE(Cursor(), cursor);
+        // Usable at any time.
+        for (QAction* befehl : {form->InfoMenuItem, form->RegelnMenuItem, form->EndeMenuItem,
+                                form->FarbwahlMenuItem->menuAction()})
+            QVERIFY(befehl->isEnabled());
+    }
+
+    void KlickVorDemErstenSpielAendertNichts() {
+        const QImage vorher = form->SpielFeldPaintBox->Bild();
+        QTest::mouseClick(form->SpielFeldPaintBox, Qt::LeftButton, Qt::NoModifier, QPoint(32, 352));
+        QCOMPARE(form->SpielFeldPaintBox->Bild(), vorher);
+        QCOMPARE(Panel(0), Banner());
+        QCOMPARE(form->SpielerZugLabel->text(), QString(16, QLatin1Char(' ')));
+    }
+
+    void GanzesSpielMitDerMaus() {
+        form->AnfaengerMenuItem->trigger();
+        QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
+        QCOMPARE(Panel(1), QStringLiteral("0"));
+        QCOMPARE(form->SpalteALabel->text(), QStringLiteral("A"));
+
+        // The first click marks the piece's field.
+        const QImage vorher = form->SpielFeldPaintBox->Bild();
+        FeldKlicken(5, 3);
+        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("C2 - ??"));
+        QCOMPARE(form->SpielFeldPaintBox->Bild(), Invertiert(vorher, Feldpixel(5, 3)));
+        // A paint event while the piece is selected keeps the mark.
+        QSignalSpy malereignisse(form->SpielFeldPaintBox, &TZeichenflaeche::OnPaint);
+        form->hide();
+        form->show();
+        QCOMPARE(malereignisse.count(), 1);
+        QCOMPARE(form->SpielFeldPaintBox->Bild(), Invertiert(vorher, Feldpixel(5, 3)));
+        // The second click unmarks it and plays the move.
+        FeldKlicken(4, 3);
+        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("C2 - C3"));
+        QCOMPARE(Pixel(Mitte(5, 3)), Dunkel);
+        QCOMPARE(Pixel(Mitte(4, 3)), RgbAusFarbe(clWhite));
+        QCOMPARE(Cursor(), Qt::ArrowCursor);
+        QTRY_VERIFY_WITH_TIMEOUT(ComputerHatGezogen(), ComputerZeitlimit);
+
+        ZugSpielen(5, 2, 4, 1);
+        ZugSpielen(6, 2, 5, 3);
+
+        // A first click on an empty field is rejected and leaves no mark.
+        int leereZeile = 0, leereSpalte = 0;
+        for (int z = 1; z <= 6; ++z)
+            for (int s = 1; s <= 6; ++s)
+                if (form->Zustand().Stellung(z, s).Besitzer == Leer) leereZeile = z, leereSpalte = s;
+        const QImage brett = form->SpielFeldPaintBox->Bild();
+        FeldKlicken(leereZeile, leereSpalte);
+        QCOMPARE(Panel(0), QStringLiteral("Es dürfen nur eigene Figuren bewegt werden"));
+        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("?? - ??"));
+        QCOMPARE(form->SpielFeldPaintBox->Bild(), brett);
+
+        QTRY_VERIFY(form->Zustand().SpielerZeit > 0);
+        QTRY_COMPARE(form->SpielerZeitLabel->text(),
+                     QString::fromStdString(ZeitText(form->Zustand().SpielerZeit)));
+
+        QTest::mouseClick(form->AufgebenButton, Qt::LeftButton);
+        QCOMPARE(Panel(0), QStringLiteral("Du hast aufgegeben!"));
+        QVERIFY(form->SpielerStartButton->isEnabled());
+        QVERIFY(!form->SpielZeitTimer->Enabled());
+        // The last position stays, also after a paint event.
+        form->hide();
+        form->show();
+        QCOMPARE(malereignisse.count(), 2);
+        QCOMPARE(form->SpielFeldPaintBox->Bild(), brett);
+    }
+
+    void SpielAlsSchwarzAufDemGedrehtenBrett() {
+        form->AnfaengerMenuItem->trigger();
+        QTest::mouseClick(form->CompStartButton, Qt::LeftButton);
+        QCOMPARE(form->SpalteALabel->text(), QStringLiteral("F"));
+        QCOMPARE(form->Zeile6Label->text(), QStringLiteral("1"));
+        QTRY_VERIFY_WITH_TIMEOUT(ComputerHatGezogen(), ComputerZeitlimit);
+        QCOMPARE(form->Zustand().AmZug, Schwarz);
+
+        // The human's pieces are at the bottom: cell (2,3) is screen field (4,5).
+        QTest::mouseClick(form->SpielFeldPaintBox, Qt::LeftButton, Qt::NoModifier, QPoint(224, 288));
+        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("C5 - ??"));
+        QTest::mouseClick(form->SpielFeldPaintBox, Qt::LeftButton, Qt::NoModifier, QPoint(224, 224));
+        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("C5 - C4"));
+
+        // Resigning while the computer thinks, then a new game: the old turn is called off.
+        QTest::mouseClick(form->AufgebenButton, Qt::LeftButton);
+        QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
+        for (TZeitgeber* timer : {form->AlleZuegeTimer, form->ZugwahlTimer, form->CompZugEndeTimer})
+            QVERIFY(!timer->Laeuft());
+        QCOMPARE(form->SpalteALabel->text(), QStringLiteral("A"));
+    }
+
+    void Farbbefehle_data() {
+        // The row name says the command: "Spielfeld" or "Figuren", then the scheme.
+        QTest::addColumn<bool>("imSpiel");
+        QTest::addColumn<QString>("spielerStart");
+        QTest::addColumn<QString>("compStart");
+        QTest::addColumn<QRgb>("feldOben");  // centre of the top-left field while idle
+        for (bool imSpiel : {false, true}) {
+            const char* wann = imSpiel ? "during a game" : "idle";
+            QTest::addRow("Spielfeld rot / grün, %s", wann)
+                << imSpiel << "weiss" << "schwarz" << qRgb(0, 128, 0);
+            QTest::addRow("Spielfeld schwarz / weiss, %s", wann)
+                << imSpiel << "weiss" << "schwarz" << Dunkel;
+            QTest::addRow("Figuren rot / grün, %s", wann)
+                << imSpiel << "grün" << "rot" << Dunkel;
+            QTest::addRow("Figuren schwarz / weiss, %s", wann)
+                << imSpiel << "weiss" << "schwarz" << Dunkel;
+        }
+    }
+
+    void Farbbefehle() {
+        QFETCH(bool, imSpiel);
+        QFETCH(QString, spielerStart);
+        QFETCH(QString, compStart);
+        QFETCH(QRgb, feldOben);
+        const QString zeile = QString::fromUtf8(QTest::currentDataTag());
+        const bool spielfeld = zeile.startsWith(QLatin1String("Spielfeld"));
+        const bool rotGruen = zeile.contains(QStringLiteral("rot / grün"));
+        QAction* befehl = spielfeld ? (rotGruen ? form->SpielfeldrotgruenMenuItem : form->SpielfeldschwarzweissMenuItem)
+                                    : (rotGruen ? form->FigurenrotgruenMenuItem : form->FigurenschwarzweissMenuItem);
+        // Start from the other scheme of the pair, so every command changes something.
+        QAction* anderer = spielfeld ? (rotGruen ? form->SpielfeldschwarzweissMenuItem : form->SpielfeldrotgruenMenuItem)
+                                     : (rotGruen ? form->FigurenschwarzweissMenuItem : form->FigurenrotgruenMenuItem);
+        anderer->trigger();
+        if (imSpiel) PhaseHerstellen(TSpielphase::SpielerAmZug);
+
+        befehl->trigger();
+        QVERIFY(befehl->isChecked());
+        QVERIFY(!anderer->isChecked());
+        QCOMPARE(form->SpielerStartButton->text(), spielerStart);
+        QCOMPARE(form->CompStartButton->text(), compStart);
+        if (!imSpiel) QCOMPARE(Pixel({32, 32}), feldOben);
+        if (imSpiel && !spielfeld)
+            QCOMPARE(Pixel(Mitte(6, 1)), RgbAusFarbe(rotGruen ? FigurenRotGruen.Weiss : FigurenSchwarzWeiss.Weiss));
+    }
+
+    void SpielstaerkeSetztGenauEinenHaken_data() {
+        QTest::addColumn<int>("stufe");
+        QTest::newRow("Anfänger") << 0;
+        QTest::newRow("Fortgeschrittener, already checked") << 1;
+        QTest::newRow("Profi") << 2;
+    }
+
+    void SpielstaerkeSetztGenauEinenHaken() {
+        QFETCH(int, stufe);
+        const std::array<QAction*, 3> stufen{form->AnfaengerMenuItem, form->FortgeschrittenerMenuItem,
+                                             form->ProfiMenuItem};
+        stufen[static_cast<std::size_t>(stufe)]->trigger();
+        for (std::size_t i = 0; i < stufen.size(); ++i)
+            QCOMPARE(stufen[i]->isChecked(), static_cast<int>(i) == stufe);
+    }
+
+    // Idle piece colours draw nothing until the next paint event shows the last position in them.
+    void MalereignisZeigtNeueFigurenfarben() {
+        PhaseHerstellen(TSpielphase::NachDemSpiel);
+        form->FigurenrotgruenMenuItem->trigger();
+        QCOMPARE(Pixel(Mitte(6, 1)), RgbAusFarbe(clWhite));
+        form->showMinimized();
+        form->showNormal();
+        QTRY_COMPARE(Pixel(Mitte(6, 1)), RgbAusFarbe(FigurenRotGruen.Weiss));
+    }
+
+    void EndeBeendetDieSchleifeWaehrendDerComputerRechnet() {
+        form->ProfiMenuItem->trigger();
+        // "Ende" comes in the middle of the computer's turn, between two of its steps.
+        connect(form->ZugwahlTimer, &TZeitgeber::OnTimer, form.get(), [this] { form->EndeMenuItem->trigger(); },
+                Qt::QueuedConnection);
+        QTest::mouseClick(form->CompStartButton, Qt::LeftButton);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(form->ZugwahlTimer->Laeuft() || form->CompZugEndeTimer->Laeuft());
+        QCOMPARE(form->ZugLabel->text(), QString());
+        QCOMPARE(form->Zustand().AmZug, Weiss);
+    }
+};
+
+QTEST_MAIN(TestBrunicForm)
 #include "test_brunicform.moc"

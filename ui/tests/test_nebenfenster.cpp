@@ -1,4 +1,265 @@
+// The rules and about windows, and the program's start and end with all three windows.
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+
+#include "ui/programm.h"
+
+namespace {
+
+QStringList Absaetze(const QTextEdit* edit) { return edit->toPlainText().split(QLatin1Char('\n')); }
+
+// The offscreen platform cannot raise windows and says so on every raise().
+QtMessageHandler vorherigeAusgabe = nullptr;
+void AusgabeOhneRaiseHinweis(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+    if (!text.contains(QLatin1String("does not support raise()"))) vorherigeAusgabe(art, ort, text);
+}
+
+enum class TInfoVerlauf { Offen, GeschlossenUndWiederGeoeffnet, NachDemAblaufGeoeffnet };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TInfoVerlauf)
+
+class TestNebenfenster : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TProgramm> programm;
+
+    TRegelForm& Regeln() { return *programm->RegelForm; }
+    TInfoForm& Info() { return *programm->InfoForm; }
+    TBrunicForm& Haupt() { return *programm->BrunicForm; }
+
+    // The about window's ten seconds, without waiting for them.
+    void EndeTimerAbwarten() {
+        Info().EndeTimer->IntervallSetzen(1);
+        QTRY_COMPARE(Info().EndeTimer->Intervall(), 0u);
+    }
+
+private slots:
+    void initTestCase() { vorherigeAusgabe = qInstallMessageHandler(AusgabeOhneRaiseHinweis); }
+
+    void init() {
+        programm = std::make_unique<TProgramm>();
+        programm->Starten();
+        QVERIFY(QTest::qWaitForWindowExposed(&Info()));
+    }
+
+    void cleanup() { programm.reset(); }
+
+    void StartZeigtInfoUeberDemHauptfenster() {
+        QVERIFY(Haupt().isVisible());
+        QVERIFY(!Regeln().isVisible());
+        QVERIFY(Info().isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &Info());
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        // The ten seconds run from the creation of the about window.
+        QVERIFY(Info().EndeTimer->Laeuft());
+        QCOMPARE(Info().EndeTimer->Intervall(), 10000u);
+    }
+
+    void Regelfenster() {
+        TRegelForm& f = Regeln();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Brunic Regeln"));
+        QCOMPARE(f.size(), QSize(323, 403));
+        QCOMPARE(f.minimumSize(), f.maximumSize());
+        QCOMPARE(f.windowType(), Qt::Tool);
+        QCOMPARE(f.RegelTabControl->geometry(), QRect(0, 0, 323, 377));
+        const QTabBar* reiter = f.RegelTabControl->Reiterleiste();
+        QCOMPARE(reiter->shape(), QTabBar::RoundedSouth);
+        QCOMPARE(reiter->count(), 3);
+        QCOMPARE(reiter->tabText(0), QStringLiteral("Das Spiel"));
+        QCOMPARE(reiter->tabText(1), QStringLiteral("Zu Morvex"));
+        QCOMPARE(reiter->tabText(2), QStringLiteral("Steuerung"));
+        QCOMPARE(f.RegelTabControl->TabIndex(), 0);
+
+        QCOMPARE(f.BitBtn1->text(), QStringLiteral("S&chließen"));
+        QCOMPARE(f.BitBtn1->geometry(), QRect(221, 368, 89, 25));
+        QVERIFY(!f.BitBtn1->icon().isNull());
+
+        // Only the "Steuerung" text takes input.
+        QVERIFY(!f.RegelRichEdit->isEnabled());
+        QVERIFY(!f.HinweiseRichEdit->isEnabled());
+        QVERIFY(f.SteuerungRichEdit->isEnabled() && !f.SteuerungRichEdit->isReadOnly());
+        for (QTextEdit* edit : {f.RegelRichEdit, f.HinweiseRichEdit, f.SteuerungRichEdit}) {
+            QCOMPARE(edit->parentWidget(), f.RegelTabControl);
+            QCOMPARE(edit->geometry(), QRect(4, 6, 315, 349));
+            QCOMPARE(edit->font().pixelSize(), 13);
+        }
+
+        // One paragraph per line, trailing blanks kept.
+        const QStringList spiel = Absaetze(f.RegelRichEdit);
+        QCOMPARE(spiel.size(), 21);
+        QCOMPARE(spiel[0], QStringLiteral("Brunic ist ein schachähnliches Brettspiel für zwei "));
+        QVERIFY(spiel[1].startsWith(QStringLiteral("Personen")));
+        QCOMPARE(spiel[2], QString());
+        QCOMPARE(spiel[19], QStringLiteral("davon ist, daß derjenige verloren hat, der keine "));
+        const QStringList hinweise = Absaetze(f.HinweiseRichEdit);
+        QCOMPARE(hinweise.size(), 21);
+        QCOMPARE(hinweise[5], QStringLiteral("Fortgeschrittener - Die Rechentiefe besträgt bis "));
+        QCOMPARE(hinweise[20], QStringLiteral("und Ihre benötigte Zeit in Minuten und Sekunden an."));
+        const QStringList steuerung = Absaetze(f.SteuerungRichEdit);
+        QCOMPARE(steuerung.size(), 14);
+        QCOMPARE(steuerung[3], QStringLiteral("Figur steht. Anschließend auf das Feld auf das die "));
+        QCOMPARE(steuerung[13], QStringLiteral("mal)."));
+    }
+
+    void ReiterZeigenIhrenText_data() {
+        QTest::addColumn<int>("reiter");
+        QTest::newRow("Das Spiel") << 0;
+        QTest::newRow("Zu Morvex") << 1;
+        QTest::newRow("Steuerung") << 2;
+    }
+
+    void ReiterZeigenIhrenText() {
+        QFETCH(int, reiter);
+        Haupt().RegelnMenuItem->trigger();
+        TRegelForm& f = Regeln();
+        QTabBar* leiste = f.RegelTabControl->Reiterleiste();
+        // Away from the tab first, so that clicking it is a change.
+        QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->tabRect((reiter + 1) % 3).center());
+        QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->tabRect(reiter).center());
+        QCOMPARE(f.RegelTabControl->TabIndex(), reiter);
+        QCOMPARE(f.RegelRichEdit->isVisible(), reiter == 0);
+        QCOMPARE(f.HinweiseRichEdit->isVisible(), reiter == 1);
+        QCOMPARE(f.SteuerungRichEdit->isVisible(), reiter == 2);
+    }
+
+    void RegelfensterBehaeltReiterUndEingabe() {
+        Haupt().RegelnMenuItem->trigger();
+        TRegelForm& f = Regeln();
+        QVERIFY(f.isVisible());
+        QTabBar* leiste = f.RegelTabControl->Reiterleiste();
+        QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->tabRect(2).center());
+        f.SteuerungRichEdit->moveCursor(QTextCursor::End);
+        QTest::keyClicks(f.SteuerungRichEdit, QStringLiteral(" Notiz"));
+        QVERIFY(f.SteuerungRichEdit->toPlainText().endsWith(QStringLiteral("mal). Notiz")));
+
+        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        QVERIFY(!f.isVisible());
+        Haupt().RegelnMenuItem->trigger();
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.RegelTabControl->TabIndex(), 2);
+        QVERIFY(f.SteuerungRichEdit->isVisible());
+        QVERIFY(f.SteuerungRichEdit->toPlainText().endsWith(QStringLiteral("mal). Notiz")));
+    }
+
+    // "Info" and "Regeln" bring a window that is already shown to the front; no second one opens.
+    void BefehleHolenFensterNachVorne_data() {
+        QTest::addColumn<bool>("regeln");
+        QTest::newRow("Regeln") << true;
+        QTest::newRow("Info") << false;
+    }
+
+    void BefehleHolenFensterNachVorne() {
+        QFETCH(bool, regeln);
+        QAction* befehl = regeln ? Haupt().RegelnMenuItem : Haupt().InfoMenuItem;
+        QWidget* fenster = regeln ? static_cast<QWidget*>(&Regeln()) : static_cast<QWidget*>(&Info());
+        const auto fensterZahl = QApplication::topLevelWidgets().size();
+        befehl->trigger();
+        QTRY_COMPARE(QApplication::activeWindow(), fenster);
+        Haupt().activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &Haupt());
+        befehl->trigger();
+        QTRY_COMPARE(QApplication::activeWindow(), fenster);
+        QVERIFY(fenster->isVisible());
+        QCOMPARE(QApplication::topLevelWidgets().size(), fensterZahl);
+    }
+
+    void Infofenster() {
+        TInfoForm& f = Info();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Morvex "));
+        QCOMPARE(f.size(), QSize(649, 339));
+        QCOMPARE(f.minimumSize(), f.maximumSize());
+        QCOMPARE(f.windowType(), Qt::Dialog);
+        QCOMPARE(f.palette().color(QPalette::Window), QColor(0, 255, 255));
+        QVERIFY(f.autoFillBackground());
+
+        QCOMPARE(f.Image1->geometry(), QRect(24, 40, 188, 237));
+        QCOMPARE(f.Image1->pixmap().size(), QSize(186, 236));
+        // The logo is drawn transparently: its corner lets the window colour through.
+        QCOMPARE(qAlpha(f.Image1->pixmap().toImage().pixel(0, 0)), 0);
+
+        QCOMPARE(f.Label1->text(), QStringLiteral("Morvex "));
+        QCOMPARE(f.Label1->pos(), QPoint(232, 29));
+        QCOMPARE(f.Label1->font().family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(f.Label1->font().pixelSize(), 48);
+        QVERIFY(f.Label1->font().italic());
+        QCOMPARE(f.Label1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QVERIFY(!f.Label1->autoFillBackground());
+
+        const std::array<std::tuple<QLabel*, QPoint, int, QColor>, 6> zeilen{{
+            {f.Label2, {232, 104}, 21, Qt::black},
+            {f.Label4, {281, 136}, 21, Qt::black},
+            {f.Label3, {336, 168}, 21, Qt::black},
+            {f.Label7, {216, 216}, 15, Qt::black},
+            {f.Label5, {335, 256}, 21, QColor(0, 0, 255)},
+            {f.Label6, {289, 296}, 21, QColor(0, 0, 255)},
+        }};
+        for (const auto& [label, ort, hoehe, farbe] : zeilen) {
+            QVERIFY(!label->text().isEmpty());
+            QCOMPARE(label->pos(), ort);
+            QCOMPARE(label->font().family(), QStringLiteral("Liberation Serif"));
+            QCOMPARE(label->font().pixelSize(), hoehe);
+            QCOMPARE(label->palette().color(QPalette::WindowText), farbe);
+        }
+        QVERIFY(f.Label7->wordWrap());
+        QCOMPARE(f.Label7->width(), 421);
+    }
+
+    void EndeTimerVersteckt_data() {
+        QTest::addColumn<TInfoVerlauf>("verlauf");
+        QTest::addColumn<bool>("amEndeSichtbar");
+        QTest::newRow("shown at start: hidden at the mark") << TInfoVerlauf::Offen << false;
+        QTest::newRow("closed, reopened before the mark: hidden")
+            << TInfoVerlauf::GeschlossenUndWiederGeoeffnet << false;
+        QTest::newRow("opened after the mark: stays") << TInfoVerlauf::NachDemAblaufGeoeffnet << true;
+    }
+
+    void EndeTimerVersteckt() {
+        QFETCH(TInfoVerlauf, verlauf);
+        QFETCH(bool, amEndeSichtbar);
+        switch (verlauf) {
+            case TInfoVerlauf::Offen:
+                EndeTimerAbwarten();
+                break;
+            case TInfoVerlauf::GeschlossenUndWiederGeoeffnet:
+                Info().close();
+                QVERIFY(!Info().isVisible());
+                Haupt().InfoMenuItem->trigger();
+                QVERIFY(Info().isVisible());
+                EndeTimerAbwarten();
+                break;
+            case TInfoVerlauf::NachDemAblaufGeoeffnet:
+                EndeTimerAbwarten();
+                Haupt().InfoMenuItem->trigger();
+                break;
+        }
+        QCOMPARE(Info().isVisible(), amEndeSichtbar);
+        // Stopped for good.
+        QVERIFY(!Info().EndeTimer->Laeuft());
+        QCOMPARE(Info().EndeTimer->Intervall(), 0u);
+    }
+
+    // The program ends at once, while the rules and about windows are open too.
+    void ProgrammEndetMitAllenFenstern_data() {
+        QTest::addColumn<bool>("schliessen");  // else "Ende"
+        QTest::newRow("closing the main window") << true;
+        QTest::newRow("Ende") << false;
+    }
+
+    void ProgrammEndetMitAllenFenstern() {
+        QFETCH(bool, schliessen);
+        Haupt().RegelnMenuItem->trigger();
+        QVERIFY(Regeln().isVisible() && Info().isVisible());
+        QTimer::singleShot(0, &Haupt(), [this, schliessen] {
+            if (schliessen)
+                Haupt().close();
+            else
+                Haupt().EndeMenuItem->trigger();
+        });
+        QCOMPARE(QApplication::exec(), 0);
+    }
+};
+
+QTEST_MAIN(TestNebenfenster)
 #include "test_nebenfenster.moc"
