@@ -29,7 +29,8 @@ void FigurMalen(QPainter& maler, QRectF feld, const TBildfigur& figur) {
             maler.drawRect(box);
             break;
         case Dreieck:
-            maler.drawPolygon(QPolygonF() << box.bottomLeft() << box.bottomRight() << QPointF(box.center().x(), box.top()));
+            maler.drawPolygon(QPolygonF()
+                              << box.bottomLeft() << box.bottomRight() << QPointF(box.center().x(), box.top()));
             break;
     }
 }
@@ -46,8 +47,7 @@ void BrettstueckMalen(QPainter& maler, QPointF ecke, int spalten, int zeilen, do
             maler.drawRect(QRectF(ecke.x() + s * kante + 1, ecke.y() + z * kante + 1, kante - 2, kante - 2));
         }
     for (const TBildfigur& figur : figuren)
-        FigurMalen(maler, QRectF(ecke.x() + figur.Spalte * kante, ecke.y() + figur.Zeile * kante, kante, kante),
-                   figur);
+        FigurMalen(maler, QRectF(ecke.x() + figur.Spalte * kante, ecke.y() + figur.Zeile * kante, kante, kante), figur);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ namespace {
 constexpr int ClientBreite = 592;
 constexpr int ClientHoehe = 514;
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // Labels size themselves to their text, keeping their place.
 QLabel* LabelAnlegen(QWidget* eltern, const QString& name, int links, int oben, const QString& text) {
@@ -105,8 +107,8 @@ void TBrunicForm::SteuerelementeAnlegen() {
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    MeldungStatusBar = new TStatusleiste(client, QStringLiteral("MeldungStatusBar"),
-                                         {{520, Qt::AlignLeft}, {50, Qt::AlignRight}});
+    MeldungStatusBar =
+        new TStatusleiste(client, QStringLiteral("MeldungStatusBar"), {{520, Qt::AlignLeft}, {50, Qt::AlignRight}});
     MeldungStatusBar->setGeometry(0, 488, 592, 26);
 
     Panel1 = new QFrame(client);
@@ -193,8 +195,8 @@ void TBrunicForm::MenueAnlegen() {
     SchwierigkeitsgradMenuItem = SubmenueAnlegen(this, "SchwierigkeitsgradMenuItem", QStringLiteral("Spielstärke"));
     MainMenu1->addMenu(SchwierigkeitsgradMenuItem);
     auto* staerken = new QActionGroup(this);
-    AnfaengerMenuItem = RadioItemAnlegen(SchwierigkeitsgradMenuItem, staerken, "AnfaengerMenuItem",
-                                         QStringLiteral("Anfänger"), false);
+    AnfaengerMenuItem =
+        RadioItemAnlegen(SchwierigkeitsgradMenuItem, staerken, "AnfaengerMenuItem", QStringLiteral("Anfänger"), false);
     FortgeschrittenerMenuItem = RadioItemAnlegen(SchwierigkeitsgradMenuItem, staerken, "FortgeschrittenerMenuItem",
                                                  QStringLiteral("Fortgeschrittener"), true);
     ProfiMenuItem =
@@ -205,15 +207,15 @@ void TBrunicForm::MenueAnlegen() {
     SpielfeldMenuItem = SubmenueAnlegen(FarbwahlMenuItem, "SpielfeldMenuItem", QStringLiteral("Spielfeld"));
     FarbwahlMenuItem->addMenu(SpielfeldMenuItem);
     auto* spielfeldFarben = new QActionGroup(this);
-    SpielfeldschwarzweissMenuItem = RadioItemAnlegen(SpielfeldMenuItem, spielfeldFarben,
-                                                     "SpielfeldschwarzweissMenuItem", "schwarz / weiss", true);
+    SpielfeldschwarzweissMenuItem =
+        RadioItemAnlegen(SpielfeldMenuItem, spielfeldFarben, "SpielfeldschwarzweissMenuItem", "schwarz / weiss", true);
     SpielfeldrotgruenMenuItem =
         RadioItemAnlegen(SpielfeldMenuItem, spielfeldFarben, "SpielfeldrotgruenMenuItem", "rot / grün", false);
     FigurenMenuItem = SubmenueAnlegen(FarbwahlMenuItem, "FigurenMenuItem", QStringLiteral("Figuren"));
     FarbwahlMenuItem->addMenu(FigurenMenuItem);
     auto* figurenFarben = new QActionGroup(this);
-    FigurenschwarzweissMenuItem = RadioItemAnlegen(FigurenMenuItem, figurenFarben, "FigurenschwarzweissMenuItem",
-                                                   "schwarz / weiss", true);
+    FigurenschwarzweissMenuItem =
+        RadioItemAnlegen(FigurenMenuItem, figurenFarben, "FigurenschwarzweissMenuItem", "schwarz / weiss", true);
     FigurenrotgruenMenuItem =
         RadioItemAnlegen(FigurenMenuItem, figurenFarben, "FigurenrotgruenMenuItem", "rot / grün", false);
 
@@ -227,8 +229,7 @@ void TBrunicForm::MenueAnlegen() {
     connect(FortgeschrittenerMenuItem, &QAction::triggered, this,
             [this] { steuerung_.FortgeschrittenerMenuItemClick(); });
     connect(ProfiMenuItem, &QAction::triggered, this, [this] { steuerung_.ProfiMenuItemClick(); });
-    connect(SpielfeldschwarzweissMenuItem, &QAction::triggered, this,
-            &TBrunicForm::SpielfeldschwarzweissMenuItemClick);
+    connect(SpielfeldschwarzweissMenuItem, &QAction::triggered, this, &TBrunicForm::SpielfeldschwarzweissMenuItemClick);
     connect(SpielfeldrotgruenMenuItem, &QAction::triggered, this, &TBrunicForm::SpielfeldrotgruenMenuItemClick);
     connect(FigurenschwarzweissMenuItem, &QAction::triggered, this, &TBrunicForm::FigurenschwarzweissMenuItemClick);
     connect(FigurenrotgruenMenuItem, &QAction::triggered, this, &TBrunicForm::FigurenrotgruenMenuItemClick);
@@ -343,25 +344,35 @@ void TBrunicForm::CursorSetzen(TCursor cursor) {
     SpielFeldPaintBox->setCursor(cursor == TCursor::crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void TBrunicForm::TimerEinschalten(TTimer timer, bool an) { Zeitgeber(timer)->EnabledSetzen(an); }
+void TBrunicForm::TimerEinschalten(TTimer timer, bool an) {
+    Zeitgeber(timer)->EnabledSetzen(an);
+}
 
 void TBrunicForm::IntervallSetzen(TTimer timer, unsigned millisekunden) {
     Zeitgeber(timer)->IntervallSetzen(millisekunden);
 }
 
-unsigned TBrunicForm::Intervall(TTimer timer) const { return Zeitgeber(timer)->Intervall(); }
+unsigned TBrunicForm::Intervall(TTimer timer) const {
+    return Zeitgeber(timer)->Intervall();
+}
 
 // Ends the message loop at once, a computer turn under way included; no window is asked.
-void TBrunicForm::EndeMenuItemClick() { QCoreApplication::exit(0); }
+void TBrunicForm::EndeMenuItemClick() {
+    QCoreApplication::exit(0);
+}
 
 void TBrunicForm::closeEvent(QCloseEvent* ereignis) {
     ereignis->accept();
     EndeMenuItemClick();
 }
 
-void TBrunicForm::InfoMenuItemClick() { NachVorneHolen(infoForm_); }
+void TBrunicForm::InfoMenuItemClick() {
+    NachVorneHolen(infoForm_);
+}
 
-void TBrunicForm::RegelnMenuItemClick() { NachVorneHolen(regelForm_); }
+void TBrunicForm::RegelnMenuItemClick() {
+    NachVorneHolen(regelForm_);
+}
 
 void TBrunicForm::SpielfeldschwarzweissMenuItemClick() {
     SpielfeldrotgruenMenuItem->setChecked(false);

@@ -21,10 +21,14 @@ constexpr QRgb RgbAusFarbe(TFarbe farbe) {
                 static_cast<int>((farbe >> 16) & 0xFF));
 }
 
-inline QColor QFarbe(TFarbe farbe) { return QColor::fromRgb(RgbAusFarbe(farbe)); }
+inline QColor QFarbe(TFarbe farbe) {
+    return QColor::fromRgb(RgbAusFarbe(farbe));
+}
 
 // clBtnFace follows the desktop's palette, as it does in the toolkit.
-inline QColor clBtnFace() { return QPalette().color(QPalette::Button); }
+inline QColor clBtnFace() {
+    return QPalette().color(QPalette::Button);
+}
 
 struct TFeldFarben {
     TFarbe Dunkel;  // fields whose row + column is even

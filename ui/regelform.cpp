@@ -109,9 +109,9 @@ TRegelForm::TRegelForm(QWidget* eltern) : QWidget(eltern) {
     move(268, 165);
     setFont(MsSansSerif(11));
 
-    RegelTabControl = new TReiterfeld(this, QStringLiteral("RegelTabControl"),
-                                      {QStringLiteral("Das Spiel"), QStringLiteral("Zu Morvex"),
-                                       QStringLiteral("Steuerung")});
+    RegelTabControl =
+        new TReiterfeld(this, QStringLiteral("RegelTabControl"),
+                        {QStringLiteral("Das Spiel"), QStringLiteral("Zu Morvex"), QStringLiteral("Steuerung")});
     RegelTabControl->setGeometry(0, 0, 323, 377);
     RegelRichEdit = TextAnlegen(RegelTabControl, QStringLiteral("RegelRichEdit"), Absaetze(DasSpiel), false, true);
     HinweiseRichEdit =

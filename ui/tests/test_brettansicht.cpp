@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr QRgb Rgb(TFarbe farbe) { return RgbAusFarbe(farbe); }
+constexpr QRgb Rgb(TFarbe farbe) {
+    return RgbAusFarbe(farbe);
+}
 constexpr QRgb Schwarz_ = Rgb(clBlack);
 constexpr QRgb Weiss_ = Rgb(clWhite);
 constexpr QRgb Dunkel = Rgb(SpielfeldSchwarzWeiss.Dunkel);
@@ -38,7 +40,9 @@ QImage Invertiert(QImage bild, QRect feld) {
 }
 
 // The field rectangle of screen position (x, y) as pixels: ((x-1)F+1 .. xF-1).
-QRect Feldpixel(int x, int y) { return QRect(QPoint((x - 1) * 64 + 1, (y - 1) * 64 + 1), QPoint(x * 64 - 1, y * 64 - 1)); }
+QRect Feldpixel(int x, int y) {
+    return QRect(QPoint((x - 1) * 64 + 1, (y - 1) * 64 + 1), QPoint(x * 64 - 1, y * 64 - 1));
+}
 
 enum class TNeuzeichnen { Malereignis, Spielfeldfarben, Figurenfarben };
 
@@ -117,20 +121,22 @@ private slots:
         QTest::addColumn<TPixelliste>("pixel");
         for (bool spielerWeiss : {true, false}) {
             const char* seite = spielerWeiss ? "upright" : "turned";
-            for (auto [name, farben, dunkel, hell] : {std::tuple{"schwarz / weiss", SpielfeldSchwarzWeiss, Dunkel, Hell},
-                                                      std::tuple{"rot / grün", SpielfeldRotGruen, Gruen, Rot}}) {
-                // The parity of row + column survives the half turn, so both orientations look alike.
-                QTest::addRow("%s, %s", seite, name)
-                    << spielerWeiss << farben
-                    << TPixelliste{// frame
-                                   {0, 0, Schwarz_}, {384, 200, Schwarz_}, {200, 384, Schwarz_}, {384, 384, Schwarz_},
-                                   // never drawn
-                                   {385, 100, 0}, {100, 385, 0},
-                                   // field outline, uncovered frame line, next field's outline
-                                   {63, 32, Schwarz_}, {64, 32, Schwarz_}, {65, 32, Schwarz_}, {32, 64, Schwarz_},
-                                   {1, 1, Schwarz_}, {62, 32, dunkel}, {2, 2, dunkel}, {66, 32, hell},
-                                   // screen (1,1) even, (2,1) odd, (1,6) odd, (6,6) even
-                                   {32, 32, dunkel}, {96, 32, hell}, {32, 352, hell}, {352, 352, dunkel}};
+            for (auto [name, farben, dunkel, hell] :
+                 {std::tuple{"schwarz / weiss", SpielfeldSchwarzWeiss, Dunkel, Hell},
+                  std::tuple{"rot / grün", SpielfeldRotGruen, Gruen, Rot}}) {
+                const TPixelliste rahmen{
+                    {0, 0, Schwarz_}, {384, 200, Schwarz_}, {200, 384, Schwarz_}, {384, 384, Schwarz_}};
+                const TPixelliste nieGezeichnet{{385, 100, 0}, {100, 385, 0}};
+                // A field's outline, the uncovered frame line, the next field's outline.
+                const TPixelliste gitter{{63, 32, Schwarz_}, {64, 32, Schwarz_}, {65, 32, Schwarz_}, {32, 64, Schwarz_},
+                                         {1, 1, Schwarz_},   {62, 32, dunkel},   {2, 2, dunkel},     {66, 32, hell}};
+                // Screen fields (1,1) and (6,6) even, (2,1) and (1,6) odd: the parity of
+                // row + column survives the half turn, so both orientations look alike.
+                const TPixelliste felder{{32, 32, dunkel}, {352, 352, dunkel}, {96, 32, hell}, {32, 352, hell}};
+                TPixelliste pixel = rahmen;
+                for (const TPixelliste& teil : {nieGezeichnet, gitter, felder})
+                    pixel.insert(pixel.end(), teil.begin(), teil.end());
+                QTest::addRow("%s, %s", seite, name) << spielerWeiss << farben << pixel;
             }
         }
     }
@@ -152,21 +158,21 @@ private slots:
         // Cell (1,1), upright: field (1,1,64,64), centre (32,32); h = 27 (Gross) or 19 (Klein).
         QTest::newRow("Gross Kreis Weiss: box (5,5,58,58)")
             << "Q5/6/6/6/6/6 w" << true << FigurenSchwarzWeiss
-            << TPixelliste{{5, 32, Schwarz_}, {4, 32, Dunkel},    {57, 32, Schwarz_}, {58, 32, Dunkel},
-                           {32, 5, Schwarz_}, {32, 4, Dunkel},    {32, 57, Schwarz_}, {32, 58, Dunkel},
-                           {32, 32, Weiss_},  {6, 32, Weiss_},    {6, 6, Dunkel}};
+            << TPixelliste{{5, 32, Schwarz_}, {4, 32, Dunkel}, {57, 32, Schwarz_}, {58, 32, Dunkel},
+                           {32, 5, Schwarz_}, {32, 4, Dunkel}, {32, 57, Schwarz_}, {32, 58, Dunkel},
+                           {32, 32, Weiss_},  {6, 32, Weiss_}, {6, 6, Dunkel}};
         QTest::newRow("Klein Kreis Schwarz: box (13,13,50,50)")
             << "k5/6/6/6/6/6 w" << true << FigurenSchwarzWeiss
-            << TPixelliste{{13, 31, Weiss_}, {12, 31, Dunkel}, {49, 31, Weiss_}, {50, 31, Dunkel},
+            << TPixelliste{{13, 31, Weiss_}, {12, 31, Dunkel}, {49, 31, Weiss_},  {50, 31, Dunkel},
                            {31, 13, Weiss_}, {31, 12, Dunkel}, {31, 31, Schwarz_}};
         QTest::newRow("Gross Quadrat Schwarz: box (5,5,58,58)")
             << "r5/6/6/6/6/6 w" << true << FigurenSchwarzWeiss
-            << TPixelliste{{5, 5, Weiss_},    {57, 57, Weiss_},  {57, 5, Weiss_}, {4, 5, Dunkel},
-                           {58, 57, Dunkel},  {57, 58, Dunkel},  {30, 30, Schwarz_}, {6, 6, Schwarz_}};
+            << TPixelliste{{5, 5, Weiss_},   {57, 57, Weiss_}, {57, 5, Weiss_},    {4, 5, Dunkel},
+                           {58, 57, Dunkel}, {57, 58, Dunkel}, {30, 30, Schwarz_}, {6, 6, Schwarz_}};
         QTest::newRow("Klein Quadrat Weiss: box (13,13,50,50)")
             << "W5/6/6/6/6/6 w" << true << FigurenSchwarzWeiss
-            << TPixelliste{{13, 13, Schwarz_}, {49, 49, Schwarz_}, {12, 13, Dunkel},
-                           {50, 49, Dunkel},   {20, 20, Weiss_}};
+            << TPixelliste{
+                   {13, 13, Schwarz_}, {49, 49, Schwarz_}, {12, 13, Dunkel}, {50, 49, Dunkel}, {20, 20, Weiss_}};
         QTest::newRow("Gross Dreieck Weiss: (5,58) (58,58) (32,5)")
             << "B5/6/6/6/6/6 w" << true << FigurenSchwarzWeiss
             << TPixelliste{{5, 58, Schwarz_}, {58, 58, Schwarz_}, {32, 5, Schwarz_}, {32, 4, Dunkel},
@@ -185,8 +191,8 @@ private slots:
         // Cell (6,6) is the top-left field of the turned board; a triangle still points up.
         QTest::newRow("Gross Dreieck Schwarz on (6,6), turned")
             << "6/6/6/6/6/5b w" << false << FigurenSchwarzWeiss
-            << TPixelliste{{32, 5, Weiss_}, {5, 58, Weiss_}, {58, 58, Weiss_}, {32, 4, Dunkel},
-                           {32, 40, Schwarz_}, {32, 59, Dunkel}};
+            << TPixelliste{{32, 5, Weiss_}, {5, 58, Weiss_},    {58, 58, Weiss_},
+                           {32, 4, Dunkel}, {32, 40, Schwarz_}, {32, 59, Dunkel}};
         QTest::newRow("rot / grün: Weiss green in red, Schwarz red in green")
             << "Qk4/6/6/6/6/6 w" << true << FigurenRotGruen
             << TPixelliste{{5, 32, FigurRot}, {32, 32, FigurGruen}, {77, 31, FigurGruen}, {96, 31, FigurRot}};
@@ -240,8 +246,10 @@ private slots:
         QTest::addColumn<bool>("spielerWeiss");
         QTest::addColumn<QString>("spaltenText");
         QTest::addColumn<QString>("zeilenText");
-        QTest::newRow("upright") << true << "ABCDEF" << "123456";
-        QTest::newRow("turned") << false << "FEDCBA" << "654321";
+        QTest::newRow("upright") << true << "ABCDEF"
+                                 << "123456";
+        QTest::newRow("turned") << false << "FEDCBA"
+                                << "654321";
     }
 
     void BeschriftungFolgtDerSeite() {

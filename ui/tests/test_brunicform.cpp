@@ -11,7 +11,9 @@ namespace {
 constexpr QRgb Dunkel = RgbAusFarbe(SpielfeldSchwarzWeiss.Dunkel);
 constexpr int ComputerZeitlimit = 120000;  // ms; only a bound for a hung turn, never a measure
 
-QString Banner() { return QString::fromStdString(Bannertext); }
+QString Banner() {
+    return QString::fromStdString(Bannertext);
+}
 
 QImage Invertiert(QImage bild, QRect feld) {
     for (int y = feld.top(); y <= feld.bottom(); ++y)
@@ -65,8 +67,7 @@ class TestBrunicForm : public QObject {
 
         // The computer's move is on the board: its from-field empty, its piece on the to-field.
         const TZug zug = form->Zustand().LetzterZug;
-        QCOMPARE(form->ZugLabel->text().left(7),
-                 QString::fromStdString(ZugText(zug, false, false)).left(7));
+        QCOMPARE(form->ZugLabel->text().left(7), QString::fromStdString(ZugText(zug, false, false)).left(7));
         const TFeld& figur = form->Zustand().Stellung(zug.NachZeile, zug.NachSpalte);
         QCOMPARE(figur.Besitzer, Schwarz);
         QCOMPARE(Pixel(Mitte(zug.NachZeile, zug.NachSpalte)), RgbAusFarbe(clBlack));
@@ -144,28 +145,48 @@ private slots:
         QTest::addColumn<QString>("eltern");
         QTest::addColumn<QRect>("ort");  // an empty size: the control sizes itself to its text
         QTest::addColumn<QString>("text");
-        QTest::newRow("Panel1") << "Panel1" << "Client" << QRect(8, 8, 465, 473) << "";
-        QTest::newRow("MeldungStatusBar") << "MeldungStatusBar" << "Client" << QRect(0, 488, 592, 26) << "";
-        QTest::newRow("GroupBox1") << "GroupBox1" << "Client" << QRect(480, 432, 105, 49) << "Comp. Zug:";
-        QTest::newRow("GroupBox2") << "GroupBox2" << "Client" << QRect(480, 8, 105, 137) << "Neues Spiel:";
-        QTest::newRow("GroupBox3") << "GroupBox3" << "Client" << QRect(480, 152, 105, 137) << "Spielende:";
-        QTest::newRow("GroupBox4") << "GroupBox4" << "Client" << QRect(480, 296, 105, 73) << "Zeiten:";
-        QTest::newRow("GroupBox5") << "GroupBox5" << "Client" << QRect(480, 376, 105, 49) << "Spieler Zug";
-        QTest::newRow("SpielerStartButton") << "SpielerStartButton" << "GroupBox2" << QRect(13, 24, 83, 41) << "weiss";
-        QTest::newRow("CompStartButton") << "CompStartButton" << "GroupBox2" << QRect(12, 80, 83, 41) << "schwarz";
-        QTest::newRow("AufgebenButton") << "AufgebenButton" << "GroupBox3" << QRect(11, 80, 83, 41) << "Aufgeben";
-        QTest::newRow("RemisButton") << "RemisButton" << "GroupBox3" << QRect(11, 24, 83, 41) << "Remis";
-        QTest::newRow("Label13") << "Label13" << "GroupBox4" << QRect(8, 24, 0, 0) << "Spieler:";
-        QTest::newRow("Label15") << "Label15" << "GroupBox4" << QRect(8, 48, 0, 0) << "Comp.:";
-        QTest::newRow("SpielerZeitLabel") << "SpielerZeitLabel" << "GroupBox4" << QRect(64, 24, 0, 0) << "00:00";
-        QTest::newRow("ComputerZeitLabel") << "ComputerZeitLabel" << "GroupBox4" << QRect(64, 48, 0, 0) << "00:00";
-        QTest::newRow("ZugLabel") << "ZugLabel" << "GroupBox1" << QRect(18, 18, 0, 0) << "";
-        QTest::newRow("SpielerZugLabel") << "SpielerZugLabel" << "GroupBox5" << QRect(18, 18, 0, 0)
-                                         << QString(16, QLatin1Char(' '));
-        QTest::newRow("SpalteALabel") << "SpalteALabel" << "Panel1" << QRect(68, 432, 0, 0) << "A";
-        QTest::newRow("SpalteFLabel") << "SpalteFLabel" << "Panel1" << QRect(388, 432, 0, 0) << "F";
-        QTest::newRow("Zeile1Label") << "Zeile1Label" << "Panel1" << QRect(16, 376, 0, 0) << "1";
-        QTest::newRow("Zeile6Label") << "Zeile6Label" << "Panel1" << QRect(16, 61, 0, 0) << "6";
+        QTest::newRow("Panel1") << "Panel1"
+                                << "Client" << QRect(8, 8, 465, 473) << "";
+        QTest::newRow("MeldungStatusBar") << "MeldungStatusBar"
+                                          << "Client" << QRect(0, 488, 592, 26) << "";
+        QTest::newRow("GroupBox1") << "GroupBox1"
+                                   << "Client" << QRect(480, 432, 105, 49) << "Comp. Zug:";
+        QTest::newRow("GroupBox2") << "GroupBox2"
+                                   << "Client" << QRect(480, 8, 105, 137) << "Neues Spiel:";
+        QTest::newRow("GroupBox3") << "GroupBox3"
+                                   << "Client" << QRect(480, 152, 105, 137) << "Spielende:";
+        QTest::newRow("GroupBox4") << "GroupBox4"
+                                   << "Client" << QRect(480, 296, 105, 73) << "Zeiten:";
+        QTest::newRow("GroupBox5") << "GroupBox5"
+                                   << "Client" << QRect(480, 376, 105, 49) << "Spieler Zug";
+        QTest::newRow("SpielerStartButton") << "SpielerStartButton"
+                                            << "GroupBox2" << QRect(13, 24, 83, 41) << "weiss";
+        QTest::newRow("CompStartButton") << "CompStartButton"
+                                         << "GroupBox2" << QRect(12, 80, 83, 41) << "schwarz";
+        QTest::newRow("AufgebenButton") << "AufgebenButton"
+                                        << "GroupBox3" << QRect(11, 80, 83, 41) << "Aufgeben";
+        QTest::newRow("RemisButton") << "RemisButton"
+                                     << "GroupBox3" << QRect(11, 24, 83, 41) << "Remis";
+        QTest::newRow("Label13") << "Label13"
+                                 << "GroupBox4" << QRect(8, 24, 0, 0) << "Spieler:";
+        QTest::newRow("Label15") << "Label15"
+                                 << "GroupBox4" << QRect(8, 48, 0, 0) << "Comp.:";
+        QTest::newRow("SpielerZeitLabel") << "SpielerZeitLabel"
+                                          << "GroupBox4" << QRect(64, 24, 0, 0) << "00:00";
+        QTest::newRow("ComputerZeitLabel") << "ComputerZeitLabel"
+                                           << "GroupBox4" << QRect(64, 48, 0, 0) << "00:00";
+        QTest::newRow("ZugLabel") << "ZugLabel"
+                                  << "GroupBox1" << QRect(18, 18, 0, 0) << "";
+        QTest::newRow("SpielerZugLabel") << "SpielerZugLabel"
+                                         << "GroupBox5" << QRect(18, 18, 0, 0) << QString(16, QLatin1Char(' '));
+        QTest::newRow("SpalteALabel") << "SpalteALabel"
+                                      << "Panel1" << QRect(68, 432, 0, 0) << "A";
+        QTest::newRow("SpalteFLabel") << "SpalteFLabel"
+                                      << "Panel1" << QRect(388, 432, 0, 0) << "F";
+        QTest::newRow("Zeile1Label") << "Zeile1Label"
+                                     << "Panel1" << QRect(16, 376, 0, 0) << "1";
+        QTest::newRow("Zeile6Label") << "Zeile6Label"
+                                     << "Panel1" << QRect(16, 61, 0, 0) << "6";
     }
 
     void Steuerelemente() {
@@ -234,8 +255,8 @@ private slots:
         QCOMPARE(form->SpielZeitTimer->Enabled(), spielLaeuft);
         QCOMPARE(Cursor(), cursor);
         // Usable at any time.
-        for (QAction* befehl : {form->InfoMenuItem, form->RegelnMenuItem, form->EndeMenuItem,
-                                form->FarbwahlMenuItem->menuAction()})
+        for (QAction* befehl :
+             {form->InfoMenuItem, form->RegelnMenuItem, form->EndeMenuItem, form->FarbwahlMenuItem->menuAction()})
             QVERIFY(befehl->isEnabled());
     }
 
@@ -287,8 +308,7 @@ private slots:
         QCOMPARE(form->SpielFeldPaintBox->Bild(), brett);
 
         QTRY_VERIFY(form->Zustand().SpielerZeit > 0);
-        QTRY_COMPARE(form->SpielerZeitLabel->text(),
-                     QString::fromStdString(ZeitText(form->Zustand().SpielerZeit)));
+        QTRY_COMPARE(form->SpielerZeitLabel->text(), QString::fromStdString(ZeitText(form->Zustand().SpielerZeit)));
 
         QTest::mouseClick(form->AufgebenButton, Qt::LeftButton);
         QCOMPARE(Panel(0), QStringLiteral("Du hast aufgegeben!"));
@@ -331,14 +351,14 @@ private slots:
         QTest::addColumn<QRgb>("feldOben");  // centre of the top-left field while idle
         for (bool imSpiel : {false, true}) {
             const char* wann = imSpiel ? "during a game" : "idle";
-            QTest::addRow("Spielfeld rot / grün, %s", wann)
-                << imSpiel << "weiss" << "schwarz" << qRgb(0, 128, 0);
-            QTest::addRow("Spielfeld schwarz / weiss, %s", wann)
-                << imSpiel << "weiss" << "schwarz" << Dunkel;
-            QTest::addRow("Figuren rot / grün, %s", wann)
-                << imSpiel << "grün" << "rot" << Dunkel;
-            QTest::addRow("Figuren schwarz / weiss, %s", wann)
-                << imSpiel << "weiss" << "schwarz" << Dunkel;
+            QTest::addRow("Spielfeld rot / grün, %s", wann) << imSpiel << "weiss"
+                                                            << "schwarz" << qRgb(0, 128, 0);
+            QTest::addRow("Spielfeld schwarz / weiss, %s", wann) << imSpiel << "weiss"
+                                                                 << "schwarz" << Dunkel;
+            QTest::addRow("Figuren rot / grün, %s", wann) << imSpiel << "grün"
+                                                          << "rot" << Dunkel;
+            QTest::addRow("Figuren schwarz / weiss, %s", wann) << imSpiel << "weiss"
+                                                               << "schwarz" << Dunkel;
         }
     }
 
@@ -353,8 +373,9 @@ private slots:
         QAction* befehl = spielfeld ? (rotGruen ? form->SpielfeldrotgruenMenuItem : form->SpielfeldschwarzweissMenuItem)
                                     : (rotGruen ? form->FigurenrotgruenMenuItem : form->FigurenschwarzweissMenuItem);
         // Start from the other scheme of the pair, so every command changes something.
-        QAction* anderer = spielfeld ? (rotGruen ? form->SpielfeldschwarzweissMenuItem : form->SpielfeldrotgruenMenuItem)
-                                     : (rotGruen ? form->FigurenschwarzweissMenuItem : form->FigurenrotgruenMenuItem);
+        QAction* anderer = spielfeld
+                               ? (rotGruen ? form->SpielfeldschwarzweissMenuItem : form->SpielfeldrotgruenMenuItem)
+                               : (rotGruen ? form->FigurenschwarzweissMenuItem : form->FigurenrotgruenMenuItem);
         anderer->trigger();
         if (imSpiel) PhaseHerstellen(TSpielphase::SpielerAmZug);
 
@@ -380,8 +401,7 @@ private slots:
         const std::array<QAction*, 3> stufen{form->AnfaengerMenuItem, form->FortgeschrittenerMenuItem,
                                              form->ProfiMenuItem};
         stufen[static_cast<std::size_t>(stufe)]->trigger();
-        for (std::size_t i = 0; i < stufen.size(); ++i)
-            QCOMPARE(stufen[i]->isChecked(), static_cast<int>(i) == stufe);
+        for (std::size_t i = 0; i < stufen.size(); ++i) QCOMPARE(stufen[i]->isChecked(), static_cast<int>(i) == stufe);
     }
 
     // Idle piece colours draw nothing until the next paint event shows the last position in them.
@@ -397,9 +417,12 @@ private slots:
     void EndeBeendetDieSchleifeWaehrendDerComputerRechnet() {
         form->ProfiMenuItem->trigger();
         // "Ende" comes in the middle of the computer's turn, between two of its steps.
-        connect(form->ZugwahlTimer, &TZeitgeber::OnTimer, form.get(), [this] { form->EndeMenuItem->trigger(); },
-                Qt::QueuedConnection);
+        connect(
+            form->ZugwahlTimer, &TZeitgeber::OnTimer, form.get(), [this] { form->EndeMenuItem->trigger(); },
+            Qt::QueuedConnection);
         QTest::mouseClick(form->CompStartButton, Qt::LeftButton);
+        // Should the program not end, the loop is left with 1 instead of hanging the test.
+        QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(form->ZugwahlTimer->Laeuft() || form->CompZugEndeTimer->Laeuft());
         QCOMPARE(form->ZugLabel->text(), QString());

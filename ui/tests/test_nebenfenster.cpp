@@ -5,7 +5,9 @@
 
 namespace {
 
-QStringList Absaetze(const QTextEdit* edit) { return edit->toPlainText().split(QLatin1Char('\n')); }
+QStringList Absaetze(const QTextEdit* edit) {
+    return edit->toPlainText().split(QLatin1Char('\n'));
+}
 
 // The offscreen platform cannot raise windows and says so on every raise().
 QtMessageHandler vorherigeAusgabe = nullptr;
@@ -257,6 +259,8 @@ private slots:
             else
                 Haupt().EndeMenuItem->trigger();
         });
+        // Should the program not end, the loop is left with 1 instead of hanging the test.
+        QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
     }
 };

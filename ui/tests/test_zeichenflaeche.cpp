@@ -41,20 +41,19 @@ private slots:
         // (5, 5, 58, 58): pixels 5..57, outline on the border, inside in the brush colour.
         QTest::newRow("Rechteck (5,5,58,58)")
             << TForm::Rechteck
-            << std::vector<TPixel>{{5, 5, Stift},  {57, 57, Stift},  {5, 30, Stift}, {57, 30, Stift},
-                                   {30, 5, Stift}, {30, 57, Stift},  {6, 30, Pinsel}, {56, 56, Pinsel},
-                                   {4, 30, Leer},  {58, 30, Leer},   {30, 4, Leer},  {30, 58, Leer}};
+            << std::vector<TPixel>{{5, 5, Stift},  {57, 57, Stift}, {5, 30, Stift},  {57, 30, Stift},
+                                   {30, 5, Stift}, {30, 57, Stift}, {6, 30, Pinsel}, {56, 56, Pinsel},
+                                   {4, 30, Leer},  {58, 30, Leer},  {30, 4, Leer},   {30, 58, Leer}};
         QTest::newRow("Ellipse (5,5,58,58)")
-            << TForm::Ellipse
-            << std::vector<TPixel>{{5, 31, Stift},  {57, 31, Stift}, {31, 5, Stift}, {31, 57, Stift},
-                                   {31, 31, Pinsel}, {6, 31, Pinsel}, {4, 31, Leer},  {58, 31, Leer},
-                                   {31, 4, Leer},   {31, 58, Leer},  {5, 5, Leer},   {57, 57, Leer}};
+            << TForm::Ellipse << std::vector<TPixel>{{5, 31, Stift},   {57, 31, Stift}, {31, 5, Stift}, {31, 57, Stift},
+                                                     {31, 31, Pinsel}, {6, 31, Pinsel}, {4, 31, Leer},  {58, 31, Leer},
+                                                     {31, 4, Leer},    {31, 58, Leer},  {5, 5, Leer},   {57, 57, Leer}};
         // Corners (5,58), (58,58), (32,5): every corner pixel is part of the outline.
         QTest::newRow("Dreieck (5,58) (58,58) (32,5)")
             << TForm::Dreieck
-            << std::vector<TPixel>{{5, 58, Stift},  {58, 58, Stift}, {32, 5, Stift}, {30, 58, Stift},
-                                   {32, 40, Pinsel}, {32, 57, Pinsel}, {4, 58, Leer}, {59, 58, Leer},
-                                   {32, 4, Leer},   {32, 59, Leer},  {6, 50, Leer},  {57, 50, Leer}};
+            << std::vector<TPixel>{{5, 58, Stift},   {58, 58, Stift},  {32, 5, Stift}, {30, 58, Stift},
+                                   {32, 40, Pinsel}, {32, 57, Pinsel}, {4, 58, Leer},  {59, 58, Leer},
+                                   {32, 4, Leer},    {32, 59, Leer},   {6, 50, Leer},  {57, 50, Leer}};
     }
 
     void FormenBelegenIhreRandpixel() {
