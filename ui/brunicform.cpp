@@ -103,7 +103,8 @@ void TBrunicForm::SteuerelementeAnlegen() {
     client->setObjectName(QStringLiteral("Client"));
     client->setFixedSize(ClientBreite, ClientHoehe);
     client->setFont(MsSansSerif(11));
-    client->setBackgroundRole(QPalette::Button);  // clBtnFace
+    // clBtnFace: the desktop palette's button colour, as in the toolkit.
+    client->setBackgroundRole(QPalette::Button);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 

@@ -35,7 +35,6 @@ public:
     void FensterZuordnen(TRegelForm& regelForm, TInfoForm& infoForm);
 
     const TSpielzustand& Zustand() const { return steuerung_.Zustand(); }
-    const TBrettansicht& Brett() const { return *brett_; }
 
     // TFenster
     void LabelSetzen(TLabel label, const std::string& text) override;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPalette>
 #include <QRgb>
 #include <cstdint>
 
@@ -23,11 +22,6 @@ constexpr QRgb RgbAusFarbe(TFarbe farbe) {
 
 inline QColor QFarbe(TFarbe farbe) {
     return QColor::fromRgb(RgbAusFarbe(farbe));
-}
-
-// clBtnFace follows the desktop's palette, as it does in the toolkit.
-inline QColor clBtnFace() {
-    return QPalette().color(QPalette::Button);
 }
 
 struct TFeldFarben {

@@ -344,38 +344,37 @@ private slots:
     }
 
     void Farbbefehle_data() {
-        // The row name says the command: "Spielfeld" or "Figuren", then the scheme.
         QTest::addColumn<bool>("imSpiel");
+        QTest::addColumn<bool>("spielfeld");  // else "Figuren"
+        QTest::addColumn<bool>("rotGruen");   // else "schwarz / weiss"
         QTest::addColumn<QString>("spielerStart");
         QTest::addColumn<QString>("compStart");
         QTest::addColumn<QRgb>("feldOben");  // centre of the top-left field while idle
         for (bool imSpiel : {false, true}) {
             const char* wann = imSpiel ? "during a game" : "idle";
-            QTest::addRow("Spielfeld rot / grün, %s", wann) << imSpiel << "weiss"
+            QTest::addRow("Spielfeld rot / grün, %s", wann) << imSpiel << true << true << "weiss"
                                                             << "schwarz" << qRgb(0, 128, 0);
-            QTest::addRow("Spielfeld schwarz / weiss, %s", wann) << imSpiel << "weiss"
+            QTest::addRow("Spielfeld schwarz / weiss, %s", wann) << imSpiel << true << false << "weiss"
                                                                  << "schwarz" << Dunkel;
-            QTest::addRow("Figuren rot / grün, %s", wann) << imSpiel << "grün"
+            QTest::addRow("Figuren rot / grün, %s", wann) << imSpiel << false << true << "grün"
                                                           << "rot" << Dunkel;
-            QTest::addRow("Figuren schwarz / weiss, %s", wann) << imSpiel << "weiss"
+            QTest::addRow("Figuren schwarz / weiss, %s", wann) << imSpiel << false << false << "weiss"
                                                                << "schwarz" << Dunkel;
         }
     }
 
     void Farbbefehle() {
         QFETCH(bool, imSpiel);
+        QFETCH(bool, spielfeld);
+        QFETCH(bool, rotGruen);
         QFETCH(QString, spielerStart);
         QFETCH(QString, compStart);
         QFETCH(QRgb, feldOben);
-        const QString zeile = QString::fromUtf8(QTest::currentDataTag());
-        const bool spielfeld = zeile.startsWith(QLatin1String("Spielfeld"));
-        const bool rotGruen = zeile.contains(QStringLiteral("rot / grün"));
-        QAction* befehl = spielfeld ? (rotGruen ? form->SpielfeldrotgruenMenuItem : form->SpielfeldschwarzweissMenuItem)
-                                    : (rotGruen ? form->FigurenrotgruenMenuItem : form->FigurenschwarzweissMenuItem);
+        QAction* rotGruenItem = spielfeld ? form->SpielfeldrotgruenMenuItem : form->FigurenrotgruenMenuItem;
+        QAction* schwarzWeissItem = spielfeld ? form->SpielfeldschwarzweissMenuItem : form->FigurenschwarzweissMenuItem;
+        QAction* befehl = rotGruen ? rotGruenItem : schwarzWeissItem;
+        QAction* anderer = rotGruen ? schwarzWeissItem : rotGruenItem;
         // Start from the other scheme of the pair, so every command changes something.
-        QAction* anderer = spielfeld
-                               ? (rotGruen ? form->SpielfeldschwarzweissMenuItem : form->SpielfeldrotgruenMenuItem)
-                               : (rotGruen ? form->FigurenschwarzweissMenuItem : form->FigurenrotgruenMenuItem);
         anderer->trigger();
         if (imSpiel) PhaseHerstellen(TSpielphase::SpielerAmZug);
 
