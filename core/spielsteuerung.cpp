@@ -192,6 +192,11 @@ void TSpielsteuerung::CompZugEndeTimerTimer() {
 }
 
 void TSpielsteuerung::AufgebenButtonClick() {
+    // A piece selected when resigning would never see its second click: unmark it now.
+    if (zustand_.ErsterKlick) {
+        fenster_.FeldMarkieren(zustand_.KlickZug.VonSpalte, zustand_.KlickZug.VonZeile);
+        zustand_.ErsterKlick = false;
+    }
     fenster_.MeldungSetzen("Du hast aufgegeben!");
     SpielBeenden();
 }

@@ -368,6 +368,16 @@ TEST(Spielsteuerung, AufgebenWaehrendDerComputerDenkt) {
     }
 }
 
+TEST(Spielsteuerung, AufgebenMitGewaehlterFigurNimmtDieMarke) {
+    TSpielAufbau s;
+    s.Steuerung.SpielerStartButtonClick();
+    s.Klicken(5, 2);
+    s.Steuerung.AufgebenButtonClick();
+    ASSERT_EQ(s.Fenster.Marken.size(), 2u);
+    EXPECT_EQ(s.Fenster.Marken[1], s.Fenster.Marken[0]);
+    EXPECT_FALSE(s.Steuerung.Zustand().ErsterKlick);
+}
+
 TEST(Spielsteuerung, NeuesSpielNachSpielendeRaeumtAuf) {
     TSpielAufbau s;
     s.SpielAb("6/6/6/k5/6/R5 w");
