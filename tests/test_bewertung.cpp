@@ -62,6 +62,31 @@ TEST(Bewertungstabelle, EinzelneWerte) {
     }
 }
 
+// Row sums of rows 2 to 6 and the mirror symmetry of each grid: a typo in
+// any single field changes one of them.
+TEST(Bewertungstabelle, ZeilensummenUndSpiegelsymmetrie) {
+    const struct {
+        TFigurenform Form;
+        TFigurengroesse Groesse;
+        std::int32_t Summen[5];  // rows 2..6
+    } faelle[] = {
+        {Kreis, Gross, {4, 6, 6, 4, 0}},   {Kreis, Klein, {8, 8, 8, 8, 0}},    {Quadrat, Gross, {0, 0, 0, 0, 14}},
+        {Quadrat, Klein, {4, 4, 6, 4, 4}}, {Dreieck, Gross, {4, 6, 6, 4, -8}}, {Dreieck, Klein, {4, 8, 8, 4, 0}},
+    };
+    for (const auto& fall : faelle)
+        for (int zeile = 2; zeile <= 6; ++zeile) {
+            SCOPED_TRACE(testing::Message()
+                         << "form " << int{fall.Form} << ", size " << int{fall.Groesse} << ", row " << zeile);
+            std::int32_t summe = 0;
+            for (int spalte = 1; spalte <= 6; ++spalte) {
+                summe += Lagewert(fall.Form, fall.Groesse, Weiss, zeile, spalte);
+                EXPECT_EQ(Lagewert(fall.Form, fall.Groesse, Weiss, zeile, spalte),
+                          Lagewert(fall.Form, fall.Groesse, Weiss, zeile, 7 - spalte));
+            }
+            EXPECT_EQ(summe, fall.Summen[zeile - 2]);
+        }
+}
+
 struct TBewertungsFall {
     const char* Name;
     const char* Stellung;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -88,6 +89,10 @@ struct TFehlerFall {
     const char* Text;
     const char* Hinweis;  // part of the error text that names the fault
 };
+
+void PrintTo(const TFehlerFall& fall, std::ostream* os) {
+    *os << fall.Name;
+}
 
 class StellungLesenFehler : public testing::TestWithParam<TFehlerFall> {};
 

@@ -79,6 +79,19 @@ TEST(Suche, UeberlaufDerAntwortlisteErreichtDasMeldungsziel) {
     EXPECT_EQ(protokoll.Meldungen, std::vector<std::string>{UeberlaufMeldung});
 }
 
+TEST(Suche, UeberlaufEineEbeneTieferErreichtDasMeldungsziel) {
+    // Weiss steps (2,6)-(3,6), Schwarz takes back from (2,5) (its reply taken
+    // first), and only then do the large circles of Weiss have 101 moves.
+    const TStellung stellung = Lesen("QQQQQQ/4kK/6/6/6/QQQQQQ w");
+    TStellung danach = stellung;
+    ZugAusfuehren(danach, Zug(2, 6, 3, 6));
+    ZugAusfuehren(danach, Zug(2, 5, 3, 6));
+    ASSERT_EQ(ReferenzZuege(danach, Weiss).size(), 101u);
+    TMeldungsProtokoll protokoll;
+    Suchen(stellung, Zug(2, 6, 3, 6), Weiss, {3, 2}, protokoll);
+    EXPECT_EQ(protokoll.Meldungen, std::vector<std::string>{UeberlaufMeldung});
+}
+
 // One level of the search written out: the move's score minus the best
 // reply, where the i-th reply taken off the list (the last generated first)
 // is searched with depth budget b - i while that is at least 1 and scored

@@ -163,6 +163,9 @@ TEST(GrundlinienSchlaegeErzeugen, FuenfStrahlenVonDerFigurInDerHoechstenSpalte) 
         {"Weiss answers in the order column, row, row, diagonal, diagonal",
          "6/3Q2/6/6/2K3/B2k1R w",
          {Zug(2, 4, 6, 4), Zug(6, 6, 6, 4), Zug(5, 3, 6, 4)}},
+        {"all five rays answer",
+         "6/6/2Q2B/6/1F4/R1kK2 w",
+         {Zug(3, 3, 6, 3), Zug(6, 1, 6, 3), Zug(6, 4, 6, 3), Zug(5, 2, 6, 3), Zug(3, 6, 6, 3)}},
         {"a small piece two fields away gives nothing and hides what is behind", "2W3/6/2k3/2r3/6/6 b", {}},
         {"no opposing piece on the base line", Start, {}},
     };
@@ -200,11 +203,12 @@ TEST(Perft, BekannteZahlenAusDerGrundstellung) {
     for (int tiefe = 1; tiefe <= 5; ++tiefe) EXPECT_EQ(Perft(start, Weiss, tiefe), erwartet[tiefe - 1]) << tiefe;
 }
 
-TEST(Perft, ReferenzAusZugPruefenStimmtBisTiefeDrei) {
+TEST(Perft, ReferenzAusZugPruefenStimmtBisTiefeVier) {
     const TStellung start = Lesen(Start);
     EXPECT_EQ(ReferenzPerft(start, Weiss, 1), 12u);
     EXPECT_EQ(ReferenzPerft(start, Weiss, 2), 144u);
     EXPECT_EQ(ReferenzPerft(start, Weiss, 3), 2704u);
+    EXPECT_EQ(ReferenzPerft(start, Weiss, 4), 50342u);
 }
 
 // Why depth 2 is 12 * 12: the twelve first moves of Weiss all end on row 4,

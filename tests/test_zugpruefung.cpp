@@ -2,6 +2,7 @@
 // cases record the whole sequence of messages: the last one is what the user sees.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ struct TPruefFall {
     std::vector<std::string> Meldungen;  // empty: the move is accepted
 };
 
+void PrintTo(const TPruefFall& fall, std::ostream* os) {
+    *os << fall.Name;
+}
+
 class ZugPruefenFall : public testing::TestWithParam<TPruefFall> {};
 
 TEST_P(ZugPruefenFall, MeldetJedeVerletzteRegelInDerReihenfolgeDerTests) {
@@ -86,11 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         TPruefFall{"GrossesQuadratA1NachC3", Start, Zug(6, 1, 4, 3), {Quadrate, Weg}},
         TPruefFall{"GrossesDreieckB1NachB3", Start, Zug(6, 2, 4, 2), {Dreiecke, Weg}},
         TPruefFall{"GrosserKreisC1NachD3", Start, Zug(6, 3, 4, 4), {Kreise, Weg}},
+        TPruefFall{"GrossesDreieckAufSeinerZeileHatKeinenWeg", "6/6/6/6/6/B1K3 w", Zug(6, 1, 6, 4), {Dreiecke}},
         TPruefFall{"GrossesQuadratSchraegPrueftNurDieEigeneSpalte", "6/6/6/6/6/RK4 w", Zug(6, 1, 4, 2), {Quadrate}},
         // The falling-diagonal form leaves the board for B1 to B4: (4,1) is
-        // examined, the cell before (5,1) is off the board and must not be
-        // read (its memory neighbour (4,6) holds a piece here).
-        TPruefFall{"GrossesDreieckB1NachB4LiestNichtNebenDasBrett", "6/6/6/5k/6/1B4 w", Zug(6, 2, 3, 2), {Dreiecke}},
+        // examined, the cell for row 5 lies in column 0, off the board. It
+        // counts as empty: neither its memory neighbour (4,6) nor the
+        // nearest field on the board (5,1) may be read in its place.
+        TPruefFall{"GrossesDreieckB1NachB4LiestNichtNebenDasBrett", "6/6/6/5k/k5/1B4 w", Zug(6, 2, 3, 2), {Dreiecke}},
         TPruefFall{"GrossesDreieckB1NachB4MitFigurAufA3", "6/6/6/k5/6/1B4 w", Zug(6, 2, 3, 2), {Dreiecke, Weg}},
         // Path test: every occupied cell between writes the message again.
         TPruefFall{"EineFigurDazwischen", "r5/6/6/k5/6/R5 w", Zug(6, 1, 1, 1), {Weg}},
