@@ -50,7 +50,7 @@ int Richtung(int vonZeile, int vonSpalte, int nachZeile, int nachSpalte) {
     const int dz = (nachZeile > vonZeile) - (nachZeile < vonZeile);
     const int ds = (nachSpalte > vonSpalte) - (nachSpalte < vonSpalte);
     for (int r = 1; r <= 8; ++r)
-        if (Richtungen[r].dZeile == dz && Richtungen[r].dSpalte == ds) return r;
+        if (RichtungsSchritte[r - 1][0] == dz && RichtungsSchritte[r - 1][1] == ds) return r;
     return 0;
 }
 
@@ -90,12 +90,11 @@ TEST(Kreuzpruefung, ZugPruefenUndAlleZuegeErzeugenKennenDieselbenZuege) {
 std::vector<TZug> TaktischGefiltert(const TStellung& stellung, TSeite seite, const std::vector<TZug>& alle) {
     const int ziel = seite == Weiss ? 1 : 6;
     std::vector<TZug> taktisch;
-    int strahl = -1, erledigt = -1;
+    int erledigt = -1;  // the ray that has given its move
     for (const TZug& zug : alle) {
-        const int dieser = (zug.VonZeile * 8 + zug.VonSpalte) * 9 +
+        const int strahl = (zug.VonZeile * 8 + zug.VonSpalte) * 9 +
                            Richtung(zug.VonZeile, zug.VonSpalte, zug.NachZeile, zug.NachSpalte);
-        if (dieser != strahl) strahl = dieser;
-        if (erledigt == strahl) continue;
+        if (strahl == erledigt) continue;
         const TFeld figur = stellung(zug.VonZeile, zug.VonSpalte);
         const TSeite besitzer = stellung(zug.NachZeile, zug.NachSpalte).Besitzer;
         const bool schlag = besitzer == AndereSeite(seite);

@@ -121,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TFehlerFall{"ZifferSieben", "rbqqbr/wfkkfw/7/6/WFKKFW/RBQQBR w", "'7'"},
                     TFehlerFall{"ZifferNull", "rbqqbr/wfkkfw/06/6/WFKKFW/RBQQBR w", "'0'"},
                     TFehlerFall{"UnbekannterBuchstabe", "rbqxbr/wfkkfw/6/6/WFKKFW/RBQQBR w", "'x'"},
+                    TFehlerFall{"Umlaut", "rbqqbr/wfkkfw/6/6/WFKKFW/RBQäBR w", "unknown character"},
                     TFehlerFall{"SchachBuchstabe", "rbqqbr/wfkkfw/6/6/WFKKFW/RNQQBR w", "'N'"},
                     TFehlerFall{"SeiteFehlt", "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR", "side to move"},
                     TFehlerFall{"NurLeerzeichen", "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR ", "side to move"},

@@ -66,18 +66,21 @@ inline int Figurenzahl(const TStellung& stellung, TSeite seite) {
     return anzahl;
 }
 
+// The eight directions in the one order every scan uses: toward row 1,
+// row 6, column 1, column 6, then the diagonals toward (1,1), (1,6), (6,1), (6,6).
+inline constexpr std::array<std::array<int, 2>, 8> RichtungsSchritte{
+    {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}}};
+
 // Every move of seite in the generators' order (fields row by row, the
 // directions of the shape in their fixed order, nearer targets first), with
 // ZugPruefen as the only judge of what is legal. Slow on purpose: it tries
 // every field of every ray and shares no code with the generators.
 inline std::vector<TZug> ReferenzZuege(const TStellung& stellung, TSeite seite) {
-    constexpr std::array<std::array<int, 2>, 8> Schritte{
-        {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}}};
     std::vector<TZug> zuege;
     for (int zeile = 1; zeile <= 6; ++zeile)
         for (int spalte = 1; spalte <= 6; ++spalte) {
             if (stellung(zeile, spalte).Besitzer != seite) continue;
-            for (const auto& [dz, ds] : Schritte)
+            for (const auto& [dz, ds] : RichtungsSchritte)
                 for (int d = 1; d <= 5; ++d) {
                     const int z = zeile + d * dz, s = spalte + d * ds;
                     if (z < 1 || z > 6 || s < 1 || s > 6) break;
