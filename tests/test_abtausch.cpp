@@ -65,11 +65,13 @@ TEST(AbtauschWert, ZugwertMinusDerBesteRueckschlagNieUnterNull) {
         {"recaptured without a take-back: never below 0", "6/2k3/2w3/2Q3/6/6 w", Zug(4, 3, 3, 3), 0},
         {"equal trade of large circles", "6/2k3/2q3/2Q3/6/6 w", Zug(4, 3, 3, 3), 0},
         {"a take-back makes the trade pay: 32 - (32 - 18)", "6/2k3/2q3/2Q3/2R3/6 w", Zug(4, 3, 3, 3), 18},
-        // The first side does not guard (6,3) again: Schwarz recaptures
-        // with the square from (2,3), which gains most position.
+        // The small triangle takes on its own base line (1014). Weiss does
+        // not guard (6,3) again, so Schwarz recaptures with the square from
+        // (2,3), which gains most position (1010): 1014 - 1010.
         {"unguarded: the best-placed piece recaptures", "6/2r3/6/6/1F4/2kw2 w", Zug(5, 2, 6, 3), 4},
         // The large square on (6,1) guards (6,3): Schwarz risks only its
-        // cheapest piece, the small square, and the chain goes on.
+        // cheapest piece, the small square (11, and Weiss's take-back on to
+        // the large square of Schwarz nets 0): 1014 - 11.
         {"guarded: the cheapest piece recaptures", "6/2r3/6/6/1F4/R1kw2 w", Zug(5, 2, 6, 3), 1003},
         {"Schwarz reaches row 6 but is taken there: 997 - 1017", "6/6/2b3/6/6/R5 b", Zug(3, 3, 6, 6), 0},
         {"Schwarz reaches row 6 where a small piece cannot reach", "6/6/2b3/6/6/1W4 b", Zug(3, 3, 6, 6), 997},
