@@ -70,8 +70,8 @@ TEST(AbtauschWert, ZugwertMinusDerBesteRueckschlagNieUnterNull) {
         // (2,3), which gains most position (1010): 1014 - 1010.
         {"unguarded: the best-placed piece recaptures", "6/2r3/6/6/1F4/2kw2 w", Zug(5, 2, 6, 3), 4},
         // The large square on (6,1) guards (6,3): Schwarz risks only its
-        // cheapest piece, the small square (11, and Weiss's take-back on to
-        // the large square of Schwarz nets 0): 1014 - 11.
+        // cheapest piece, the small square (11); Weiss's take-back is itself
+        // taken by the square from (2,3) and nets 0: 1014 - (11 - 0).
         {"guarded: the cheapest piece recaptures", "6/2r3/6/6/1F4/R1kw2 w", Zug(5, 2, 6, 3), 1003},
         {"Schwarz reaches row 6 but is taken there: 997 - 1017", "6/6/2b3/6/6/R5 b", Zug(3, 3, 6, 6), 0},
         {"Schwarz reaches row 6 where a small piece cannot reach", "6/6/2b3/6/6/1W4 b", Zug(3, 3, 6, 6), 997},
