@@ -13,9 +13,19 @@
 
 namespace {
 
+// The engine keeps at most 100 moves a list; legal piece sets never get
+// there, but a made-up position can, and then the counts are too low.
+class TUeberlaufMerker final : public TMeldungsZiel {
+public:
+    bool Uebergelaufen = false;
+    void MeldungSetzen(const std::string&) override { Uebergelaufen = true; }
+};
+
+TUeberlaufMerker Ueberlauf;
+
 std::uint64_t Perft(const TStellung& stellung, TSeite seite, int tiefe) {
     TZugListe liste;
-    AlleZuegeErzeugen(stellung, seite, liste);
+    AlleZuegeErzeugen(stellung, seite, liste, Ueberlauf);
     if (tiefe == 1) return static_cast<std::uint64_t>(liste.Anzahl);
     std::uint64_t summe = 0;
     for (int i = 0; i < liste.Anzahl; ++i) {
@@ -70,7 +80,7 @@ int main(int argc, char** argv) {
     std::uint64_t summe = 0;
     if (teilen) {
         TZugListe liste;
-        AlleZuegeErzeugen(stellung, seite, liste);
+        AlleZuegeErzeugen(stellung, seite, liste, Ueberlauf);
         for (int i = 0; i < liste.Anzahl; ++i) {
             const TListenZug& z = liste.Zuege[i];
             const TZug zug{static_cast<std::uint8_t>(z.VonZeile), static_cast<std::uint8_t>(z.VonSpalte),
@@ -86,5 +96,9 @@ int main(int argc, char** argv) {
     }
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("depth %d: %llu sequences in %.3f s\n", tiefe, static_cast<unsigned long long>(summe), sekunden);
+    if (Ueberlauf.Uebergelaufen) {
+        std::fprintf(stderr, "morvex-perft: a position had more than %d moves; the count is truncated\n", MaxZuege);
+        return 1;
+    }
     return 0;
 }
