@@ -6,24 +6,10 @@
 
 #include "bench/benchhilfen.h"
 #include "core/stellung.h"
+#include "engine/perft.h"
 #include "engine/zugerzeugung.h"
 
 namespace {
-
-std::uint64_t Perft(const TStellung& stellung, TSeite seite, int tiefe) {
-    TZugListe liste;
-    AlleZuegeErzeugen(stellung, seite, liste);
-    if (tiefe == 1) return static_cast<std::uint64_t>(liste.Anzahl);
-    std::uint64_t summe = 0;
-    for (int i = 0; i < liste.Anzahl; ++i) {
-        const TListenZug& z = liste.Zuege[i];
-        TStellung kopie = stellung;
-        ZugAusfuehren(kopie, TZug{static_cast<std::uint8_t>(z.VonZeile), static_cast<std::uint8_t>(z.VonSpalte),
-                                  static_cast<std::uint8_t>(z.NachZeile), static_cast<std::uint8_t>(z.NachSpalte)});
-        summe += Perft(kopie, AndereSeite(seite), tiefe - 1);
-    }
-    return summe;
-}
 
 void BM_Perft(benchmark::State& state) {
     const TNotationsStellung start = BenchStellung(StartNotation);

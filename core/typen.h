@@ -42,6 +42,11 @@ struct TZug {
     friend bool operator==(const TZug&, const TZug&) = default;
 };
 
+constexpr TZug ZugAus(int vonZeile, int vonSpalte, int nachZeile, int nachSpalte) {
+    return TZug{static_cast<std::uint8_t>(vonZeile), static_cast<std::uint8_t>(vonSpalte),
+                static_cast<std::uint8_t>(nachZeile), static_cast<std::uint8_t>(nachSpalte)};
+}
+
 // Pieces left per side, indexed by Weiss and Schwarz.
 using TFigurenzahl = std::array<std::int32_t, 2>;
 

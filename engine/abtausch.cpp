@@ -31,8 +31,7 @@ std::int32_t AbtauschWert(const TStellung& stellung, int vonZeile, int vonSpalte
                           TSeite seite) {
     std::int32_t ergebnis = ZugBewerten(stellung, seite, vonZeile, vonSpalte, nachZeile, nachSpalte);
     TStellung kopie = stellung;
-    ZugAusfuehren(kopie, TZug{static_cast<std::uint8_t>(vonZeile), static_cast<std::uint8_t>(vonSpalte),
-                              static_cast<std::uint8_t>(nachZeile), static_cast<std::uint8_t>(nachSpalte)});
+    ZugAusfuehren(kopie, ZugAus(vonZeile, vonSpalte, nachZeile, nachSpalte));
     const TSeite andere = AndereSeite(seite);
     TSchlagfeld billigster, bestplatziert;
     RueckschlagSuchen(kopie, nachZeile, nachSpalte, andere, billigster, bestplatziert);

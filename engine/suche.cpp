@@ -9,8 +9,7 @@ std::int32_t Suche(const TStellung& stellung, int vonZeile, int vonSpalte, int n
                    TSeite seite, unsigned vollBudget, unsigned tiefenBudget, TMeldungsZiel& meldung) {
     const std::int32_t wert = ZugBewerten(stellung, seite, vonZeile, vonSpalte, nachZeile, nachSpalte);
     TStellung kopie = stellung;
-    ZugAusfuehren(kopie, TZug{static_cast<std::uint8_t>(vonZeile), static_cast<std::uint8_t>(vonSpalte),
-                              static_cast<std::uint8_t>(nachZeile), static_cast<std::uint8_t>(nachSpalte)});
+    ZugAusfuehren(kopie, ZugAus(vonZeile, vonSpalte, nachZeile, nachSpalte));
     const bool grundlinienzug = nachZeile == Zielreihe(seite);
     const TSeite andere = AndereSeite(seite);
 

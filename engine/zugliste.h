@@ -23,6 +23,10 @@ struct TZugListe {
     std::array<TListenZug, MaxZuege> Zuege;
 };
 
+constexpr TZug AlsZug(const TListenZug& zug) {
+    return ZugAus(zug.VonZeile, zug.VonSpalte, zug.NachZeile, zug.NachSpalte);
+}
+
 inline void ZugAblegen(TZugListe& liste, std::int32_t vonZeile, std::int32_t vonSpalte, std::int32_t nachZeile,
                        std::int32_t nachSpalte) {
     liste.Zuege[liste.Anzahl++] = {vonZeile, vonSpalte, nachZeile, nachSpalte};

@@ -60,10 +60,7 @@ bool TZugwahl::ZugwahlTimerTimer(TSpielzustand& zustand, TFenster& fenster, TUhr
         zugGewaehlt = kandidatBewertet_;
         if (zugGewaehlt) {
             fenster.IntervallSetzen(TTimer::CompZugEndeTimer, 1);
-            zustand.LetzterZug = TZug{static_cast<std::uint8_t>(BesterZug.VonZeile),
-                                      static_cast<std::uint8_t>(BesterZug.VonSpalte),
-                                      static_cast<std::uint8_t>(BesterZug.NachZeile),
-                                      static_cast<std::uint8_t>(BesterZug.NachSpalte)};
+            zustand.LetzterZug = AlsZug(BesterZug);
         }
     }
     RechenzeitBuchen(zustand, fenster, beginn, uhr.Jetzt());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/stellung.h"
+#include "engine/perft.h"
 #include "engine/zugerzeugung.h"
 #include "engine/zugliste.h"
 #include "tests/testhilfen.h"
@@ -170,19 +171,6 @@ TEST(GrundlinienSchlaegeErzeugen, FuenfStrahlenVonDerFigurInDerHoechstenSpalte) 
         {"no opposing piece on the base line", Start, {}},
     };
     for (const auto& fall : faelle) Pruefen(GrundlinienSchlaegeErzeugen, fall);
-}
-
-std::uint64_t Perft(const TStellung& stellung, TSeite seite, int tiefe) {
-    TZugListe liste;
-    AlleZuegeErzeugen(stellung, seite, liste);
-    if (tiefe == 1) return static_cast<std::uint64_t>(liste.Anzahl);
-    std::uint64_t summe = 0;
-    for (const TZug& zug : AlsVektor(liste)) {
-        TStellung kopie = stellung;
-        ZugAusfuehren(kopie, zug);
-        summe += Perft(kopie, AndereSeite(seite), tiefe - 1);
-    }
-    return summe;
 }
 
 std::uint64_t ReferenzPerft(const TStellung& stellung, TSeite seite, int tiefe) {

@@ -26,8 +26,7 @@ inline void PrintTo(const TZug& zug, std::ostream* os) {
 }
 
 inline TZug Zug(int vonZeile, int vonSpalte, int nachZeile, int nachSpalte) {
-    return TZug{static_cast<std::uint8_t>(vonZeile), static_cast<std::uint8_t>(vonSpalte),
-                static_cast<std::uint8_t>(nachZeile), static_cast<std::uint8_t>(nachSpalte)};
+    return ZugAus(vonZeile, vonSpalte, nachZeile, nachSpalte);
 }
 
 // A fixture with its side to move. A typo in a fixture fails the test

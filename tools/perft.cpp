@@ -9,6 +9,7 @@
 
 #include "core/notation.h"
 #include "core/stellung.h"
+#include "engine/perft.h"
 #include "engine/zugerzeugung.h"
 
 namespace {
@@ -20,23 +21,6 @@ public:
     bool Uebergelaufen = false;
     void MeldungSetzen(const std::string&) override { Uebergelaufen = true; }
 };
-
-TUeberlaufMerker Ueberlauf;
-
-std::uint64_t Perft(const TStellung& stellung, TSeite seite, int tiefe) {
-    TZugListe liste;
-    AlleZuegeErzeugen(stellung, seite, liste, Ueberlauf);
-    if (tiefe == 1) return static_cast<std::uint64_t>(liste.Anzahl);
-    std::uint64_t summe = 0;
-    for (int i = 0; i < liste.Anzahl; ++i) {
-        const TListenZug& z = liste.Zuege[i];
-        TStellung kopie = stellung;
-        ZugAusfuehren(kopie, TZug{static_cast<std::uint8_t>(z.VonZeile), static_cast<std::uint8_t>(z.VonSpalte),
-                                  static_cast<std::uint8_t>(z.NachZeile), static_cast<std::uint8_t>(z.NachSpalte)});
-        summe += Perft(kopie, AndereSeite(seite), tiefe - 1);
-    }
-    return summe;
-}
 
 int Gebrauch(const char* fehler) {
     std::fprintf(stderr,
@@ -76,27 +60,26 @@ int main(int argc, char** argv) {
     const TStellung& stellung = gelesen.Wert.Stellung;
     const TSeite seite = gelesen.Wert.AmZug;
 
+    TUeberlaufMerker ueberlauf;
     const auto start = std::chrono::steady_clock::now();
     std::uint64_t summe = 0;
     if (teilen) {
         TZugListe liste;
-        AlleZuegeErzeugen(stellung, seite, liste, Ueberlauf);
+        AlleZuegeErzeugen(stellung, seite, liste, ueberlauf);
         for (int i = 0; i < liste.Anzahl; ++i) {
-            const TListenZug& z = liste.Zuege[i];
-            const TZug zug{static_cast<std::uint8_t>(z.VonZeile), static_cast<std::uint8_t>(z.VonSpalte),
-                           static_cast<std::uint8_t>(z.NachZeile), static_cast<std::uint8_t>(z.NachSpalte)};
+            const TZug zug = AlsZug(liste.Zuege[i]);
             TStellung kopie = stellung;
             ZugAusfuehren(kopie, zug);
-            const std::uint64_t teil = tiefe == 1 ? 1 : Perft(kopie, AndereSeite(seite), tiefe - 1);
+            const std::uint64_t teil = tiefe == 1 ? 1 : Perft(kopie, AndereSeite(seite), tiefe - 1, ueberlauf);
             std::printf("%s: %llu\n", ZugText(zug, false, false).c_str(), static_cast<unsigned long long>(teil));
             summe += teil;
         }
     } else {
-        summe = Perft(stellung, seite, tiefe);
+        summe = Perft(stellung, seite, tiefe, ueberlauf);
     }
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("depth %d: %llu sequences in %.3f s\n", tiefe, static_cast<unsigned long long>(summe), sekunden);
-    if (Ueberlauf.Uebergelaufen) {
+    if (ueberlauf.Uebergelaufen) {
         std::fprintf(stderr, "morvex-perft: a position had more than %d moves; the count is truncated\n", MaxZuege);
         return 1;
     }

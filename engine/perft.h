@@ -1,0 +1,13 @@
+// Counting the move sequences of a depth: the standard check of a move
+// generator against another implementation.
+#pragma once
+
+#include <cstdint>
+
+#include "core/meldung.h"
+#include "core/typen.h"
+
+// The number of move sequences of tiefe plies (at least 1) from the position,
+// seite moving first, listed by AlleZuegeErzeugen for both sides in turn. A
+// list that overflows is reported through meldung and makes the count too low.
+std::uint64_t Perft(const TStellung& stellung, TSeite seite, int tiefe, TMeldungsZiel& meldung = KeineMeldung());
