@@ -319,15 +319,20 @@ TEST(Spielsteuerung, SpielalsSchwarzGedreht) {
     EXPECT_EQ(z.AmZug, Weiss);
 }
 
+// The human moves, the computer lists its candidates and values one, then the human resigns.
+void AufgebenWaehrendDerComputerDenkt(TSpielAufbau& s) {
+    s.Steuerung.SpielerStartButtonClick();
+    s.Ziehen(5, 2, 4, 3);
+    ASSERT_TRUE(s.EinEreignis());
+    ASSERT_TRUE(s.EinEreignis());
+    s.Steuerung.AufgebenButtonClick();
+}
+
 TEST(Spielsteuerung, AufgebenWaehrendDerComputerDenkt) {
     // Left alone, the old turn still plays its move on the ended game's board.
     {
         TSpielAufbau s;
-        s.Steuerung.SpielerStartButtonClick();
-        s.Ziehen(5, 2, 4, 3);
-        ASSERT_TRUE(s.EinEreignis());
-        ASSERT_TRUE(s.EinEreignis());
-        s.Steuerung.AufgebenButtonClick();
+        AufgebenWaehrendDerComputerDenkt(s);
         EXPECT_EQ(s.Fenster.Meldung(), "Du hast aufgegeben!");
         s.ComputerZiehenLassen();
         EXPECT_NE(s.Fenster.Label(TLabel::ZugLabel), "");
@@ -338,11 +343,7 @@ TEST(Spielsteuerung, AufgebenWaehrendDerComputerDenkt) {
     for (bool spielerWeiss : {true, false}) {
         SCOPED_TRACE(spielerWeiss);
         TSpielAufbau s;
-        s.Steuerung.SpielerStartButtonClick();
-        s.Ziehen(5, 2, 4, 3);
-        ASSERT_TRUE(s.EinEreignis());
-        ASSERT_TRUE(s.EinEreignis());
-        s.Steuerung.AufgebenButtonClick();
+        AufgebenWaehrendDerComputerDenkt(s);
         if (spielerWeiss) {
             s.Steuerung.SpielerStartButtonClick();
             EXPECT_FALSE(s.EinEreignis());
