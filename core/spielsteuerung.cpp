@@ -55,26 +55,24 @@ void TSpielsteuerung::NeuesSpiel(TStellung& stellung) {
     fenster_.LabelSetzen(TLabel::ComputerZeitLabel, ZeitText(0));
     fenster_.LabelSetzen(TLabel::SpielerZugLabel, "");
     fenster_.LabelSetzen(TLabel::ZugLabel, "");
-    fenster_.Aktivieren(TSteuerelement::CompStartButton, false);
-    fenster_.Aktivieren(TSteuerelement::SpielerStartButton, false);
-    fenster_.Aktivieren(TSteuerelement::AufgebenButton, true);
-    fenster_.Aktivieren(TSteuerelement::AnfaengerMenuItem, false);
-    fenster_.Aktivieren(TSteuerelement::FortgeschrittenerMenuItem, false);
-    fenster_.Aktivieren(TSteuerelement::ProfiMenuItem, false);
-    fenster_.TimerEinschalten(TTimer::SpielZeitTimer, true);
+    SteuerelementeSchalten(true);
     fenster_.MeldungSetzen(Bannertext);
     fenster_.PanelSetzen(TStatusPanel::Bewertung, "0");
     fenster_.CursorSetzen(TCursor::crHandPoint);
 }
 
+void TSpielsteuerung::SteuerelementeSchalten(bool spielLaeuft) {
+    fenster_.Aktivieren(TSteuerelement::CompStartButton, !spielLaeuft);
+    fenster_.Aktivieren(TSteuerelement::SpielerStartButton, !spielLaeuft);
+    fenster_.Aktivieren(TSteuerelement::AufgebenButton, spielLaeuft);
+    fenster_.Aktivieren(TSteuerelement::AnfaengerMenuItem, !spielLaeuft);
+    fenster_.Aktivieren(TSteuerelement::FortgeschrittenerMenuItem, !spielLaeuft);
+    fenster_.Aktivieren(TSteuerelement::ProfiMenuItem, !spielLaeuft);
+    fenster_.TimerEinschalten(TTimer::SpielZeitTimer, spielLaeuft);
+}
+
 void TSpielsteuerung::SpielBeenden() {
-    fenster_.Aktivieren(TSteuerelement::CompStartButton, true);
-    fenster_.Aktivieren(TSteuerelement::SpielerStartButton, true);
-    fenster_.Aktivieren(TSteuerelement::AufgebenButton, false);
-    fenster_.Aktivieren(TSteuerelement::AnfaengerMenuItem, true);
-    fenster_.Aktivieren(TSteuerelement::FortgeschrittenerMenuItem, true);
-    fenster_.Aktivieren(TSteuerelement::ProfiMenuItem, true);
-    fenster_.TimerEinschalten(TTimer::SpielZeitTimer, false);
+    SteuerelementeSchalten(false);
     fenster_.CursorSetzen(TCursor::crDefault);
     zustand_.SpielLaeuft = false;
 }

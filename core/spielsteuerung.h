@@ -46,6 +46,9 @@ public:
     void ProfiMenuItemClick();
 
 private:
+    // A running game disables the start buttons and the levels, enables
+    // resigning and runs the human's clock; its end reverses all of it.
+    void SteuerelementeSchalten(bool spielLaeuft);
     void SpielerzugSpielen();
     // Scores LetzterZug for AmZug (vorzeichen +1 for the computer, -1 for the
     // human, as the score is the computer's), shows, applies and draws it;
