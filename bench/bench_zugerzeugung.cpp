@@ -25,27 +25,27 @@ void BM_Perft(benchmark::State& state) {
 }
 BENCHMARK(BM_Perft)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 
-void BM_AlleZuegeErzeugen(benchmark::State& state, std::string_view text) {
+// One generator call on a position; the counter shows how many moves it lists.
+template <void (*Erzeugen)(const TStellung&, TSeite, TZugListe&, TMeldungsZiel&)>
+void BM_Erzeugen(benchmark::State& state, std::string_view text) {
     const TNotationsStellung f = BenchStellung(text);
     TZugListe liste;
     for (auto _ : state) {
-        AlleZuegeErzeugen(f.Stellung, f.AmZug, liste);
+        Erzeugen(f.Stellung, f.AmZug, liste, KeineMeldung());
         benchmark::DoNotOptimize(liste);
     }
     state.counters["moves"] = liste.Anzahl;
+}
+
+void BM_AlleZuegeErzeugen(benchmark::State& state, std::string_view text) {
+    BM_Erzeugen<AlleZuegeErzeugen>(state, text);
 }
 BENCHMARK_CAPTURE(BM_AlleZuegeErzeugen, Grundstellung, StartNotation);
 BENCHMARK_CAPTURE(BM_AlleZuegeErzeugen, Mittelspiel, Mittelspiel);
 BENCHMARK_CAPTURE(BM_AlleZuegeErzeugen, Offen, Offen);
 
 void BM_TaktischeZuegeErzeugen(benchmark::State& state, std::string_view text) {
-    const TNotationsStellung f = BenchStellung(text);
-    TZugListe liste;
-    for (auto _ : state) {
-        TaktischeZuegeErzeugen(f.Stellung, f.AmZug, liste);
-        benchmark::DoNotOptimize(liste);
-    }
-    state.counters["moves"] = liste.Anzahl;
+    BM_Erzeugen<TaktischeZuegeErzeugen>(state, text);
 }
 BENCHMARK_CAPTURE(BM_TaktischeZuegeErzeugen, Mittelspiel, Mittelspiel);
 BENCHMARK_CAPTURE(BM_TaktischeZuegeErzeugen, Offen, Offen);
