@@ -2,6 +2,7 @@
 
 #include "core/bedrohung.h"
 #include "core/stellung.h"
+#include "engine/aufrufzaehler.h"
 #include "engine/bewertung.h"
 
 void RueckschlagSuchen(const TStellung& stellung, int zeile, int spalte, TSeite seite, TSchlagfeld& billigster,
@@ -29,6 +30,7 @@ void RueckschlagSuchen(const TStellung& stellung, int zeile, int spalte, TSeite 
 
 std::int32_t AbtauschWert(const TStellung& stellung, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte,
                           TSeite seite) {
+    ++Aufrufzaehler.AbtauschWert;
     std::int32_t ergebnis = ZugBewerten(stellung, seite, vonZeile, vonSpalte, nachZeile, nachSpalte);
     TStellung kopie = stellung;
     ZugAusfuehren(kopie, ZugAus(vonZeile, vonSpalte, nachZeile, nachSpalte));

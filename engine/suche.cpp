@@ -2,11 +2,13 @@
 
 #include "core/stellung.h"
 #include "engine/abtausch.h"
+#include "engine/aufrufzaehler.h"
 #include "engine/bewertung.h"
 #include "engine/zugerzeugung.h"
 
 std::int32_t Suche(const TStellung& stellung, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte,
                    TSeite seite, unsigned vollBudget, unsigned tiefenBudget, TMeldungsZiel& meldung) {
+    ++Aufrufzaehler.Suche;
     const std::int32_t wert = ZugBewerten(stellung, seite, vonZeile, vonSpalte, nachZeile, nachSpalte);
     TStellung kopie = stellung;
     ZugAusfuehren(kopie, ZugAus(vonZeile, vonSpalte, nachZeile, nachSpalte));
