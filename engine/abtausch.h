@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/strahlen.h"
 #include "core/typen.h"
 
 // A capturer's field; Zeile 0 means there is none.
@@ -22,3 +23,7 @@ void RueckschlagSuchen(const TStellung& stellung, int zeile, int spalte, TSeite 
 // a recapture exists the result is never below 0.
 std::int32_t AbtauschWert(const TStellung& stellung, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte,
                           TSeite seite);
+
+// The same for the engine's inner loop: fields as numbers 0..35 and the
+// occupied fields of the position passed in, so nothing is derived again.
+std::int32_t AbtauschWert(const TStellung& stellung, TMaske belegt, int von, int nach, TSeite seite);

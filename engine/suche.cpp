@@ -1,17 +1,25 @@
 #include "engine/suche.h"
 
 #include "core/stellung.h"
+#include "core/strahlen.h"
 #include "engine/abtausch.h"
 #include "engine/aufrufzaehler.h"
 #include "engine/bewertung.h"
 #include "engine/zugerzeugung.h"
 
-std::int32_t Suche(const TStellung& stellung, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte,
-                   TSeite seite, unsigned vollBudget, unsigned tiefenBudget, TMeldungsZiel& meldung) {
+namespace {
+
+// The search proper. The occupancy masks travel beside the position, one
+// move at a time, so no level has to derive them from the board again.
+std::int32_t SucheMit(const TStellung& stellung, const TBelegung& belegung, int von, int nach, TSeite seite,
+                      unsigned vollBudget, unsigned tiefenBudget, TMeldungsZiel& meldung) {
     ++Aufrufzaehler.Suche;
-    const std::int32_t wert = ZugBewerten(stellung, seite, vonZeile, vonSpalte, nachZeile, nachSpalte);
+    const int nachZeile = ZeileVon(nach);
+    const std::int32_t wert = ZugBewerten(stellung, seite, ZeileVon(von), SpalteVon(von), nachZeile, SpalteVon(nach));
     TStellung kopie = stellung;
-    ZugAusfuehren(kopie, ZugAus(vonZeile, vonSpalte, nachZeile, nachSpalte));
+    ZugAusfuehren(kopie, ZugAus(ZeileVon(von), SpalteVon(von), nachZeile, SpalteVon(nach)));
+    TBelegung nachher = belegung;
+    ZugEintragen(nachher, seite, von, nach);
     const bool grundlinienzug = nachZeile == Zielreihe(seite);
     const TSeite andere = AndereSeite(seite);
 
@@ -33,11 +41,20 @@ std::int32_t Suche(const TStellung& stellung, int vonZeile, int vonSpalte, int n
         std::int32_t antwortwert;
         if (tiefenBudget > 1) {
             --tiefenBudget;  // not reset: each further reply is searched one level less
-            antwortwert = Suche(kopie, vz, vs, nz, ns, andere, vollBudget, tiefenBudget, meldung);
+            antwortwert = SucheMit(kopie, nachher, FeldNummer(vz, vs), FeldNummer(nz, ns), andere, vollBudget,
+                                   tiefenBudget, meldung);
         } else {
-            antwortwert = AbtauschWert(kopie, vz, vs, nz, ns, andere);
+            antwortwert = AbtauschWert(kopie, nachher.Alle(), FeldNummer(vz, vs), FeldNummer(nz, ns), andere);
         }
         if (antwortwert > beste) beste = antwortwert;
     }
     return wert - beste;
+}
+
+}  // namespace
+
+std::int32_t Suche(const TStellung& stellung, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte,
+                   TSeite seite, unsigned vollBudget, unsigned tiefenBudget, TMeldungsZiel& meldung) {
+    return SucheMit(stellung, BelegungAus(stellung), FeldNummer(vonZeile, vonSpalte), FeldNummer(nachZeile, nachSpalte),
+                    seite, vollBudget, tiefenBudget, meldung);
 }

@@ -2,10 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <random>
 #include <utility>
 
+#include "core/bedrohung.h"
+#include "core/stellung.h"
 #include "engine/abtausch.h"
+#include "engine/aufrufzaehler.h"
 #include "engine/bewertung.h"
+#include "engine/zugerzeugung.h"
 #include "tests/testhilfen.h"
 
 namespace {
@@ -83,6 +89,52 @@ TEST(AbtauschWert, ZugwertMinusDerBesteRueckschlagNieUnterNull) {
                                fall.Zug.NachSpalte, f.AmZug),
                   fall.Erwartet);
     }
+}
+
+// The exchange played out the slow way, one copy of the position per
+// capture, with the recapture finder and the threat test asked afresh each
+// time; counts its own calls as the engine counts AbtauschWert.
+std::int32_t ReferenzAbtausch(const TStellung& stellung, TZug zug, TSeite seite, std::uint64_t& aufrufe) {
+    ++aufrufe;
+    std::int32_t ergebnis = ZugBewerten(stellung, seite, zug);
+    TStellung kopie = stellung;
+    ZugAusfuehren(kopie, zug);
+    const TSeite andere = AndereSeite(seite);
+    TSchlagfeld billigster, bestplatziert;
+    RueckschlagSuchen(kopie, zug.NachZeile, zug.NachSpalte, andere, billigster, bestplatziert);
+    if (bestplatziert.Zeile == 0) return ergebnis;
+    const TSchlagfeld s = FeldBedroht(kopie, zug.NachZeile, zug.NachSpalte, seite) ? billigster : bestplatziert;
+    ergebnis -= ReferenzAbtausch(kopie, Zug(s.Zeile, s.Spalte, zug.NachZeile, zug.NachSpalte), andere, aufrufe);
+    return ergebnis < 0 ? 0 : ergebnis;
+}
+
+// Every move of both sides in random positions, many of them captures with
+// long chains: the chain on the ray table agrees with the copy-per-capture
+// exchange in value and in the number of steps counted.
+TEST(AbtauschWert, StimmtMitDemAbtauschAufKopienUeberein) {
+    std::mt19937 zufall(2024);
+    int kettenUeberZwei = 0;
+    for (int i = 0; i < 400; ++i) {
+        const TStellung stellung = ZufallsStellung(zufall);
+        for (TSeite seite : {Weiss, Schwarz}) {
+            TZugListe liste;
+            AlleZuegeErzeugen(stellung, seite, liste);
+            for (const TZug& zug : AlsVektor(liste)) {
+                SCOPED_TRACE(StellungSchreiben(stellung, seite));
+                std::uint64_t referenzAufrufe = 0;
+                const std::int32_t erwartet = ReferenzAbtausch(stellung, zug, seite, referenzAufrufe);
+                const TStellung vorher = stellung;
+                Aufrufzaehler = {};
+                ASSERT_EQ(AbtauschWert(stellung, zug.VonZeile, zug.VonSpalte, zug.NachZeile, zug.NachSpalte, seite),
+                          erwartet)
+                    << ::testing::PrintToString(zug);
+                ASSERT_EQ(Aufrufzaehler.AbtauschWert, referenzAufrufe);
+                ASSERT_EQ(0, std::memcmp(&vorher, &stellung, sizeof stellung)) << "the caller's position changed";
+                kettenUeberZwei += referenzAufrufe > 2;
+            }
+        }
+    }
+    EXPECT_GT(kettenUeberZwei, 100) << "the sample should hold many recapture chains";
 }
 
 }  // namespace
