@@ -1,0 +1,84 @@
+// The bench signature and the work the computer's turn does on the bench
+// positions. An optimisation must leave both alone; a change that alters
+// the signature or the counts must say so in its commit message, with the
+// new values written here.
+#include <gtest/gtest.h>
+
+#include "core/notation.h"
+#include "core/stellung.h"
+#include "engine/bewertung.h"
+#include "tools/bench_lauf.h"
+
+namespace {
+
+// Material and positional value of all pieces of a side, as the running score adds them up.
+std::int32_t Bestand(const TStellung& stellung, TSeite seite) {
+    std::int32_t summe = 0;
+    for (int zeile = 1; zeile <= Brettgroesse; ++zeile)
+        for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
+            const TFeld& feld = stellung(zeile, spalte);
+            if (feld.Besitzer == seite)
+                summe += Materialwert(feld.Form, feld.Groesse) + Lagewert(feld.Form, feld.Groesse, seite, zeile, spalte);
+        }
+    return summe;
+}
+
+}  // namespace
+
+TEST(Bench, SignaturUndAufrufeJeStufe) {
+    struct Fall {
+        TBenchStufe stufe;
+        std::uint64_t suche, abtauschWert;
+    } faelle[] = {
+        {BenchStufen[0], 1982, 26540},
+        {BenchStufen[1], 8070, 286761},
+        {BenchStufen[2], 121643, 4377507},
+    };
+    TBenchSignatur signatur;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.stufe.Kennung);
+        const TBenchSumme summe = BenchStufeLaufen(f.stufe.Staerke, signatur);
+        EXPECT_EQ(summe.Suche, f.suche);
+        EXPECT_EQ(summe.AbtauschWert, f.abtauschWert);
+    }
+    EXPECT_EQ(signatur.Wert(), 0x0e2919a176c0ec9bULL);
+}
+
+// Every part of a turn's result reaches the signature; one left out would let a changed result pass.
+TEST(Bench, SignaturSiehtJedenTeilDesErgebnisses) {
+    const TBenchZug grund{ZugAus(2, 3, 3, 4), 7, 100, 2000};
+    auto signaturVon = [](const TBenchZug& zug) {
+        TBenchSignatur signatur;
+        signatur.Hinzufuegen(zug);
+        return signatur.Wert();
+    };
+    struct Fall {
+        const char* was;
+        TBenchZug zug;
+    } faelle[] = {
+        {"VonZeile", {ZugAus(3, 3, 3, 4), 7, 100, 2000}},
+        {"VonSpalte", {ZugAus(2, 4, 3, 4), 7, 100, 2000}},
+        {"NachZeile", {ZugAus(2, 3, 4, 4), 7, 100, 2000}},
+        {"NachSpalte", {ZugAus(2, 3, 3, 5), 7, 100, 2000}},
+        {"Bewertung", {ZugAus(2, 3, 3, 4), -7, 100, 2000}},
+        {"Bewertung, hohes Byte", {ZugAus(2, 3, 3, 4), 7 + (1 << 24), 100, 2000}},
+        {"Suche", {ZugAus(2, 3, 3, 4), 7, 101, 2000}},
+        {"Suche, hohes Byte", {ZugAus(2, 3, 3, 4), 7, 100 + (1ULL << 56), 2000}},
+        {"AbtauschWert", {ZugAus(2, 3, 3, 4), 7, 100, 2001}},
+        {"AbtauschWert, hohes Byte", {ZugAus(2, 3, 3, 4), 7, 100, 2000 + (1ULL << 56)}},
+    };
+    for (const Fall& f : faelle) EXPECT_NE(signaturVon(f.zug), signaturVon(grund)) << f.was;
+}
+
+// A position copied wrongly into the set, or a score that does not fit it,
+// would make the bench measure a turn the game never plays.
+TEST(Bench, StellungenSindGueltigUndIhreBewertungPasst) {
+    for (const TBenchStellung& b : BenchStellungen) {
+        SCOPED_TRACE(b.Notation);
+        const TLeseergebnis gelesen = StellungLesen(b.Notation);
+        ASSERT_TRUE(gelesen.Gueltig) << gelesen.Fehler;
+        const TStellung& stellung = gelesen.Wert.Stellung;
+        const TSeite amZug = gelesen.Wert.AmZug;
+        EXPECT_EQ(b.Spielbewertung, Bestand(stellung, amZug) - Bestand(stellung, AndereSeite(amZug)));
+    }
+}

@@ -1,0 +1,77 @@
+// morvex-bench: the computer's whole turn at each level on the bench
+// positions; prints the work done, the time taken and the bench signature,
+// which any change that leaves the engine's results alone keeps unchanged.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/stellung.h"
+#include "tools/bench_lauf.h"
+
+namespace {
+
+int Gebrauch(const char* fehler) {
+    std::fprintf(stderr,
+                 "morvex-bench: %s\n"
+                 "usage: morvex-bench [--zuege] [anfaenger|fortgeschrittener|profi]\n"
+                 "  without a level all three run; the signature covers the levels run\n"
+                 "  --zuege  also print each turn: position, move, value and call counts\n",
+                 fehler);
+    return 2;
+}
+
+void ZeileDrucken(const char* vorne, const TBenchSumme& summe) {
+    std::printf("%sSuche: %llu  AbtauschWert: %llu  Zeit: %.0f ms (CPU %.0f ms)\n", vorne,
+                static_cast<unsigned long long>(summe.Suche), static_cast<unsigned long long>(summe.AbtauschWert),
+                summe.WandMs, summe.CpuMs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool zuegeZeigen = false;
+    std::vector<TBenchStufe> stufen;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--zuege") {
+            zuegeZeigen = true;
+            continue;
+        }
+        if (arg == "-h" || arg == "--help") return Gebrauch("plays the bench positions at each level"), 0;
+        bool bekannt = false;
+        for (const TBenchStufe& stufe : BenchStufen)
+            if (arg == stufe.Kennung) stufen.push_back(stufe), bekannt = true;
+        if (!bekannt) return Gebrauch(("unknown argument " + std::string(arg)).c_str());
+    }
+    if (stufen.empty()) stufen.assign(BenchStufen.begin(), BenchStufen.end());
+
+    TBenchSignatur signatur;
+    TBenchSumme gesamt;
+    for (const TBenchStufe& stufe : stufen) {
+        std::vector<TBenchZug> zuege;
+        const TBenchSumme summe = BenchStufeLaufen(stufe.Staerke, signatur, &zuege);
+        if (zuegeZeigen)
+            for (std::size_t i = 0; i < zuege.size(); ++i)
+                std::printf("%-17.*s %2zu  %-38.*s  %-7s %6d  Suche: %llu  AbtauschWert: %llu\n",
+                            static_cast<int>(stufe.Kennung.size()), stufe.Kennung.data(), i,
+                            static_cast<int>(BenchStellungen[i].Notation.size()), BenchStellungen[i].Notation.data(),
+                            ZugText(zuege[i].Zug, false, false).c_str(), zuege[i].Bewertung,
+                            static_cast<unsigned long long>(zuege[i].Suche),
+                            static_cast<unsigned long long>(zuege[i].AbtauschWert));
+        std::string vorne = std::string(stufe.Name) + ":";
+        // Pad by letters, not bytes: the level names hold umlauts.
+        std::size_t breite = 0;
+        for (const char c : vorne) breite += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        vorne.append(breite < 20 ? 20 - breite : 1, ' ');
+        ZeileDrucken(vorne.c_str(), summe);
+        gesamt.Suche += summe.Suche;
+        gesamt.AbtauschWert += summe.AbtauschWert;
+        gesamt.WandMs += summe.WandMs;
+        gesamt.CpuMs += summe.CpuMs;
+    }
+    char vorne[40];
+    std::snprintf(vorne, sizeof vorne, "Signatur: 0x%016llx  ", static_cast<unsigned long long>(signatur.Wert()));
+    ZeileDrucken(vorne, gesamt);
+    return 0;
+}

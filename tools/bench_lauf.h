@@ -1,0 +1,61 @@
+// The bench: the computer's whole turn, as the game plays it, at each level
+// on a fixed set of positions. It counts the work done and hashes every
+// result into one signature, so that a faster engine can show it still
+// chooses the same moves with the same values after the same search.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/typen.h"
+#include "engine/zugwahl.h"
+#include "tools/bench_stellungen.h"
+
+struct TBenchStufe {
+    std::string_view Name;
+    std::string_view Kennung;  // as given on the command line
+    TSpielstaerke Staerke;
+};
+
+inline constexpr std::array<TBenchStufe, 3> BenchStufen{{
+    {"Anfänger", "anfaenger", Anfaenger},
+    {"Fortgeschrittener", "fortgeschrittener", Fortgeschrittener},
+    {"Profi", "profi", Profi},
+}};
+
+// One turn: the move played (all zero when there was none), its value and the work it took.
+struct TBenchZug {
+    TZug Zug{};
+    std::int32_t Bewertung = 0;
+    std::uint64_t Suche = 0;
+    std::uint64_t AbtauschWert = 0;
+};
+
+struct TBenchSumme {
+    std::uint64_t Suche = 0;
+    std::uint64_t AbtauschWert = 0;
+    double WandMs = 0;
+    double CpuMs = 0;  // of this thread
+};
+
+// FNV-1a over the results in the order they are added.
+class TBenchSignatur {
+public:
+    void Hinzufuegen(const TBenchZug& zug);
+    std::uint64_t Wert() const { return wert_; }
+
+private:
+    void Byte(std::uint8_t b);
+    std::uint64_t wert_ = 0xcbf29ce484222325ULL;
+};
+
+// Plays the computer's turn once, with a fixed clock and a random source seeded
+// the same for every turn, so a turn's result depends on nothing but its input.
+TBenchZug BenchZugSpielen(const TBenchStellung& stellung, TSpielstaerke staerke);
+
+// Plays every position of the set at one level, adds each turn to signatur
+// and, if zuege is given, appends each turn there too.
+TBenchSumme BenchStufeLaufen(TSpielstaerke staerke, TBenchSignatur& signatur,
+                             std::vector<TBenchZug>* zuege = nullptr);
