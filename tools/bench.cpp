@@ -22,7 +22,7 @@ int Gebrauch(const char* fehler) {
 }
 
 void ZeileDrucken(const char* vorne, const TBenchSumme& summe) {
-    std::printf("%sSuche: %llu  AbtauschWert: %llu  Zeit: %.0f ms (CPU %.0f ms)\n", vorne,
+    std::printf("%sSuche: %llu  AbtauschWert: %llu  Zeit: %.1f ms (CPU %.1f ms)\n", vorne,
                 static_cast<unsigned long long>(summe.Suche), static_cast<unsigned long long>(summe.AbtauschWert),
                 summe.WandMs, summe.CpuMs);
 }

@@ -1,7 +1,8 @@
-// The positions of the bench: the start and positions of games the computer
-// played against itself at level Profi (both sides, the random source seeded
-// with the game's number), after an opening of two to four random moves.
-// Each comment gives the game's number, the plies played and the opening.
+// The positions of the bench: the start and positions from the games of
+// `morvex-zugwahlzeit profi`, where the computer plays both sides after two
+// to four random opening plies, game N drawing them and deciding equal
+// values with seed N. Each comment gives the game, the plies played before
+// the position and the opening.
 #pragma once
 
 #include <array>

@@ -1,94 +1,138 @@
-// morvex-zugwahlzeit: lets the computer play both sides of one game and
-// measures every candidate event, the longest stretch the window is blocked.
+// morvex-zugwahlzeit: lets the computer play both sides of seeded games from
+// random openings and measures the CPU time of every turn and of every timer
+// event in it, the longest stretch the window is blocked.
 #include <algorithm>
-#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <random>
 #include <string_view>
+#include <vector>
 
 #include "core/bedrohung.h"
 #include "core/stellung.h"
 #include "engine/bewertung.h"
+#include "engine/zugerzeugung.h"
 #include "engine/zugwahl.h"
+#include "tools/bench_fenster.h"
 
 namespace {
 
-// Only the timer intervals matter here; everything else the turn shows is dropped.
-class TStillesFenster final : public TFenster {
-public:
-    void LabelSetzen(TLabel, const std::string&) override {}
-    void PanelSetzen(TStatusPanel, const std::string&) override {}
-    void Aktivieren(TSteuerelement, bool) override {}
-    void HakenSetzen(TSteuerelement, bool) override {}
-    void CursorSetzen(TCursor) override {}
-    void TimerEinschalten(TTimer, bool) override {}
-    void IntervallSetzen(TTimer timer, unsigned ms) override { intervalle_[static_cast<int>(timer)] = ms; }
-    unsigned Intervall(TTimer timer) const override { return intervalle_[static_cast<int>(timer)]; }
-    int FeldGroesse() const override { return 64; }
-    void FeldMarkieren(int, int) override {}
-    void ZugZeichnen(TSeite, TZug) override {}
-    void StellungZeichnen(const TStellung&) override {}
-    void BeschriftungSetzen() override {}
+// CPU time of this thread: other load on the machine does not count.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
-private:
-    unsigned intervalle_[4] = {};
+struct TMessung {
+    std::vector<double> Zuege;  // ms per turn
+    double LaengstesEreignis = 0;
 };
 
-}  // namespace
+template <class Ereignis>
+void Messen(TMessung& messung, double& zug, Ereignis ereignis) {
+    const double beginn = CpuMs();
+    ereignis();
+    const double ms = CpuMs() - beginn;
+    zug += ms;
+    messung.LaengstesEreignis = std::max(messung.LaengstesEreignis, ms);
+}
 
-int main(int argc, char** argv) {
-    TSpielstaerke staerke = Profi;
-    const char* name = "Profi";
-    if (argc > 1) {
-        const std::string_view stufe = argv[1];
-        if (stufe == "anfaenger") staerke = Anfaenger, name = "Anfänger";
-        else if (stufe == "fortgeschrittener") staerke = Fortgeschrittener, name = "Fortgeschrittener";
-        else if (stufe != "profi") {
-            std::fprintf(stderr, "usage: morvex-zugwahlzeit [anfaenger|fortgeschrittener|profi]\n");
-            return 2;
-        }
-    }
-
+// The game is numbered by its seed: the seed draws the opening and decides equal values.
+void SpielSpielen(TSpielstaerke staerke, std::uint32_t saat, TMessung& messung) {
+    std::mt19937 eroeffnungsZufall(saat);
+    TSystemZufall zufall(saat);
     TStillesFenster fenster;
     TSystemUhr uhr;
-    TSystemZufall zufall(1);
     TSpielzustand zustand;
     Grundstellung(zustand.Stellung);
     zustand.AmZug = Weiss;
     TZugwahl zugwahl;
     zugwahl.StaerkeSetzen(staerke);
 
-    using Uhr = std::chrono::steady_clock;
-    double summe = 0, laengste = 0;
-    long ereignisse = 0;
-    int halbzuege = 0;
+    const int eroeffnung = std::uniform_int_distribution<int>(2, 4)(eroeffnungsZufall);
     // Spielbewertung is kept from the view of the side to move, as the turn expects.
-    for (; halbzuege < 200; ++halbzuege) {
-        zugwahl.AlleZuegeTimerTimer(zustand, fenster, uhr);
-        bool gewaehlt = true;
-        while (fenster.Intervall(TTimer::ZugwahlTimer) > 0) {
-            const auto beginn = Uhr::now();
-            gewaehlt = zugwahl.ZugwahlTimerTimer(zustand, fenster, uhr, zufall);
-            const double ms = std::chrono::duration<double, std::milli>(Uhr::now() - beginn).count();
-            summe += ms;
-            laengste = std::max(laengste, ms);
-            ++ereignisse;
+    for (int halbzug = 0; halbzug < 200; ++halbzug) {
+        TZug zug;
+        if (halbzug < eroeffnung) {
+            TZugListe liste;
+            AlleZuegeErzeugen(zustand.Stellung, zustand.AmZug, liste);
+            if (!ListeNichtLeer(liste)) return;
+            zug = AlsZug(liste.Zuege[std::uniform_int_distribution<int>(0, liste.Anzahl - 1)(eroeffnungsZufall)]);
+        } else {
+            zustand.Zugzahl = (halbzug + 1) / 2;  // the other side's moves, as the game counts the human's
+            double zugMs = 0;
+            Messen(messung, zugMs, [&] { zugwahl.AlleZuegeTimerTimer(zustand, fenster, uhr); });
+            bool gewaehlt = true;
+            while (fenster.Intervall(TTimer::ZugwahlTimer) > 0)
+                Messen(messung, zugMs,
+                       [&] { gewaehlt = zugwahl.ZugwahlTimerTimer(zustand, fenster, uhr, zufall); });
+            messung.Zuege.push_back(zugMs);
+            if (!gewaehlt) return;
+            fenster.IntervallSetzen(TTimer::CompZugEndeTimer, 0);
+            zug = zustand.LetzterZug;
         }
-        if (!gewaehlt) break;
-        fenster.IntervallSetzen(TTimer::CompZugEndeTimer, 0);
-        const TZug zug = zustand.LetzterZug;
         const TSeite seite = zustand.AmZug, andere = AndereSeite(seite);
         const std::int32_t d = ZugBewerten(zustand.Stellung, seite, zug);
         if (zustand.Stellung(zug.NachZeile, zug.NachSpalte).Besitzer == andere) --zustand.Figurenzahl[andere];
         ZugAusfuehren(zustand.Stellung, zug);
         zustand.Spielbewertung = -(zustand.Spielbewertung + d);
         zustand.AmZug = andere;
-        if (GewinnPruefen(zustand.Stellung, zug.NachZeile, zug.NachSpalte, seite, andere, zustand.Figurenzahl)) {
-            ++halbzuege;
-            break;
-        }
+        if (GewinnPruefen(zustand.Stellung, zug.NachZeile, zug.NachSpalte, seite, andere, zustand.Figurenzahl))
+            return;
     }
-    std::printf("level %s: %d plies, %ld candidate events, average %.2f ms, longest %.2f ms\n", name, halbzuege,
-                ereignisse, ereignisse ? summe / ereignisse : 0.0, laengste);
+}
+
+// Nearest rank: the smallest value that at least p percent of the values do not exceed.
+double Perzentil(const std::vector<double>& sortiert, double p) {
+    if (sortiert.empty()) return 0;
+    const auto rang = static_cast<std::size_t>(std::ceil(p / 100.0 * static_cast<double>(sortiert.size())));
+    return sortiert[std::clamp<std::size_t>(rang, 1, sortiert.size()) - 1];
+}
+
+int Gebrauch() {
+    std::fprintf(stderr,
+                 "usage: morvex-zugwahlzeit [anfaenger|fortgeschrittener|profi] [GAMES] [SEED]\n"
+                 "  plays GAMES games (default 40) with seeds SEED, SEED+1, ... (default 1)\n");
+    return 2;
+}
+
+bool ZahlLesen(const char* text, long& wert) {
+    char* ende = nullptr;
+    wert = std::strtol(text, &ende, 10);
+    return *text != '\0' && *ende == '\0' && wert >= 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TSpielstaerke staerke = Profi;
+    const char* name = "Profi";
+    long spiele = 40, saat = 1;
+    if (argc > 4) return Gebrauch();
+    if (argc > 1) {
+        const std::string_view stufe = argv[1];
+        if (stufe == "anfaenger") staerke = Anfaenger, name = "Anfänger";
+        else if (stufe == "fortgeschrittener") staerke = Fortgeschrittener, name = "Fortgeschrittener";
+        else if (stufe != "profi") return Gebrauch();
+    }
+    if (argc > 2 && (!ZahlLesen(argv[2], spiele) || spiele < 1)) return Gebrauch();
+    if (argc > 3 && !ZahlLesen(argv[3], saat)) return Gebrauch();
+
+    TMessung messung;
+    for (long spiel = 0; spiel < spiele; ++spiel)
+        SpielSpielen(staerke, static_cast<std::uint32_t>(saat + spiel), messung);
+
+    std::vector<double> zuege = messung.Zuege;
+    std::sort(zuege.begin(), zuege.end());
+    std::printf("level %s: %ld games from seed %ld, %zu computer turns, thread CPU time\n", name, spiele, saat,
+                zuege.size());
+    std::printf("turn median: %.3f ms\n", Perzentil(zuege, 50));
+    std::printf("turn p90: %.3f ms\n", Perzentil(zuege, 90));
+    std::printf("turn p99: %.3f ms\n", Perzentil(zuege, 99));
+    std::printf("turn max: %.3f ms\n", zuege.empty() ? 0.0 : zuege.back());
+    std::printf("longest event: %.3f ms\n", messung.LaengstesEreignis);
     return 0;
 }
