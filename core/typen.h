@@ -31,6 +31,8 @@ struct TStellung {
 
     TFeld& operator()(int zeile, int spalte) { return Felder[zeile - 1][spalte - 1]; }
     const TFeld& operator()(int zeile, int spalte) const { return Felder[zeile - 1][spalte - 1]; }
+    // By field number (zeile - 1) * 6 + (spalte - 1): the rows lie back to back.
+    const TFeld& AnFeld(int feld) const { return Felder[0].data()[feld]; }
 };
 
 struct TZug {

@@ -1,6 +1,8 @@
 #include "engine/abtausch.h"
 
 #include <array>
+#include <bit>
+#include <utility>
 
 #include "core/stellung.h"
 #include "engine/aufrufzaehler.h"
@@ -8,85 +10,107 @@
 
 namespace {
 
-// The nearest piece on each of the eight rays of a target field: everything
-// the capture questions about that field need. A recapture empties the
+// Per piece kind, as bits 1..8, the directions along which it captures from
+// next to the target and from farther away (only large pieces reach that far).
+struct TSchlagrichtungen {
+    std::array<unsigned, 6> Nah{};
+    std::array<unsigned, 6> Fern{};
+};
+constexpr TSchlagrichtungen Schlagrichtungen = [] {
+    TSchlagrichtungen tabelle;
+    for (TFigurenform form : {Kreis, Quadrat, Dreieck})
+        for (TFigurengroesse groesse : {Gross, Klein})
+            for (int richtung = ErsteRichtung(form); richtung <= LetzteRichtung(form); ++richtung) {
+                tabelle.Nah[Figurenart(form, groesse)] |= 1u << richtung;
+                if (groesse == Gross) tabelle.Fern[Figurenart(form, groesse)] |= 1u << richtung;
+            }
+    return tabelle;
+}();
+
+// The nearest piece on each of the eight rays of a target field, and for
+// each side the rays whose nearest piece can capture there: everything the
+// capture questions about that field need. A recapture empties the
 // capturer's field, which was the nearest on its ray, so only that ray is
 // looked at again.
 class TZielfeld {
 public:
-    TZielfeld(const TStellung& stellung, int ziel, TMaske belegt) : stellung_(stellung), ziel_(ziel), belegt_(belegt) {
-        for (int richtung = 1; richtung <= 8; ++richtung) naechste_[richtung] = NaechstesBelegtes(ziel, richtung, belegt);
+    TZielfeld(const TStellung& stellung, int ziel, TMaske belegt)
+        : stellung_(stellung), ziel_(ziel), nachbarn_(Nachbarn[ziel]), belegt_(belegt) {
+        [this]<int... Richtung>(std::integer_sequence<int, Richtung...>) {
+            (KopfSuchen<Richtung>(), ...);
+        }(std::integer_sequence<int, 1, 2, 3, 4, 5, 6, 7, 8>{});
     }
 
-    // The two capturers of seite that RueckschlagSuchen names, judged in
-    // ray order; false when seite has none.
-    bool Schlaeger(TSeite seite, int& billigster, int& bestplatziert) const {
-        bool gefunden = false;
+    // Bits 1..8: the rays on which seite has a capturer, in ray order.
+    unsigned Schlaegerstrahlen(TSeite seite) const { return schlaeger_[seite]; }
+
+    // The two capturers of seite that the recapture finder names, as ray
+    // numbers: the first of lowest material and the first of highest
+    // positional gain. Needs at least one capturer.
+    void Schlaeger(TSeite seite, int& billigster, int& bestplatziert) const {
         std::int32_t geringstesMaterial = 999;
         std::int32_t besterGewinn = 0;
-        for (int richtung = 1; richtung <= 8; ++richtung) {
-            if (!Schlaegt(richtung, seite)) continue;
-            const int feld = naechste_[richtung];
-            const TFeld figur = Figur(feld);
-            const std::int32_t material = Materialwert(figur.Form, figur.Groesse);
-            if (material < geringstesMaterial) {
-                geringstesMaterial = material;
-                billigster = feld;
+        const auto& lage = Lagewerte[seite];
+        bool erster = true;
+        for (unsigned strahlen = schlaeger_[seite]; strahlen != 0; strahlen &= strahlen - 1) {
+            const int richtung = std::countr_zero(strahlen);
+            const int feld = kopf_[richtung];
+            const int art = Figurenart(stellung_.AnFeld(feld));
+            if (Materialwerte[art] < geringstesMaterial) {
+                geringstesMaterial = Materialwerte[art];
+                billigster = richtung;
             }
-            const std::int32_t gewinn = Lagewert(figur.Form, figur.Groesse, seite, ZeileVon(ziel_), SpalteVon(ziel_)) -
-                                        Lagewert(figur.Form, figur.Groesse, seite, ZeileVon(feld), SpalteVon(feld));
-            if (!gefunden || gewinn > besterGewinn) {
+            const std::int32_t gewinn = lage[art][ziel_] - lage[art][feld];
+            if (erster || gewinn > besterGewinn) {
                 besterGewinn = gewinn;
-                bestplatziert = feld;
+                bestplatziert = richtung;
+                erster = false;
             }
-            gefunden = true;
         }
-        return gefunden;
     }
 
-    bool Bedroht(TSeite seite) const {
-        for (int richtung = 1; richtung <= 8; ++richtung)
-            if (Schlaegt(richtung, seite)) return true;
-        return false;
-    }
+    int Kopf(int richtung) const { return kopf_[richtung]; }
 
-    // The piece on feld has moved onto the target.
-    void Entfernen(int feld) {
-        belegt_ &= ~FeldBit(feld);
-        for (int richtung = 1; richtung <= 8; ++richtung)
-            if (naechste_[richtung] == feld) naechste_[richtung] = NaechstesBelegtes(ziel_, richtung, belegt_);
+    // The nearest piece on the ray has moved onto the target.
+    void Entfernen(int richtung) {
+        belegt_ &= ~FeldBit(kopf_[richtung]);
+        const unsigned bit = 1u << richtung;
+        schlaeger_[Weiss] &= ~bit;
+        schlaeger_[Schwarz] &= ~bit;
+        Eintragen(NaechstesBelegtes(ziel_, richtung, belegt_), richtung);
     }
-
-    const TFeld& Figur(int feld) const { return stellung_.Felder[feld / Brettgroesse][feld % Brettgroesse]; }
 
 private:
-    // Whether the nearest piece on the ray belongs to seite, moves along the
-    // ray and reaches the target from where it stands.
-    bool Schlaegt(int richtung, TSeite seite) const {
-        const int feld = naechste_[richtung];
-        if (feld < 0) return false;
-        const TFeld& figur = Figur(feld);
-        return figur.Besitzer == seite && ZiehtEntlang(figur.Form, richtung) &&
-               (figur.Groesse == Gross || (Nachbarn[ziel_] & FeldBit(feld)) != 0);
+    template <int Richtung>
+    void KopfSuchen() {
+        const TMaske treffer = Strahlen[ziel_][Richtung].Maske & belegt_;
+        if (treffer == 0) {
+            kopf_[Richtung] = -1;
+            return;
+        }
+        Eintragen(FuehrtAbwaerts(Richtung) ? 63 - std::countl_zero(treffer) : std::countr_zero(treffer), Richtung);
+    }
+
+    void Eintragen(int feld, int richtung) {
+        kopf_[richtung] = feld;
+        if (feld < 0) return;
+        const TFeld& figur = stellung_.AnFeld(feld);
+        const int art = Figurenart(figur);
+        const unsigned richtungen =
+            (nachbarn_ & FeldBit(feld)) != 0 ? Schlagrichtungen.Nah[art] : Schlagrichtungen.Fern[art];
+        schlaeger_[figur.Besitzer] |= richtungen & (1u << richtung);
     }
 
     const TStellung& stellung_;
     int ziel_;
+    TMaske nachbarn_;
     TMaske belegt_;
-    std::array<int, 9> naechste_{};
+    std::array<int, 9> kopf_{};
+    std::array<unsigned, 2> schlaeger_{};
 };
 
 TSchlagfeld AlsSchlagfeld(int feld) {
     return {static_cast<std::uint8_t>(ZeileVon(feld)), static_cast<std::uint8_t>(SpalteVon(feld))};
-}
-
-// The score of a capture on the target for seite: the figure moves from
-// feld, the victim is the other side's piece that moved there last.
-std::int32_t RueckschlagBewerten(TFeld figur, TFeld opfer, TSeite seite, int feld, int ziel) {
-    const int zeile = ZeileVon(ziel), spalte = SpalteVon(ziel);
-    return Lagewert(figur.Form, figur.Groesse, seite, zeile, spalte) -
-           Lagewert(figur.Form, figur.Groesse, seite, ZeileVon(feld), SpalteVon(feld)) +
-           Materialwert(opfer.Form, opfer.Groesse) + Lagewert(opfer.Form, opfer.Groesse, AndereSeite(seite), zeile, spalte);
 }
 
 }  // namespace
@@ -95,10 +119,11 @@ void RueckschlagSuchen(const TStellung& stellung, int zeile, int spalte, TSeite 
                        TSchlagfeld& bestplatziert) {
     bestplatziert.Zeile = 0;
     const TZielfeld ziel(stellung, FeldNummer(zeile, spalte), BelegungAus(stellung).Alle());
-    int billig = -1, best = -1;
-    if (!ziel.Schlaeger(seite, billig, best)) return;
-    billigster = AlsSchlagfeld(billig);
-    bestplatziert = AlsSchlagfeld(best);
+    if (ziel.Schlaegerstrahlen(seite) == 0) return;
+    int billig = 0, best = 0;
+    ziel.Schlaeger(seite, billig, best);
+    billigster = AlsSchlagfeld(ziel.Kopf(billig));
+    bestplatziert = AlsSchlagfeld(ziel.Kopf(best));
 }
 
 std::int32_t AbtauschWert(const TStellung& stellung, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte,
@@ -107,28 +132,37 @@ std::int32_t AbtauschWert(const TStellung& stellung, int vonZeile, int vonSpalte
                         FeldNummer(nachZeile, nachSpalte), seite);
 }
 
-// The recapture chain on one field, played out on the ray table instead of
+// The recapture chain on one field, played out on the ray heads instead of
 // on copies of the position: each side in turn takes with its chosen piece
 // until one has no capturer left. The values are then folded back from the
 // last capture, each side taking the exchange only while it pays.
 std::int32_t AbtauschWert(const TStellung& stellung, TMaske belegt, int von, int nach, TSeite seite) {
-    // One step per capture on the field; at most one per piece on its eight rays.
-    std::array<std::int32_t, 4 * Brettgroesse> werte;
-    werte[0] = ZugBewerten(stellung, seite, ZeileVon(von), SpalteVon(von), ZeileVon(nach), SpalteVon(nach));
+    const std::int32_t zugwert = ZugBewerten(stellung, seite, von, nach);
     TZielfeld ziel(stellung, nach, belegt & ~FeldBit(von));
-    TFeld aufDemZiel = ziel.Figur(von);
+    if (ziel.Schlaegerstrahlen(AndereSeite(seite)) == 0) {
+        ++Aufrufzaehler.AbtauschWert;
+        return zugwert;
+    }
+
+    // One value per capture on the field; at most one per piece on its eight rays.
+    std::array<std::int32_t, 4 * Brettgroesse> werte;
+    werte[0] = zugwert;
+    int aufDemZiel = Figurenart(stellung.AnFeld(von));
     TSeite zuletzt = seite;
     int schritte = 1;
     for (;;) {
         const TSeite schlagende = AndereSeite(zuletzt);
-        int billigster = -1, bestplatziert = -1;
-        if (!ziel.Schlaeger(schlagende, billigster, bestplatziert)) break;
+        if (ziel.Schlaegerstrahlen(schlagende) == 0) break;
+        int billigster = 0, bestplatziert = 0;
+        ziel.Schlaeger(schlagende, billigster, bestplatziert);
         // If the side that moved last could take back, the other side risks only its cheapest piece.
-        const int feld = ziel.Bedroht(zuletzt) ? billigster : bestplatziert;
-        const TFeld figur = ziel.Figur(feld);
-        werte[schritte++] = RueckschlagBewerten(figur, aufDemZiel, schlagende, feld, nach);
-        ziel.Entfernen(feld);
-        aufDemZiel = figur;
+        const int richtung = ziel.Schlaegerstrahlen(zuletzt) != 0 ? billigster : bestplatziert;
+        const int feld = ziel.Kopf(richtung);
+        const int art = Figurenart(stellung.AnFeld(feld));
+        werte[schritte++] = Lagewerte[schlagende][art][nach] - Lagewerte[schlagende][art][feld] +
+                            Materialwerte[aufDemZiel] + Lagewerte[zuletzt][aufDemZiel][nach];
+        ziel.Entfernen(richtung);
+        aufDemZiel = art;
         zuletzt = schlagende;
     }
     Aufrufzaehler.AbtauschWert += static_cast<std::uint64_t>(schritte);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/stellung.h"
 #include "core/typen.h"
 
 struct TFigurenwert {
@@ -79,6 +80,27 @@ constexpr std::int32_t Lagewert(TFigurenform form, TFigurengroesse groesse, TSei
     return Bewertungstabelle.Eintraege[Figurenart(form, groesse)].Feldwert[rasterzeile - 1][spalte - 1];
 }
 
+// The positional values by side, piece kind and field number, and the
+// material by piece kind: the same numbers laid out for the engine's inner loops.
+inline constexpr auto Lagewerte = [] {
+    std::array<std::array<std::array<std::int32_t, Brettgroesse * Brettgroesse>, 6>, 2> tabelle{};
+    for (TSeite seite : {Weiss, Schwarz})
+        for (TFigurenform form : {Kreis, Quadrat, Dreieck})
+            for (TFigurengroesse groesse : {Gross, Klein})
+                for (int feld = 0; feld < Brettgroesse * Brettgroesse; ++feld)
+                    tabelle[seite][Figurenart(form, groesse)][feld] =
+                        Lagewert(form, groesse, seite, feld / Brettgroesse + 1, feld % Brettgroesse + 1);
+    return tabelle;
+}();
+
+inline constexpr auto Materialwerte = [] {
+    std::array<std::int32_t, 6> tabelle{};
+    for (int art = 0; art < 6; ++art) tabelle[art] = Bewertungstabelle.Eintraege[art].Materialwert;
+    return tabelle;
+}();
+
+constexpr int Figurenart(const TFeld& feld) { return Figurenart(feld.Form, feld.Groesse); }
+
 // The score change of a move for its mover, read on the position before the
 // move; a capture gains the victim's material and its positional value for its owner.
 std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, int vonZeile, int vonSpalte, int nachZeile,
@@ -86,4 +108,13 @@ std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, int vonZeile, 
 
 inline std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, TZug zug) {
     return ZugBewerten(stellung, seite, zug.VonZeile, zug.VonSpalte, zug.NachZeile, zug.NachSpalte);
+}
+
+// The same by field numbers, for the engine's inner loops.
+inline std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, int von, int nach) {
+    const int art = Figurenart(stellung.AnFeld(von));
+    std::int32_t wert = Lagewerte[seite][art][nach] - Lagewerte[seite][art][von];
+    const TFeld& ziel = stellung.AnFeld(nach);
+    if (ziel.Besitzer != Leer) wert += Materialwerte[Figurenart(ziel)] + Lagewerte[AndereSeite(seite)][Figurenart(ziel)][nach];
+    return wert;
 }
