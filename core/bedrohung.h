@@ -1,6 +1,7 @@
 // Whether a side can capture on a field, and whether a move has won.
 #pragma once
 
+#include "core/strahlen.h"
 #include "core/typen.h"
 
 // Calls besuche(zeile, spalte, distanz) for every piece of seite that could
@@ -10,14 +11,15 @@
 // ray, and it is large or stands next to the field. The field itself is not read.
 template <class Besuche>
 void AngreiferAbsuchen(const TStellung& stellung, int zeile, int spalte, TSeite seite, Besuche besuche) {
+    const int ziel = FeldNummer(zeile, spalte);
     for (int richtung = 1; richtung <= 8; ++richtung) {
-        const TRichtung schritt = Richtungen[richtung];
-        int z = zeile + schritt.dZeile, s = spalte + schritt.dSpalte;
-        for (int distanz = 1; AufDemBrett(z, s); ++distanz, z += schritt.dZeile, s += schritt.dSpalte) {
-            const TFeld& feld = stellung(z, s);
-            if (feld.Besitzer == Leer) continue;
-            if (feld.Besitzer == seite && ZiehtEntlang(feld.Form, richtung) &&
-                (feld.Groesse == Gross || distanz == 1) && !besuche(z, s, distanz))
+        const TStrahl& strahl = Strahlen[ziel][richtung];
+        for (int distanz = 1; distanz <= strahl.Laenge; ++distanz) {
+            const int feld = strahl.Felder[distanz - 1];
+            const TFeld& figur = stellung.AnFeld(feld);
+            if (figur.Besitzer == Leer) continue;
+            if (figur.Besitzer == seite && ZiehtEntlang(figur.Form, richtung) &&
+                (figur.Groesse == Gross || distanz == 1) && !besuche(ZeileVon(feld), SpalteVon(feld), distanz))
                 return;
             break;
         }
