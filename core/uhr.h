@@ -38,6 +38,9 @@ public:
 
 class TSystemUhr final : public TUhr {
 public:
+    // Asks for the time once: the first local time of a process reads the
+    // time zone and allocates, which must not happen inside the computer's turn.
+    TSystemUhr() { Jetzt(); }
     TTageszeit Jetzt() override;
 };
 
