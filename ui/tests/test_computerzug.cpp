@@ -1,0 +1,132 @@
+// The computer's turn on the real main window: every candidate is its own
+// timer event, and between two of them the loop is free for a repaint of the
+// board, a tick of the game clock and a click on "Aufgeben".
+#include <QtTest>
+#include <utility>
+
+#include "core/stellung.h"
+#include "engine/zugerzeugung.h"
+#include "ui/brunicform.h"
+
+namespace {
+
+constexpr int ComputerZeitlimit = 120000;  // ms; only a bound for a hung turn, never a measure
+
+// What the first candidate event leaves to the loop, and the mark of its handling in the log.
+enum class TStoerung { Neuzeichnen, LangerKandidat, Aufgeben };
+
+// The log holds one letter per event: Z a candidate event, E the completion
+// of the turn, P a paint of the board, T a clock tick, A a resignation.
+class TEreignisprotokoll : public QObject {
+public:
+    QString Text;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Paint) Text += QLatin1Char('P');
+        return QObject::eventFilter(ziel, ereignis);
+    }
+};
+
+void KlickEinreihen(QWidget* ziel) {
+    const QPointF mitte = QRectF(ziel->rect()).center();
+    const QPointF global = ziel->mapToGlobal(mitte);
+    QCoreApplication::postEvent(
+        ziel, new QMouseEvent(QEvent::MouseButtonPress, mitte, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        ziel, new QMouseEvent(QEvent::MouseButtonRelease, mitte, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+// True when the mark comes after one candidate event and before another.
+bool ZwischenKandidaten(const QString& log, char marke) {
+    const qsizetype erster = log.indexOf(QLatin1Char('Z'));
+    const qsizetype treffer = log.indexOf(QLatin1Char(marke), erster + 1);
+    return erster >= 0 && treffer >= 0 && treffer < log.lastIndexOf(QLatin1Char('Z'));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TStoerung)
+
+class TestComputerzug : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TBrunicForm> form;
+    TEreignisprotokoll protokoll;
+
+    void Protokollieren(TZeitgeber* quelle, char buchstabe) {
+        connect(quelle, &TZeitgeber::OnTimer, &protokoll,
+                [this, buchstabe] { protokoll.Text += QLatin1Char(buchstabe); });
+    }
+
+private slots:
+    void init() {
+        form = std::make_unique<TBrunicForm>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        protokoll.Text.clear();
+        form->SpielFeldPaintBox->installEventFilter(&protokoll);
+        // Connected after the window's own handlers, so each letter follows the game's step.
+        Protokollieren(form->ZugwahlTimer, 'Z');
+        Protokollieren(form->CompZugEndeTimer, 'E');
+        Protokollieren(form->SpielZeitTimer, 'T');
+        connect(form->AufgebenButton, &QPushButton::clicked, &protokoll, [this] { protokoll.Text += QLatin1Char('A'); });
+    }
+
+    void cleanup() { form.reset(); }
+
+    void SchleifeIstZwischenZweiKandidatenFrei_data() {
+        QTest::addColumn<TStoerung>("stoerung");
+        QTest::addColumn<char>("marke");
+        QTest::newRow("the board is to be repainted") << TStoerung::Neuzeichnen << 'P';
+        QTest::newRow("a candidate outlasts a clock tick") << TStoerung::LangerKandidat << 'T';
+        QTest::newRow("the human clicks Aufgeben") << TStoerung::Aufgeben << 'A';
+    }
+
+    void SchleifeIstZwischenZweiKandidatenFrei() {
+        QFETCH(TStoerung, stoerung);
+        QFETCH(char, marke);
+        form->ProfiMenuItem->trigger();
+        bool erster = true;
+        connect(form->ZugwahlTimer, &TZeitgeber::OnTimer, &protokoll, [&] {
+            if (!std::exchange(erster, false)) return;
+            switch (stoerung) {
+                case TStoerung::Neuzeichnen:
+                    // As when the window is uncovered: the board must show again before the turn ends.
+                    form->SpielFeldPaintBox->update();
+                    break;
+                case TStoerung::LangerKandidat:
+                    // A valuation that takes longer than the clock's 100 ms, as a deep search can.
+                    QThread::msleep(150);
+                    break;
+                case TStoerung::Aufgeben:
+                    KlickEinreihen(form->AufgebenButton);
+                    break;
+            }
+        });
+        QTest::mouseClick(form->CompStartButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(protokoll.Text.contains(QLatin1Char('E')), ComputerZeitlimit);
+        const QString& log = protokoll.Text;
+
+        // One event per candidate of Weiss in the start position, and one that finds the list empty.
+        TStellung start;
+        Grundstellung(start);
+        TZugListe kandidaten;
+        AlleZuegeErzeugen(start, Weiss, kandidaten);
+        QCOMPARE(log.count(QLatin1Char('Z')), kandidaten.Anzahl + 1);
+        QVERIFY2(ZwischenKandidaten(log, marke), qPrintable(log));
+
+        if (stoerung == TStoerung::Aufgeben) {
+            // The resignation ends the game at once: the clock stops and the
+            // message outlasts the rest of the turn.
+            QCOMPARE(form->MeldungStatusBar->Panel(0)->text(), QStringLiteral("Du hast aufgegeben!"));
+            QVERIFY(!form->Zustand().SpielLaeuft);
+            QVERIFY(!form->AufgebenButton->isEnabled());
+            QVERIFY(form->SpielerStartButton->isEnabled());
+            QVERIFY2(!log.mid(log.indexOf(QLatin1Char('A'))).contains(QLatin1Char('T')), qPrintable(log));
+        }
+    }
+};
+
+QTEST_MAIN(TestComputerzug)
+#include "test_computerzug.moc"
