@@ -1,0 +1,112 @@
+// morvex-latenz: how long the human waits for the computer's answer in the
+// real main window. Seeded random games at each level are entered by mouse
+// events on the board; per level it prints the number of answers and the
+// median, 90th percentile and longest time from the click that completes the
+// human's move until the computer's move is drawn.
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "bench/latenz_anwendung.h"
+#include "bench/latenz_spieler.h"
+#include "ui/brunicform.h"
+
+namespace {
+
+struct TOptionen {
+    int Spiele = 20;
+    int Zuege = 20;
+    unsigned Saat = 1;
+};
+
+[[noreturn]] void Gebrauch() {
+    std::fprintf(stderr,
+                 "usage: morvex-latenz [--spiele N] [--zuege N] [--saat N]\n"
+                 "  --spiele N  games per level (default 20; the human starts every other one)\n"
+                 "  --zuege N   human moves per game at most (default 20)\n"
+                 "  --saat N    seed of the human's random moves (default 1)\n");
+    std::exit(2);
+}
+
+int Zahl(std::string_view text, int mindestens) {
+    std::size_t gelesen = 0;
+    int wert = 0;
+    try {
+        wert = std::stoi(std::string(text), &gelesen);
+    } catch (...) {
+        Gebrauch();
+    }
+    if (gelesen != text.size() || wert < mindestens) Gebrauch();
+    return wert;
+}
+
+TOptionen OptionenLesen(int argc, char** argv) {
+    TOptionen optionen;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (i + 1 == argc) Gebrauch();
+        const std::string_view wert = argv[++i];
+        if (name == "--spiele")
+            optionen.Spiele = Zahl(wert, 1);
+        else if (name == "--zuege")
+            optionen.Zuege = Zahl(wert, 1);
+        else if (name == "--saat")
+            optionen.Saat = static_cast<unsigned>(Zahl(wert, 0));
+        else
+            Gebrauch();
+    }
+    return optionen;
+}
+
+// Nearest rank: the smallest time that at least `anteil` of the answers do not exceed.
+double Perzentil(const std::vector<double>& sortiert, double anteil) {
+    const auto rang = static_cast<std::size_t>(std::ceil(anteil * static_cast<double>(sortiert.size())));
+    return sortiert[std::max<std::size_t>(rang, 1) - 1];
+}
+
+double Median(const std::vector<double>& sortiert) {
+    const std::size_t n = sortiert.size();
+    return n % 2 == 1 ? sortiert[n / 2] : (sortiert[n / 2 - 1] + sortiert[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const TOptionen optionen = OptionenLesen(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TMessanwendung anwendung(argc, argv);
+    TBrunicForm form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::fprintf(stderr, "morvex-latenz: the window was never shown\n");
+        return 1;
+    }
+    TLatenzspieler spieler(anwendung, form);
+
+    std::printf("morvex-latenz: %d games per level, at most %d human moves each, seed %u\n", optionen.Spiele,
+                optionen.Zuege, optionen.Saat);
+    std::printf("%-18s %8s %10s %8s %8s\n", "level", "answers", "median ms", "p90 ms", "max ms");
+    const std::pair<const char*, QAction*> stufen[] = {{"Anfaenger", form.AnfaengerMenuItem},
+                                                       {"Fortgeschrittener", form.FortgeschrittenerMenuItem},
+                                                       {"Profi", form.ProfiMenuItem}};
+    unsigned stufenNummer = 0;
+    for (const auto& [name, stufe] : stufen) {
+        // Every level meets the same human: its moves depend on the seed and the position only.
+        std::seed_seq saat{optionen.Saat, stufenNummer++};
+        std::mt19937 zufall(saat);
+        std::vector<double> zeiten = spieler.StufeSpielen(stufe, optionen.Spiele, optionen.Zuege, zufall);
+        if (zeiten.empty()) {
+            std::printf("%-18s %8d %10s %8s %8s\n", name, 0, "-", "-", "-");
+            continue;
+        }
+        std::sort(zeiten.begin(), zeiten.end());
+        std::printf("%-18s %8zu %10.2f %8.2f %8.2f\n", name, zeiten.size(), Median(zeiten), Perzentil(zeiten, 0.9),
+                    zeiten.back());
+        std::fflush(stdout);
+    }
+    return 0;
+}

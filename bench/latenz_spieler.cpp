@@ -1,0 +1,123 @@
+#include "bench/latenz_spieler.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/zugerzeugung.h"
+
+namespace {
+
+// Only a bound for a hung turn; no answer comes near it.
+constexpr int Zeitlimit = 120000;  // ms
+
+}  // namespace
+
+TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form) : anwendung_(anwendung), form_(form) {
+    anwendung_.VorDerZustellung = [this](QObject* ziel, QEvent* ereignis) {
+        if (ziel != form_.SpielFeldPaintBox) return;
+        if (ereignis->type() == QEvent::MouseButtonPress && druckMessen_) {
+            druck_ = TUhr::now();
+            druckMessen_ = false;
+        } else if (ereignis->type() == QEvent::Paint && zielfeld_ &&
+                   static_cast<QPaintEvent*>(ereignis)->region().intersects(*zielfeld_)) {
+            gemalt_ = true;
+        }
+    };
+    anwendung_.NachDemEreignis = [this] {
+        if (!gemalt_ || gezeichnet_) return;
+        gezeichnet_ = TUhr::now();
+        if (schleife_) schleife_->quit();
+    };
+    // Connected after the window's own handlers: the move is applied and drawn onto the canvas by now.
+    QObject::connect(form_.CompZugEndeTimer, &TZeitgeber::OnTimer, &form_, [this] {
+        const TZug zug = form_.Zustand().LetzterZug;
+        zielfeld_ = Feldpixel(zug.NachZeile, zug.NachSpalte);
+    });
+    // A turn without a candidate ends the game and plays nothing.
+    QObject::connect(form_.ZugwahlTimer, &TZeitgeber::OnTimer, &form_, [this] {
+        if (!form_.Zustand().SpielLaeuft && form_.CompZugEndeTimer->Intervall() == 0 && schleife_) schleife_->quit();
+    });
+}
+
+QRect TLatenzspieler::Feldpixel(int zeile, int spalte) const {
+    const int f = form_.FeldGroesse();
+    const bool weiss = form_.Zustand().SpielerWeiss;
+    const int x = weiss ? spalte : 7 - spalte;
+    const int y = weiss ? zeile : 7 - zeile;
+    return QRect((x - 1) * f + 1, (y - 1) * f + 1, f - 1, f - 1);
+}
+
+// Press and release at the field's centre, delivered to the board as the loop would deliver them.
+void TLatenzspieler::FeldKlicken(int zeile, int spalte) {
+    QWidget* brett = form_.SpielFeldPaintBox;
+    const QPointF mitte = QRectF(Feldpixel(zeile, spalte)).center();
+    const QPointF global = brett->mapToGlobal(mitte);
+    QMouseEvent druck(QEvent::MouseButtonPress, mitte, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(brett, &druck);
+    QMouseEvent loslassen(QEvent::MouseButtonRelease, mitte, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(brett, &loslassen);
+}
+
+bool TLatenzspieler::AufComputerzugWarten() {
+    zielfeld_.reset();
+    gemalt_ = false;
+    gezeichnet_.reset();
+    QEventLoop schleife;
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, &schleife, &QEventLoop::quit);
+    notbremse.start(Zeitlimit);
+    schleife_ = &schleife;
+    schleife.exec();
+    schleife_ = nullptr;
+    zielfeld_.reset();
+    if (!gezeichnet_ && form_.Zustand().SpielLaeuft) {
+        std::fprintf(stderr, "morvex-latenz: the computer did not answer within %d ms\n", Zeitlimit);
+        std::exit(1);
+    }
+    return gezeichnet_.has_value();
+}
+
+void TLatenzspieler::SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zufall, std::vector<double>& zeiten) {
+    const TSpielzustand& z = form_.Zustand();
+    if (spielerWeiss) {
+        form_.SpielerStartButton->click();
+    } else {
+        form_.CompStartButton->click();
+        if (!AufComputerzugWarten()) return;
+    }
+    for (int zug = 0; zug < zuege && z.SpielLaeuft; ++zug) {
+        // What the loop still holds is handled while the human thinks.
+        QCoreApplication::processEvents();
+        TZugListe liste;
+        AlleZuegeErzeugen(z.Stellung, z.Spielerseite(), liste);
+        if (liste.Anzahl == 0) break;
+        const TListenZug wahl = liste.Zuege[std::uniform_int_distribution<std::int32_t>(0, liste.Anzahl - 1)(zufall)];
+        FeldKlicken(wahl.VonZeile, wahl.VonSpalte);
+        QCoreApplication::processEvents();
+
+        const std::int32_t zugzahl = z.Zugzahl;
+        druck_.reset();
+        druckMessen_ = true;
+        FeldKlicken(wahl.NachZeile, wahl.NachSpalte);
+        if (z.Zugzahl != zugzahl + 1 || !druck_) {
+            std::fprintf(stderr, "morvex-latenz: the window refused a legal move: %s\n",
+                         qPrintable(form_.MeldungStatusBar->Panel(0)->text()));
+            std::exit(1);
+        }
+        // A move that ends the game leaves nothing to answer.
+        if (!z.SpielLaeuft || !AufComputerzugWarten()) break;
+        zeiten.push_back(std::chrono::duration<double, std::milli>(*gezeichnet_ - *druck_).count());
+    }
+    if (z.SpielLaeuft) form_.AufgebenButton->click();
+}
+
+std::vector<double> TLatenzspieler::StufeSpielen(QAction* stufe, int spiele, int zuege, std::mt19937& zufall) {
+    stufe->trigger();
+    std::vector<double> zeiten;
+    for (int spiel = 0; spiel < spiele; ++spiel) SpielSpielen(spiel % 2 == 0, zuege, zufall, zeiten);
+    return zeiten;
+}

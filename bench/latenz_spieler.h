@@ -1,0 +1,46 @@
+// Plays games against the real main window with mouse events on the board
+// and measures each answer of the computer: from the press of the click that
+// completes the human's move to the moment its reply is drawn, that is, when
+// the loop has delivered the board's paint event that covers the computer's
+// target field and the event around it (Qt's update request: the paint into
+// the backing store and its flush to the window) has returned.
+#pragma once
+
+#include <QEventLoop>
+#include <QRect>
+#include <chrono>
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "bench/latenz_anwendung.h"
+#include "core/typen.h"
+#include "ui/brunicform.h"
+
+class TLatenzspieler {
+public:
+    TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form);
+
+    // Plays up to `spiele` games at the level of the menu item `stufe`, the
+    // human starting every other one, each ended after `zuege` human moves at
+    // the latest. Returns the answer times in milliseconds.
+    std::vector<double> StufeSpielen(QAction* stufe, int spiele, int zuege, std::mt19937& zufall);
+
+private:
+    using TUhr = std::chrono::steady_clock;
+
+    void SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zufall, std::vector<double>& zeiten);
+    // Runs the loop until the computer's move is drawn; false when the turn ended without one.
+    bool AufComputerzugWarten();
+    void FeldKlicken(int zeile, int spalte);
+    QRect Feldpixel(int zeile, int spalte) const;
+
+    TMessanwendung& anwendung_;
+    TBrunicForm& form_;
+    QEventLoop* schleife_ = nullptr;
+    bool druckMessen_ = false;
+    std::optional<TUhr::time_point> druck_;
+    std::optional<QRect> zielfeld_;  // set once the computer's move is applied
+    bool gemalt_ = false;
+    std::optional<TUhr::time_point> gezeichnet_;
+};
