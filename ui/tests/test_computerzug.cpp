@@ -70,7 +70,8 @@ private slots:
         Protokollieren(form->ZugwahlTimer, 'Z');
         Protokollieren(form->CompZugEndeTimer, 'E');
         Protokollieren(form->SpielZeitTimer, 'T');
-        connect(form->AufgebenButton, &QPushButton::clicked, &protokoll, [this] { protokoll.Text += QLatin1Char('A'); });
+        connect(form->AufgebenButton, &QPushButton::clicked, &protokoll,
+                [this] { protokoll.Text += QLatin1Char('A'); });
     }
 
     void cleanup() { form.reset(); }

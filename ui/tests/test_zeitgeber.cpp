@@ -52,7 +52,8 @@ private slots:
         connect(&schritt, &TZeitgeber::OnTimer, [&] {
             zugestelltVorDemSchritt << zugestellt;
             if (++schritte == 10) schritt.IntervallSetzen(0);
-            QMetaObject::invokeMethod(&empfaenger, [&] { ++zugestellt; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &empfaenger, [&] { ++zugestellt; }, Qt::QueuedConnection);
         });
         schritt.IntervallSetzen(1);
         QTRY_COMPARE(schritte, 10);
