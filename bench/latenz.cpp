@@ -2,7 +2,9 @@
 // real main window. Seeded random games at each level are entered by mouse
 // events on the board; per level it prints the number of answers and the
 // median, 90th percentile and longest time from the click that completes the
-// human's move until the computer's move is drawn.
+// human's move until the computer's move is drawn, and the medians of the
+// part spent inside timer events (the turn's computing and clock ticks) and
+// of the rest (event loop, timers' waits, painting).
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -89,7 +91,8 @@ int main(int argc, char** argv) {
 
     std::printf("morvex-latenz: %d games per level, at most %d human moves each, seed %u\n", optionen.Spiele,
                 optionen.Zuege, optionen.Saat);
-    std::printf("%-18s %8s %10s %8s %8s\n", "level", "answers", "median ms", "p90 ms", "max ms");
+    std::printf("%-18s %7s %9s %7s %7s %10s %9s\n", "level", "answers", "median ms", "p90 ms", "max ms", "in timers",
+                "the rest");
     const std::pair<const char*, QAction*> stufen[] = {{"Anfaenger", form.AnfaengerMenuItem},
                                                        {"Fortgeschrittener", form.FortgeschrittenerMenuItem},
                                                        {"Profi", form.ProfiMenuItem}};
@@ -98,14 +101,20 @@ int main(int argc, char** argv) {
         // Every level meets the same human: its moves depend on the seed and the position only.
         std::seed_seq saat{optionen.Saat, stufenNummer++};
         std::mt19937 zufall(saat);
-        std::vector<double> zeiten = spieler.StufeSpielen(stufe, optionen.Spiele, optionen.Zuege, zufall);
-        if (zeiten.empty()) {
-            std::printf("%-18s %8d %10s %8s %8s\n", name, 0, "-", "-", "-");
+        const std::vector<TAntwort> antworten = spieler.StufeSpielen(stufe, optionen.Spiele, optionen.Zuege, zufall);
+        if (antworten.empty()) {
+            std::printf("%-18s %7d\n", name, 0);
             continue;
         }
-        std::sort(zeiten.begin(), zeiten.end());
-        std::printf("%-18s %8zu %10.2f %8.2f %8.2f\n", name, zeiten.size(), Median(zeiten), Perzentil(zeiten, 0.9),
-                    zeiten.back());
+        std::vector<double> gesamt, inTimern, rest;
+        for (const TAntwort& antwort : antworten) {
+            gesamt.push_back(antwort.Gesamt);
+            inTimern.push_back(antwort.InTimern);
+            rest.push_back(antwort.Gesamt - antwort.InTimern);
+        }
+        for (auto* reihe : {&gesamt, &inTimern, &rest}) std::sort(reihe->begin(), reihe->end());
+        std::printf("%-18s %7zu %9.2f %7.2f %7.2f %10.2f %9.2f\n", name, gesamt.size(), Median(gesamt),
+                    Perzentil(gesamt, 0.9), gesamt.back(), Median(inTimern), Median(rest));
         std::fflush(stdout);
     }
     return 0;

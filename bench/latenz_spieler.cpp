@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/zugerzeugung.h"
 
@@ -16,7 +17,8 @@ constexpr int Zeitlimit = 120000;  // ms
 }  // namespace
 
 TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form) : anwendung_(anwendung), form_(form) {
-    anwendung_.VorDerZustellung = [this](QObject* ziel, QEvent* ereignis) {
+    anwendung_.VorDerZustellung = [this](QObject* ziel, QEvent* ereignis, bool aussen) {
+        if (aussen && ereignis->type() == QEvent::Timer) timerBeginn_ = TUhr::now();
         if (ziel != form_.SpielFeldPaintBox) return;
         if (ereignis->type() == QEvent::MouseButtonPress && druckMessen_) {
             druck_ = TUhr::now();
@@ -26,7 +28,8 @@ TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form) : a
             gemalt_ = true;
         }
     };
-    anwendung_.NachDemEreignis = [this] {
+    anwendung_.NachDemEreignis = [this](QEvent::Type art) {
+        if (art == QEvent::Timer && timerBeginn_) inTimern_ += TUhr::now() - *std::exchange(timerBeginn_, {});
         if (!gemalt_ || gezeichnet_) return;
         gezeichnet_ = TUhr::now();
         if (schleife_) schleife_->quit();
@@ -65,6 +68,7 @@ bool TLatenzspieler::AufComputerzugWarten() {
     zielfeld_.reset();
     gemalt_ = false;
     gezeichnet_.reset();
+    inTimern_ = {};
     QEventLoop schleife;
     QTimer notbremse;
     notbremse.setSingleShot(true);
@@ -81,7 +85,7 @@ bool TLatenzspieler::AufComputerzugWarten() {
     return gezeichnet_.has_value();
 }
 
-void TLatenzspieler::SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zufall, std::vector<double>& zeiten) {
+void TLatenzspieler::SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zufall, std::vector<TAntwort>& zeiten) {
     const TSpielzustand& z = form_.Zustand();
     if (spielerWeiss) {
         form_.SpielerStartButton->click();
@@ -110,14 +114,15 @@ void TLatenzspieler::SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zu
         }
         // A move that ends the game leaves nothing to answer.
         if (!z.SpielLaeuft || !AufComputerzugWarten()) break;
-        zeiten.push_back(std::chrono::duration<double, std::milli>(*gezeichnet_ - *druck_).count());
+        using TMs = std::chrono::duration<double, std::milli>;
+        zeiten.push_back({TMs(*gezeichnet_ - *druck_).count(), TMs(inTimern_).count()});
     }
     if (z.SpielLaeuft) form_.AufgebenButton->click();
 }
 
-std::vector<double> TLatenzspieler::StufeSpielen(QAction* stufe, int spiele, int zuege, std::mt19937& zufall) {
+std::vector<TAntwort> TLatenzspieler::StufeSpielen(QAction* stufe, int spiele, int zuege, std::mt19937& zufall) {
     stufe->trigger();
-    std::vector<double> zeiten;
+    std::vector<TAntwort> zeiten;
     for (int spiel = 0; spiel < spiele; ++spiel) SpielSpielen(spiel % 2 == 0, zuege, zufall, zeiten);
     return zeiten;
 }

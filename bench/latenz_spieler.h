@@ -17,19 +17,26 @@
 #include "core/typen.h"
 #include "ui/brunicform.h"
 
+// Milliseconds of one answer, in all and inside timer events: the computer's
+// turn and the clock ticks that fell into it. The rest is the loop's own part.
+struct TAntwort {
+    double Gesamt;
+    double InTimern;
+};
+
 class TLatenzspieler {
 public:
     TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form);
 
     // Plays up to `spiele` games at the level of the menu item `stufe`, the
     // human starting every other one, each ended after `zuege` human moves at
-    // the latest. Returns the answer times in milliseconds.
-    std::vector<double> StufeSpielen(QAction* stufe, int spiele, int zuege, std::mt19937& zufall);
+    // the latest.
+    std::vector<TAntwort> StufeSpielen(QAction* stufe, int spiele, int zuege, std::mt19937& zufall);
 
 private:
     using TUhr = std::chrono::steady_clock;
 
-    void SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zufall, std::vector<double>& zeiten);
+    void SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zufall, std::vector<TAntwort>& zeiten);
     // Runs the loop until the computer's move is drawn; false when the turn ended without one.
     bool AufComputerzugWarten();
     void FeldKlicken(int zeile, int spalte);
@@ -43,4 +50,6 @@ private:
     std::optional<QRect> zielfeld_;  // set once the computer's move is applied
     bool gemalt_ = false;
     std::optional<TUhr::time_point> gezeichnet_;
+    std::optional<TUhr::time_point> timerBeginn_;
+    TUhr::duration inTimern_{};
 };
