@@ -17,6 +17,7 @@ constexpr int SpalteVon(int feld) { return feld % Brettgroesse + 1; }
 
 using TMaske = std::uint64_t;
 constexpr TMaske FeldBit(int feld) { return TMaske{1} << feld; }
+constexpr TMaske ReihenMaske(int zeile) { return TMaske{(1u << Brettgroesse) - 1} << FeldNummer(zeile, 1); }
 
 // Directions 1, 3, 5, 6 lead to lower field numbers, 2, 4, 7, 8 to higher ones,
 // so the nearest field of a ray is its highest or its lowest bit.
@@ -62,6 +63,21 @@ inline int NaechstesBelegtes(int feld, int richtung, TMaske belegt) {
     return FuehrtAbwaerts(richtung) ? 63 - std::countl_zero(treffer) : std::countr_zero(treffer);
 }
 
+// One step in richtung changes the field number by Versatz(richtung), as long
+// as it lands on one of Landefelder[richtung]: a shift of a whole mask by
+// Versatz, masked so, moves every piece one step without wrapping round an edge.
+constexpr int Versatz(int richtung) {
+    return Richtungen[richtung].dZeile * Brettgroesse + Richtungen[richtung].dSpalte;
+}
+
+inline constexpr auto Landefelder = [] {
+    std::array<TMaske, 9> tabelle{};
+    for (int feld = 0; feld < Brettgroesse * Brettgroesse; ++feld)
+        for (int richtung = 1; richtung <= 8; ++richtung)
+            if (Strahlen[feld][richtung].Laenge > 0) tabelle[richtung] |= FeldBit(Strahlen[feld][richtung].Felder[0]);
+    return tabelle;
+}();
+
 // The fields each side occupies, derived from a position.
 struct TBelegung {
     std::array<TMaske, 2> Seite{};  // indexed by Weiss and Schwarz
@@ -69,11 +85,19 @@ struct TBelegung {
     TMaske Alle() const { return Seite[Weiss] | Seite[Schwarz]; }
 };
 
+// Row by row and without a branch per field: the owners of the fields follow
+// no pattern a branch predictor could learn.
 inline TBelegung BelegungAus(const TStellung& stellung) {
     TBelegung belegung;
-    for (int feld = 0; feld < Brettgroesse * Brettgroesse; ++feld) {
-        const TSeite besitzer = stellung.Felder[feld / Brettgroesse][feld % Brettgroesse].Besitzer;
-        if (besitzer == Weiss || besitzer == Schwarz) belegung.Seite[besitzer] |= FeldBit(feld);
+    for (int zeile = 0; zeile < Brettgroesse; ++zeile) {
+        TMaske weiss = 0, schwarz = 0;
+        for (int spalte = 0; spalte < Brettgroesse; ++spalte) {
+            const TSeite besitzer = stellung.Felder[zeile][spalte].Besitzer;
+            weiss |= TMaske{besitzer == Weiss} << spalte;
+            schwarz |= TMaske{besitzer == Schwarz} << spalte;
+        }
+        belegung.Seite[Weiss] |= weiss << (zeile * Brettgroesse);
+        belegung.Seite[Schwarz] |= schwarz << (zeile * Brettgroesse);
     }
     return belegung;
 }

@@ -1,66 +1,240 @@
 #include "engine/zugerzeugung.h"
 
-#include "core/bedrohung.h"
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <utility>
+
 #include "core/stellung.h"
 
 namespace {
 
-void Ablegen(TZugListe& liste, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte, TMeldungsZiel& meldung) {
-    if (PlatzPruefen(liste, meldung)) ZugAblegen(liste, vonZeile, vonSpalte, nachZeile, nachSpalte);
+// Row and column of every field, as the list stores them. Entries past the
+// board stand for "no field" and are only ever written as moves not kept.
+struct TKoordinaten {
+    std::int32_t Zeile;
+    std::int32_t Spalte;
+};
+inline constexpr auto Koordinaten = [] {
+    std::array<TKoordinaten, 64> tabelle{};
+    for (int feld = 0; feld < Brettgroesse * Brettgroesse; ++feld) tabelle[feld] = {ZeileVon(feld), SpalteVon(feld)};
+    return tabelle;
+}();
+
+// The most moves one piece can have (a large circle near the centre).
+constexpr int MaxFigurZuege = [] {
+    int meiste = 0;
+    for (int feld = 0; feld < Brettgroesse * Brettgroesse; ++feld) {
+        int summe = 0;
+        for (int richtung = 1; richtung <= 8; ++richtung) summe += Strahlen[feld][richtung].Laenge;
+        meiste = summe > meiste ? summe : meiste;
+    }
+    return meiste;
+}();
+static_assert(MaxFigurZuege == 19);
+
+// A ray of a large piece writes all its places and keeps as many as are moves.
+constexpr int StrahlPlaetze = std::tuple_size_v<decltype(TStrahl::Felder)>;
+
+// While the list has room for a piece's moves and the places its last ray
+// writes beyond them, the piece goes in without a check per move.
+constexpr int PlatzFuerEineFigur = MaxFigurZuege + StrahlPlaetze;
+
+// SchritteBis[von][nach + 1]: the steps from one field to another on its line.
+// Index 0 and the indices past the board stand for a ray without any piece
+// and hold more steps than any ray has.
+inline constexpr auto SchritteBis = [] {
+    std::array<std::array<std::uint8_t, 65>, Brettgroesse * Brettgroesse> tabelle{};
+    for (int von = 0; von < Brettgroesse * Brettgroesse; ++von)
+        for (int index = 0; index <= 64; ++index) {
+            const int nach = index - 1;
+            if (nach < 0 || nach >= Brettgroesse * Brettgroesse) {
+                tabelle[von][index] = Brettgroesse + 1;
+                continue;
+            }
+            const int dz = ZeileVon(nach) - ZeileVon(von), ds = SpalteVon(nach) - SpalteVon(von);
+            const int az = dz < 0 ? -dz : dz, as = ds < 0 ? -ds : ds;
+            tabelle[von][index] = static_cast<std::uint8_t>(az > as ? az : as);
+        }
+    return tabelle;
+}();
+
+// The nearest field of the ray set in treffer, plus one; 0 or 64 if there is
+// none. Found without a branch: a stand-in bit beyond the ray's far end.
+template <int Richtung>
+inline int NaechstesPlusEins(TMaske treffer) {
+    if constexpr (FuehrtAbwaerts(Richtung))
+        return 63 - std::countl_zero((treffer << 1) | 1);
+    else
+        return std::countr_zero(treffer | FeldBit(63)) + 1;
 }
 
-// Walks every ray of every piece of seite. For each reachable field the
-// generator decides whether the move is listed (all moves, or tactical ones only) and
-// whether the ray ends there.
+// Writes moves straight into the list; the caller has made sure there is room.
+// Moves are written in any case and kept only if they count, so that the
+// board's irregular pattern of pieces costs no mispredicted branches.
+struct TFreieAblage {
+    TListenZug* Zuege;
+    std::int32_t Anzahl;
+    void Wenn(bool gilt, TKoordinaten von, int nach) {
+        Zuege[Anzahl] = {von.Zeile, von.Spalte, Koordinaten[nach].Zeile, Koordinaten[nach].Spalte};
+        Anzahl += gilt;
+    }
+    void Strahl(TKoordinaten von, const TStrahl& strahl, int anzahl) {
+        for (int i = 0; i < StrahlPlaetze; ++i)
+            Zuege[Anzahl + i] = {von.Zeile, von.Spalte, Koordinaten[strahl.Felder[i]].Zeile,
+                                 Koordinaten[strahl.Felder[i]].Spalte};
+        Anzahl += anzahl;
+    }
+};
+
+// Near the end of the list every move checks for room, and a dropped one reports the overflow.
+struct TGepruefteAblage {
+    TZugListe& Liste;
+    TMeldungsZiel& Meldung;
+    void Wenn(bool gilt, TKoordinaten von, int nach) {
+        if (gilt && PlatzPruefen(Liste, Meldung))
+            ZugAblegen(Liste, von.Zeile, von.Spalte, Koordinaten[nach].Zeile, Koordinaten[nach].Spalte);
+    }
+    void Strahl(TKoordinaten von, const TStrahl& strahl, int anzahl) {
+        for (int i = 0; i < anzahl; ++i) Wenn(true, von, strahl.Felder[i]);
+    }
+};
+
+// The position as the generators see it, from the side that moves.
+struct TLage {
+    TMaske Eigene;
+    TMaske Gegner;
+    TMaske Zielreihe;
+};
+
+// One ray of a piece. A large piece reaches every field up to the first piece,
+// that one too if it is an opposing one; a small piece only the first field.
+// The tactical generator keeps the first capture or goal-row field and stops there.
+template <int Richtung, TFigurengroesse Groesse, bool NurTaktisch, class Ablage>
+inline void StrahlZuege(int feld, TKoordinaten von, const TLage& lage, Ablage& ablage) {
+    const TStrahl& strahl = Strahlen[feld][Richtung];
+    if constexpr (Groesse == Klein) {
+        // Off the edge the ray is empty and its first field a stale 0, which gilt leaves out.
+        const int nach = strahl.Felder[0];
+        const TMaske bit = FeldBit(nach);
+        bool gilt = strahl.Laenge != 0 && (lage.Eigene & bit) == 0;
+        // An empty goal-row field is tactical for a small piece only when it steps onto the row, not along it.
+        if constexpr (NurTaktisch)
+            gilt = gilt &&
+                   ((lage.Gegner & bit) != 0 || ((lage.Zielreihe & bit) != 0 && (lage.Zielreihe & FeldBit(feld)) == 0));
+        ablage.Wenn(gilt, von, nach);
+    } else if constexpr (NurTaktisch) {
+        // The nearest piece or goal-row field ends the ray; it is the move unless an own piece stands there.
+        const TMaske treffer = strahl.Maske & (lage.Eigene | lage.Gegner | lage.Zielreihe);
+        const int index = NaechstesPlusEins<Richtung>(treffer) & 63;
+        const bool gilt = ((((treffer & ~lage.Eigene) << 1) >> index) & 1) != 0;
+        ablage.Wenn(gilt, von, (index + 63) & 63);  // without a field: a stand-in never kept
+    } else {
+        const int index = NaechstesPlusEins<Richtung>(strahl.Maske & (lage.Eigene | lage.Gegner));
+        const int bisHindernis =
+            SchritteBis[feld][index] - 1 + static_cast<int>(((lage.Gegner << 1) >> (index & 63)) & 1);
+        ablage.Strahl(von, strahl, bisHindernis < strahl.Laenge ? bisHindernis : strahl.Laenge);
+    }
+}
+
+// The rays of one kind of piece in the direction order 1..8.
+template <TFigurenform Form, TFigurengroesse Groesse, bool NurTaktisch, class Ablage, int... Richtung>
+inline void ArtZuege(int feld, const TLage& lage, Ablage& ablage, std::integer_sequence<int, Richtung...>) {
+    const TKoordinaten von = Koordinaten[feld];
+    ((ZiehtEntlang(Form, Richtung) ? StrahlZuege<Richtung, Groesse, NurTaktisch>(feld, von, lage, ablage) : void()),
+     ...);
+}
+
+template <TFigurenform Form, TFigurengroesse Groesse, bool NurTaktisch, class Ablage>
+inline void ArtZuege(int feld, const TLage& lage, Ablage& ablage) {
+    ArtZuege<Form, Groesse, NurTaktisch>(feld, lage, ablage, std::integer_sequence<int, 1, 2, 3, 4, 5, 6, 7, 8>{});
+}
+
+template <bool NurTaktisch, class Ablage>
+inline void FigurZuege(int feld, TFigurenform form, TFigurengroesse groesse, const TLage& lage, Ablage& ablage) {
+    switch (form * 2 + groesse) {
+        case Kreis * 2 + Gross: return ArtZuege<Kreis, Gross, NurTaktisch>(feld, lage, ablage);
+        case Kreis * 2 + Klein: return ArtZuege<Kreis, Klein, NurTaktisch>(feld, lage, ablage);
+        case Quadrat * 2 + Gross: return ArtZuege<Quadrat, Gross, NurTaktisch>(feld, lage, ablage);
+        case Quadrat * 2 + Klein: return ArtZuege<Quadrat, Klein, NurTaktisch>(feld, lage, ablage);
+        case Dreieck * 2 + Gross: return ArtZuege<Dreieck, Gross, NurTaktisch>(feld, lage, ablage);
+        case Dreieck * 2 + Klein: return ArtZuege<Dreieck, Klein, NurTaktisch>(feld, lage, ablage);
+    }
+}
+
+// Kept out of line so that the message call does not cost the hot loop its registers.
 template <bool NurTaktisch>
-void ZuegeErzeugen(const TStellung& stellung, TSeite seite, TZugListe& liste, TMeldungsZiel& meldung) {
-    liste.Anzahl = 0;
-    const TSeite gegner = AndereSeite(seite);
-    const int ziel = Zielreihe(seite);
-    for (int zeile = 1; zeile <= Brettgroesse; ++zeile) {
-        for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
-            const TFeld figur = stellung(zeile, spalte);
-            if (figur.Besitzer != seite) continue;
-            for (int richtung = ErsteRichtung(figur.Form); richtung <= LetzteRichtung(figur.Form); ++richtung) {
-                const TRichtung schritt = Richtungen[richtung];
-                int z = zeile + schritt.dZeile, s = spalte + schritt.dSpalte;
-                for (; AufDemBrett(z, s); z += schritt.dZeile, s += schritt.dSpalte) {
-                    const TSeite besitzer = stellung(z, s).Besitzer;
-                    if (besitzer == seite) break;
-                    // An empty goal-row field is tactical for a large piece on any ray, for
-                    // a small one only when it steps onto the row, not along it.
-                    const bool taktisch =
-                        besitzer == gegner || (z == ziel && (figur.Groesse == Gross || zeile != ziel));
-                    if (!NurTaktisch || taktisch) Ablegen(liste, zeile, spalte, z, s, meldung);
-                    if (besitzer == gegner || figur.Groesse == Klein || (NurTaktisch && taktisch)) break;
-                }
-            }
+[[gnu::noinline, gnu::cold]] void FigurGeprueft(int feld, TFigurenform form, TFigurengroesse groesse, const TLage& lage,
+                                                TZugListe& liste, TMeldungsZiel& meldung) {
+    TGepruefteAblage ablage{liste, meldung};
+    FigurZuege<NurTaktisch>(feld, form, groesse, lage, ablage);
+}
+
+// The pieces of seite in the board scan order: the lowest field number first.
+template <bool NurTaktisch>
+void ZuegeErzeugen(const TStellung& stellung, const TBelegung& belegung, TSeite seite, TZugListe& liste,
+                   TMeldungsZiel& meldung) {
+    const TLage lage{belegung.Seite[seite], belegung.Seite[AndereSeite(seite)], ReihenMaske(Zielreihe(seite))};
+    TFreieAblage frei{liste.Zuege.data(), 0};
+    for (TMaske rest = lage.Eigene; rest != 0; rest &= rest - 1) {
+        const int feld = std::countr_zero(rest);
+        const TFeld& figur = stellung(Koordinaten[feld].Zeile, Koordinaten[feld].Spalte);
+        if (frei.Anzahl <= MaxZuege - PlatzFuerEineFigur) [[likely]] {
+            FigurZuege<NurTaktisch>(feld, figur.Form, figur.Groesse, lage, frei);
+        } else {
+            liste.Anzahl = frei.Anzahl;
+            FigurGeprueft<NurTaktisch>(feld, figur.Form, figur.Groesse, lage, liste, meldung);
+            frei.Anzahl = liste.Anzahl;
         }
     }
+    liste.Anzahl = frei.Anzahl;
 }
 
 }  // namespace
 
+void AlleZuegeErzeugen(const TStellung& stellung, const TBelegung& belegung, TSeite seite, TZugListe& liste,
+                       TMeldungsZiel& meldung) {
+    ZuegeErzeugen<false>(stellung, belegung, seite, liste, meldung);
+}
+
+void TaktischeZuegeErzeugen(const TStellung& stellung, const TBelegung& belegung, TSeite seite, TZugListe& liste,
+                            TMeldungsZiel& meldung) {
+    ZuegeErzeugen<true>(stellung, belegung, seite, liste, meldung);
+}
+
+void GrundlinienSchlaegeErzeugen(const TStellung& stellung, const TBelegung& belegung, TSeite seite, TZugListe& liste) {
+    liste.Anzahl = 0;
+    const int basis = Grundlinie(seite);
+    const TMaske opfer = belegung.Seite[AndereSeite(seite)] & ReihenMaske(basis);
+    if (opfer == 0) return;
+    const int ziel = 63 - std::countl_zero(opfer);  // the highest column
+    const TMaske alle = belegung.Alle();
+    // Rays that would leave the board behind the base line have no fields, so
+    // the eight-ray scan walks exactly the five rays away from the base line.
+    // On each ray only the nearest piece can capture.
+    for (int richtung = 1; richtung <= 8; ++richtung) {
+        const int von = NaechstesBelegtes(ziel, richtung, alle);
+        if (von < 0 || (belegung.Seite[seite] & FeldBit(von)) == 0) continue;
+        const TFeld& figur = stellung(Koordinaten[von].Zeile, Koordinaten[von].Spalte);
+        if (ZiehtEntlang(figur.Form, richtung) && (figur.Groesse == Gross || von == Strahlen[ziel][richtung].Felder[0]))
+            ZugAblegen(liste, Koordinaten[von].Zeile, Koordinaten[von].Spalte, Koordinaten[ziel].Zeile,
+                       Koordinaten[ziel].Spalte);
+    }
+}
+
 void AlleZuegeErzeugen(const TStellung& stellung, TSeite seite, TZugListe& liste, TMeldungsZiel& meldung) {
-    ZuegeErzeugen<false>(stellung, seite, liste, meldung);
+    AlleZuegeErzeugen(stellung, BelegungAus(stellung), seite, liste, meldung);
 }
 
 void TaktischeZuegeErzeugen(const TStellung& stellung, TSeite seite, TZugListe& liste, TMeldungsZiel& meldung) {
-    ZuegeErzeugen<true>(stellung, seite, liste, meldung);
+    TaktischeZuegeErzeugen(stellung, BelegungAus(stellung), seite, liste, meldung);
 }
 
 void GrundlinienSchlaegeErzeugen(const TStellung& stellung, TSeite seite, TZugListe& liste) {
-    liste.Anzahl = 0;
+    // Mostly there is no opposing piece on the base line, which six fields tell without building the masks.
     const int basis = Grundlinie(seite);
-    const TSeite gegner = AndereSeite(seite);
-    int spalte = 0;
-    for (int s = 1; s <= Brettgroesse; ++s)
-        if (stellung(basis, s).Besitzer == gegner) spalte = s;
-    if (spalte == 0) return;
-    // Rays that would leave the board behind the base line have no fields, so
-    // the eight-ray scan walks exactly the five rays away from the base line.
-    AngreiferAbsuchen(stellung, basis, spalte, seite, [&](int z, int s, int) {
-        ZugAblegen(liste, z, s, basis, spalte);
-        return true;
-    });
+    for (int spalte = 1; spalte <= Brettgroesse; ++spalte)
+        if (stellung(basis, spalte).Besitzer == AndereSeite(seite))
+            return GrundlinienSchlaegeErzeugen(stellung, BelegungAus(stellung), seite, liste);
+    liste.Anzahl = 0;
 }

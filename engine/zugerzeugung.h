@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/meldung.h"
+#include "core/strahlen.h"
 #include "core/typen.h"
 #include "engine/zugliste.h"
 
@@ -19,3 +20,11 @@ void TaktischeZuegeErzeugen(const TStellung& stellung, TSeite seite, TZugListe& 
 // The captures of the opposing piece on seite's own base line (the one in the
 // highest column if there are several). Without such a piece the list is empty.
 void GrundlinienSchlaegeErzeugen(const TStellung& stellung, TSeite seite, TZugListe& liste);
+
+// The same three for callers that keep the occupancy masks of the position
+// up to date themselves (belegung must be BelegungAus(stellung)).
+void AlleZuegeErzeugen(const TStellung& stellung, const TBelegung& belegung, TSeite seite, TZugListe& liste,
+                       TMeldungsZiel& meldung = KeineMeldung());
+void TaktischeZuegeErzeugen(const TStellung& stellung, const TBelegung& belegung, TSeite seite, TZugListe& liste,
+                            TMeldungsZiel& meldung = KeineMeldung());
+void GrundlinienSchlaegeErzeugen(const TStellung& stellung, const TBelegung& belegung, TSeite seite, TZugListe& liste);
