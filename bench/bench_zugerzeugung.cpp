@@ -2,10 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <random>
 #include <string_view>
+#include <vector>
 
 #include "bench/benchhilfen.h"
 #include "core/stellung.h"
+#include "core/strahlen.h"
 #include "engine/perft.h"
 #include "engine/zugerzeugung.h"
 
@@ -37,6 +40,19 @@ void BM_Erzeugen(benchmark::State& state, std::string_view text) {
     state.counters["moves"] = liste.Anzahl;
 }
 
+// The same with the occupancy masks handed in, as a caller that keeps them does.
+template <void (*Erzeugen)(const TStellung&, const TBelegung&, TSeite, TZugListe&, TMeldungsZiel&)>
+void BM_ErzeugenMitMasken(benchmark::State& state, std::string_view text) {
+    const TNotationsStellung f = BenchStellung(text);
+    const TBelegung belegung = BelegungAus(f.Stellung);
+    TZugListe liste;
+    for (auto _ : state) {
+        Erzeugen(f.Stellung, belegung, f.AmZug, liste, KeineMeldung());
+        benchmark::DoNotOptimize(liste);
+    }
+    state.counters["moves"] = liste.Anzahl;
+}
+
 void BM_AlleZuegeErzeugen(benchmark::State& state, std::string_view text) {
     BM_Erzeugen<AlleZuegeErzeugen>(state, text);
 }
@@ -49,5 +65,63 @@ void BM_TaktischeZuegeErzeugen(benchmark::State& state, std::string_view text) {
 }
 BENCHMARK_CAPTURE(BM_TaktischeZuegeErzeugen, Mittelspiel, Mittelspiel);
 BENCHMARK_CAPTURE(BM_TaktischeZuegeErzeugen, Offen, Offen);
+
+void BM_AlleZuegeMitMasken(benchmark::State& state, std::string_view text) {
+    BM_ErzeugenMitMasken<AlleZuegeErzeugen>(state, text);
+}
+BENCHMARK_CAPTURE(BM_AlleZuegeMitMasken, Grundstellung, StartNotation);
+BENCHMARK_CAPTURE(BM_AlleZuegeMitMasken, Mittelspiel, Mittelspiel);
+BENCHMARK_CAPTURE(BM_AlleZuegeMitMasken, Offen, Offen);
+
+void BM_TaktischeZuegeMitMasken(benchmark::State& state, std::string_view text) {
+    BM_ErzeugenMitMasken<TaktischeZuegeErzeugen>(state, text);
+}
+BENCHMARK_CAPTURE(BM_TaktischeZuegeMitMasken, Mittelspiel, Mittelspiel);
+BENCHMARK_CAPTURE(BM_TaktischeZuegeMitMasken, Offen, Offen);
+
+// The same calls over 4096 positions from seeded random games, in turn: one
+// position over and over lets the branch predictor learn it, a game does not.
+struct TZufallsposition {
+    TStellung Stellung;
+    TSeite AmZug;
+};
+
+const std::vector<TZufallsposition>& Zufallspositionen() {
+    static const std::vector<TZufallsposition> positionen = [] {
+        std::vector<TZufallsposition> p;
+        std::mt19937 zufall(7);
+        while (p.size() < 4096) {
+            TZufallsposition x{{}, Weiss};
+            Grundstellung(x.Stellung);
+            TZugListe liste;
+            for (int zug = 0; zug < 60 && p.size() < 4096; ++zug, x.AmZug = AndereSeite(x.AmZug)) {
+                AlleZuegeErzeugen(x.Stellung, x.AmZug, liste);
+                if (liste.Anzahl == 0) break;
+                p.push_back(x);
+                const int i = std::uniform_int_distribution<int>(0, liste.Anzahl - 1)(zufall);
+                ZugAusfuehren(x.Stellung, AlsZug(liste.Zuege[i]));
+            }
+        }
+        return p;
+    }();
+    return positionen;
+}
+
+template <int Generator>
+void BM_Zufallspositionen(benchmark::State& state) {
+    const std::vector<TZufallsposition>& positionen = Zufallspositionen();
+    TZugListe liste;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const TZufallsposition& x = positionen[i++ % positionen.size()];
+        if constexpr (Generator == 0) AlleZuegeErzeugen(x.Stellung, x.AmZug, liste);
+        if constexpr (Generator == 1) TaktischeZuegeErzeugen(x.Stellung, x.AmZug, liste);
+        if constexpr (Generator == 2) GrundlinienSchlaegeErzeugen(x.Stellung, x.AmZug, liste);
+        benchmark::DoNotOptimize(liste);
+    }
+}
+BENCHMARK(BM_Zufallspositionen<0>)->Name("BM_AlleZuegeErzeugen/Zufallspositionen");
+BENCHMARK(BM_Zufallspositionen<1>)->Name("BM_TaktischeZuegeErzeugen/Zufallspositionen");
+BENCHMARK(BM_Zufallspositionen<2>)->Name("BM_GrundlinienSchlaegeErzeugen/Zufallspositionen");
 
 }  // namespace
