@@ -27,11 +27,11 @@ std::int32_t SucheMit(const TStellung& stellung, const TBelegung& belegung, int 
     // captures are the only replies that count.
     TZugListe antworten;
     if (grundlinienzug)
-        GrundlinienSchlaegeErzeugen(kopie, andere, antworten);
+        GrundlinienSchlaegeErzeugen(kopie, nachher, andere, antworten);
     else if (vollBudget > 1)
-        AlleZuegeErzeugen(kopie, andere, antworten, meldung);
+        AlleZuegeErzeugen(kopie, nachher, andere, antworten, meldung);
     else
-        TaktischeZuegeErzeugen(kopie, andere, antworten, meldung);
+        TaktischeZuegeErzeugen(kopie, nachher, andere, antworten, meldung);
     if (vollBudget > 1) --vollBudget;
 
     std::int32_t beste = ListeNichtLeer(antworten) ? -9999 : 0;
