@@ -45,6 +45,11 @@ TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form) : a
     });
 }
 
+TLatenzspieler::~TLatenzspieler() {
+    anwendung_.VorDerZustellung = nullptr;
+    anwendung_.NachDemEreignis = nullptr;
+}
+
 QRect TLatenzspieler::Feldpixel(int zeile, int spalte) const {
     const int f = form_.FeldGroesse();
     const bool weiss = form_.Zustand().SpielerWeiss;

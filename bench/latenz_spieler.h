@@ -27,6 +27,10 @@ struct TAntwort {
 class TLatenzspieler {
 public:
     TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form);
+    // The window sends events while it is destroyed: the hooks must not outlive the player.
+    ~TLatenzspieler();
+    TLatenzspieler(const TLatenzspieler&) = delete;
+    TLatenzspieler& operator=(const TLatenzspieler&) = delete;
 
     // Plays up to `spiele` games at the level of the menu item `stufe`, the
     // human starting every other one, each ended after `zuege` human moves at
