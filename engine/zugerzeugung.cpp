@@ -190,6 +190,23 @@ void ZuegeErzeugen(const TStellung& stellung, const TBelegung& belegung, TSeite 
     liste.Anzahl = frei.Anzahl;
 }
 
+// The captures of seite onto ziel, a field of its base line. Rays that would
+// leave the board behind the base line have no fields, so the eight-ray scan
+// walks exactly the five rays away from it. On each ray only the nearest piece,
+// naechstes(richtung) or -1, can capture.
+template <class Naechstes>
+void SchlaegeAuf(const TStellung& stellung, int ziel, TSeite seite, TZugListe& liste, Naechstes naechstes) {
+    for (int richtung = 1; richtung <= 8; ++richtung) {
+        const int von = naechstes(richtung);
+        if (von < 0) continue;
+        const TFeld& figur = stellung(Koordinaten[von].Zeile, Koordinaten[von].Spalte);
+        if (figur.Besitzer == seite && ZiehtEntlang(figur.Form, richtung) &&
+            (figur.Groesse == Gross || von == Strahlen[ziel][richtung].Felder[0]))
+            ZugAblegen(liste, Koordinaten[von].Zeile, Koordinaten[von].Spalte, Koordinaten[ziel].Zeile,
+                       Koordinaten[ziel].Spalte);
+    }
+}
+
 }  // namespace
 
 void AlleZuegeErzeugen(const TStellung& stellung, const TBelegung& belegung, TSeite seite, TZugListe& liste,
@@ -204,22 +221,11 @@ void TaktischeZuegeErzeugen(const TStellung& stellung, const TBelegung& belegung
 
 void GrundlinienSchlaegeErzeugen(const TStellung& stellung, const TBelegung& belegung, TSeite seite, TZugListe& liste) {
     liste.Anzahl = 0;
-    const int basis = Grundlinie(seite);
-    const TMaske opfer = belegung.Seite[AndereSeite(seite)] & ReihenMaske(basis);
+    const TMaske opfer = belegung.Seite[AndereSeite(seite)] & ReihenMaske(Grundlinie(seite));
     if (opfer == 0) return;
     const int ziel = 63 - std::countl_zero(opfer);  // the highest column
-    const TMaske alle = belegung.Alle();
-    // Rays that would leave the board behind the base line have no fields, so
-    // the eight-ray scan walks exactly the five rays away from the base line.
-    // On each ray only the nearest piece can capture.
-    for (int richtung = 1; richtung <= 8; ++richtung) {
-        const int von = NaechstesBelegtes(ziel, richtung, alle);
-        if (von < 0 || (belegung.Seite[seite] & FeldBit(von)) == 0) continue;
-        const TFeld& figur = stellung(Koordinaten[von].Zeile, Koordinaten[von].Spalte);
-        if (ZiehtEntlang(figur.Form, richtung) && (figur.Groesse == Gross || von == Strahlen[ziel][richtung].Felder[0]))
-            ZugAblegen(liste, Koordinaten[von].Zeile, Koordinaten[von].Spalte, Koordinaten[ziel].Zeile,
-                       Koordinaten[ziel].Spalte);
-    }
+    SchlaegeAuf(stellung, ziel, seite, liste,
+                [&](int richtung) { return NaechstesBelegtes(ziel, richtung, belegung.Alle()); });
 }
 
 void AlleZuegeErzeugen(const TStellung& stellung, TSeite seite, TZugListe& liste, TMeldungsZiel& meldung) {
@@ -230,11 +236,21 @@ void TaktischeZuegeErzeugen(const TStellung& stellung, TSeite seite, TZugListe& 
     TaktischeZuegeErzeugen(stellung, BelegungAus(stellung), seite, liste, meldung);
 }
 
+// Mostly there is no opposing piece on the base line, and otherwise the five
+// rays are few fields: both cost less than building the masks.
 void GrundlinienSchlaegeErzeugen(const TStellung& stellung, TSeite seite, TZugListe& liste) {
-    // Mostly there is no opposing piece on the base line, which six fields tell without building the masks.
-    const int basis = Grundlinie(seite);
-    for (int spalte = 1; spalte <= Brettgroesse; ++spalte)
-        if (stellung(basis, spalte).Besitzer == AndereSeite(seite))
-            return GrundlinienSchlaegeErzeugen(stellung, BelegungAus(stellung), seite, liste);
     liste.Anzahl = 0;
+    const int basis = Grundlinie(seite);
+    int spalte = 0;
+    for (int s = 1; s <= Brettgroesse; ++s)
+        if (stellung(basis, s).Besitzer == AndereSeite(seite)) spalte = s;
+    if (spalte == 0) return;
+    const int ziel = FeldNummer(basis, spalte);
+    SchlaegeAuf(stellung, ziel, seite, liste, [&](int richtung) {
+        const TStrahl& strahl = Strahlen[ziel][richtung];
+        for (int i = 0; i < strahl.Laenge; ++i)
+            if (stellung(Koordinaten[strahl.Felder[i]].Zeile, Koordinaten[strahl.Felder[i]].Spalte).Besitzer != Leer)
+                return static_cast<int>(strahl.Felder[i]);
+        return -1;
+    });
 }
