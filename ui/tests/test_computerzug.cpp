@@ -28,6 +28,7 @@ protected:
     }
 };
 
+// A click made while the computer thinks: it waits in the loop's queue instead of being delivered at once.
 void KlickEinreihen(QWidget* ziel) {
     const QPointF mitte = QRectF(ziel->rect()).center();
     const QPointF global = ziel->mapToGlobal(mitte);
