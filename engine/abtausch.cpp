@@ -44,31 +44,41 @@ public:
     // Bits 1..8: the rays on which seite has a capturer, in ray order.
     unsigned Schlaegerstrahlen(TSeite seite) const { return schlaeger_[seite]; }
 
-    // The two capturers of seite that the recapture finder names, as ray
-    // numbers: the first of lowest material and the first of highest
-    // positional gain. Needs at least one capturer.
-    void Schlaeger(TSeite seite, int& billigster, int& bestplatziert) const {
-        std::int32_t geringstesMaterial = 999;
-        std::int32_t besterGewinn = 0;
-        const auto& lage = Lagewerte[seite];
-        bool erster = true;
-        for (unsigned strahlen = schlaeger_[seite]; strahlen != 0; strahlen &= strahlen - 1) {
+    // Among seite's capturers, as ray numbers: the first met of lowest
+    // material, and the first met of highest positional gain. Both need at
+    // least one capturer.
+    int Billigster(TSeite seite) const {
+        unsigned strahlen = schlaeger_[seite];
+        int billigster = std::countr_zero(strahlen);
+        std::int32_t geringstesMaterial = Materialwerte[art_[billigster]];
+        for (strahlen &= strahlen - 1; strahlen != 0; strahlen &= strahlen - 1) {
             const int richtung = std::countr_zero(strahlen);
-            const int feld = kopf_[richtung];
-            const int art = Figurenart(stellung_.AnFeld(feld));
-            if (Materialwerte[art] < geringstesMaterial) {
-                geringstesMaterial = Materialwerte[art];
+            if (Materialwerte[art_[richtung]] < geringstesMaterial) {
+                geringstesMaterial = Materialwerte[art_[richtung]];
                 billigster = richtung;
             }
-            const std::int32_t gewinn = lage[art][ziel_] - lage[art][feld];
-            if (erster || gewinn > besterGewinn) {
-                besterGewinn = gewinn;
-                bestplatziert = richtung;
-                erster = false;
-            }
         }
+        return billigster;
     }
 
+    int Bestplatzierter(TSeite seite) const {
+        unsigned strahlen = schlaeger_[seite];
+        int bestplatzierter = std::countr_zero(strahlen);
+        if ((strahlen &= strahlen - 1) == 0) return bestplatzierter;
+        const auto& lage = Lagewerte[seite];
+        std::int32_t besterGewinn = lage[art_[bestplatzierter]][ziel_] - lage[art_[bestplatzierter]][kopf_[bestplatzierter]];
+        for (; strahlen != 0; strahlen &= strahlen - 1) {
+            const int richtung = std::countr_zero(strahlen);
+            const std::int32_t gewinn = lage[art_[richtung]][ziel_] - lage[art_[richtung]][kopf_[richtung]];
+            if (gewinn > besterGewinn) {
+                besterGewinn = gewinn;
+                bestplatzierter = richtung;
+            }
+        }
+        return bestplatzierter;
+    }
+
+    int Art(int richtung) const { return art_[richtung]; }
     int Kopf(int richtung) const { return kopf_[richtung]; }
 
     // The nearest piece on the ray has moved onto the target.
@@ -96,6 +106,7 @@ private:
         if (feld < 0) return;
         const TFeld& figur = stellung_.AnFeld(feld);
         const int art = Figurenart(figur);
+        art_[richtung] = art;
         const unsigned richtungen =
             (nachbarn_ & FeldBit(feld)) != 0 ? Schlagrichtungen.Nah[art] : Schlagrichtungen.Fern[art];
         schlaeger_[figur.Besitzer] |= richtungen & (1u << richtung);
@@ -106,6 +117,7 @@ private:
     TMaske nachbarn_;
     TMaske belegt_;
     std::array<int, 9> kopf_{};
+    std::array<int, 9> art_{};  // the piece kind of each ray's nearest piece
     std::array<unsigned, 2> schlaeger_{};
 };
 
@@ -120,10 +132,8 @@ void RueckschlagSuchen(const TStellung& stellung, int zeile, int spalte, TSeite 
     bestplatziert.Zeile = 0;
     const TZielfeld ziel(stellung, FeldNummer(zeile, spalte), BelegungAus(stellung).Alle());
     if (ziel.Schlaegerstrahlen(seite) == 0) return;
-    int billig = 0, best = 0;
-    ziel.Schlaeger(seite, billig, best);
-    billigster = AlsSchlagfeld(ziel.Kopf(billig));
-    bestplatziert = AlsSchlagfeld(ziel.Kopf(best));
+    billigster = AlsSchlagfeld(ziel.Kopf(ziel.Billigster(seite)));
+    bestplatziert = AlsSchlagfeld(ziel.Kopf(ziel.Bestplatzierter(seite)));
 }
 
 std::int32_t AbtauschWert(const TStellung& stellung, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte,
@@ -153,12 +163,11 @@ std::int32_t AbtauschWert(const TStellung& stellung, TMaske belegt, int von, int
     for (;;) {
         const TSeite schlagende = AndereSeite(zuletzt);
         if (ziel.Schlaegerstrahlen(schlagende) == 0) break;
-        int billigster = 0, bestplatziert = 0;
-        ziel.Schlaeger(schlagende, billigster, bestplatziert);
         // If the side that moved last could take back, the other side risks only its cheapest piece.
-        const int richtung = ziel.Schlaegerstrahlen(zuletzt) != 0 ? billigster : bestplatziert;
+        const int richtung =
+            ziel.Schlaegerstrahlen(zuletzt) != 0 ? ziel.Billigster(schlagende) : ziel.Bestplatzierter(schlagende);
         const int feld = ziel.Kopf(richtung);
-        const int art = Figurenart(stellung.AnFeld(feld));
+        const int art = ziel.Art(richtung);
         werte[schritte++] = Lagewerte[schlagende][art][nach] - Lagewerte[schlagende][art][feld] +
                             Materialwerte[aufDemZiel] + Lagewerte[zuletzt][aufDemZiel][nach];
         ziel.Entfernen(richtung);
