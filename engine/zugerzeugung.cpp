@@ -9,19 +9,19 @@
 
 namespace {
 
-// Row and column of every field, as the list stores them. Entries past the
-// board stand for "no field" and are only ever written as moves not kept.
+// Row and column of every field, as the list stores them.
 struct TKoordinaten {
     std::int32_t Zeile;
     std::int32_t Spalte;
 };
 inline constexpr auto Koordinaten = [] {
-    std::array<TKoordinaten, 64> tabelle{};
+    std::array<TKoordinaten, Brettgroesse * Brettgroesse> tabelle{};
     for (int feld = 0; feld < Brettgroesse * Brettgroesse; ++feld) tabelle[feld] = {ZeileVon(feld), SpalteVon(feld)};
     return tabelle;
 }();
 
-// The most moves one piece can have (a large circle near the centre).
+// The most moves one piece can have (a large circle near the centre). While
+// the list has room for that many, a piece's moves go in without a check each.
 constexpr int MaxFigurZuege = [] {
     int meiste = 0;
     for (int feld = 0; feld < Brettgroesse * Brettgroesse; ++feld) {
@@ -33,57 +33,33 @@ constexpr int MaxFigurZuege = [] {
 }();
 static_assert(MaxFigurZuege == 19);
 
-// A ray of a large piece writes all its places and keeps as many as are moves.
-constexpr int StrahlPlaetze = std::tuple_size_v<decltype(TStrahl::Felder)>;
-
-// While the list has room for a piece's moves and the places its last ray
-// writes beyond them, the piece goes in without a check per move.
-constexpr int PlatzFuerEineFigur = MaxFigurZuege + StrahlPlaetze;
-
-// SchritteBis[von][nach + 1]: the steps from one field to another on its line.
-// Index 0 and the indices past the board stand for a ray without any piece
-// and hold more steps than any ray has.
-inline constexpr auto SchritteBis = [] {
-    std::array<std::array<std::uint8_t, 65>, Brettgroesse * Brettgroesse> tabelle{};
+// Abstand[von][nach]: the steps from one field to another on its line.
+inline constexpr auto Abstand = [] {
+    std::array<std::array<std::uint8_t, Brettgroesse * Brettgroesse>, Brettgroesse * Brettgroesse> tabelle{};
     for (int von = 0; von < Brettgroesse * Brettgroesse; ++von)
-        for (int index = 0; index <= 64; ++index) {
-            const int nach = index - 1;
-            if (nach < 0 || nach >= Brettgroesse * Brettgroesse) {
-                tabelle[von][index] = Brettgroesse + 1;
-                continue;
-            }
+        for (int nach = 0; nach < Brettgroesse * Brettgroesse; ++nach) {
             const int dz = ZeileVon(nach) - ZeileVon(von), ds = SpalteVon(nach) - SpalteVon(von);
             const int az = dz < 0 ? -dz : dz, as = ds < 0 ? -ds : ds;
-            tabelle[von][index] = static_cast<std::uint8_t>(az > as ? az : as);
+            tabelle[von][nach] = static_cast<std::uint8_t>(az > as ? az : as);
         }
     return tabelle;
 }();
 
-// The nearest field of the ray set in treffer, plus one; 0 or 64 if there is
-// none. Found without a branch: a stand-in bit beyond the ray's far end.
-template <int Richtung>
-inline int NaechstesPlusEins(TMaske treffer) {
-    if constexpr (FuehrtAbwaerts(Richtung))
-        return 63 - std::countl_zero((treffer << 1) | 1);
-    else
-        return std::countr_zero(treffer | FeldBit(63)) + 1;
-}
-
 // Writes moves straight into the list; the caller has made sure there is room.
-// Moves are written in any case and kept only if they count, so that the
-// board's irregular pattern of pieces costs no mispredicted branches.
 struct TFreieAblage {
     TListenZug* Zuege;
     std::int32_t Anzahl;
+    // Writes the move in any case and keeps it only if gilt: whether a
+    // neighbour is free follows no pattern a branch predictor could learn.
     void Wenn(bool gilt, TKoordinaten von, int nach) {
         Zuege[Anzahl] = {von.Zeile, von.Spalte, Koordinaten[nach].Zeile, Koordinaten[nach].Spalte};
         Anzahl += gilt;
     }
+    // The first anzahl fields of the ray.
     void Strahl(TKoordinaten von, const TStrahl& strahl, int anzahl) {
-        for (int i = 0; i < StrahlPlaetze; ++i)
-            Zuege[Anzahl + i] = {von.Zeile, von.Spalte, Koordinaten[strahl.Felder[i]].Zeile,
-                                 Koordinaten[strahl.Felder[i]].Spalte};
-        Anzahl += anzahl;
+        for (int i = 0; i < anzahl; ++i)
+            Zuege[Anzahl++] = {von.Zeile, von.Spalte, Koordinaten[strahl.Felder[i]].Zeile,
+                               Koordinaten[strahl.Felder[i]].Spalte};
     }
 };
 
@@ -125,15 +101,13 @@ inline void StrahlZuege(int feld, TKoordinaten von, const TLage& lage, Ablage& a
         ablage.Wenn(gilt, von, nach);
     } else if constexpr (NurTaktisch) {
         // The nearest piece or goal-row field ends the ray; it is the move unless an own piece stands there.
-        const TMaske treffer = strahl.Maske & (lage.Eigene | lage.Gegner | lage.Zielreihe);
-        const int index = NaechstesPlusEins<Richtung>(treffer) & 63;
-        const bool gilt = ((((treffer & ~lage.Eigene) << 1) >> index) & 1) != 0;
-        ablage.Wenn(gilt, von, (index + 63) & 63);  // without a field: a stand-in never kept
+        const int nach = NaechstesBelegtes(feld, Richtung, lage.Eigene | lage.Gegner | lage.Zielreihe);
+        if (nach >= 0) ablage.Wenn((lage.Eigene & FeldBit(nach)) == 0, von, nach);
     } else {
-        const int index = NaechstesPlusEins<Richtung>(strahl.Maske & (lage.Eigene | lage.Gegner));
-        const int bisHindernis =
-            SchritteBis[feld][index] - 1 + static_cast<int>(((lage.Gegner << 1) >> (index & 63)) & 1);
-        ablage.Strahl(von, strahl, bisHindernis < strahl.Laenge ? bisHindernis : strahl.Laenge);
+        const int hindernis = NaechstesBelegtes(feld, Richtung, lage.Eigene | lage.Gegner);
+        const int anzahl = hindernis < 0 ? strahl.Laenge
+                                         : Abstand[feld][hindernis] - 1 + static_cast<int>((lage.Gegner >> hindernis) & 1);
+        ablage.Strahl(von, strahl, anzahl);
     }
 }
 
@@ -179,7 +153,7 @@ void ZuegeErzeugen(const TStellung& stellung, const TBelegung& belegung, TSeite 
     for (TMaske rest = lage.Eigene; rest != 0; rest &= rest - 1) {
         const int feld = std::countr_zero(rest);
         const TFeld& figur = stellung(Koordinaten[feld].Zeile, Koordinaten[feld].Spalte);
-        if (frei.Anzahl <= MaxZuege - PlatzFuerEineFigur) [[likely]] {
+        if (frei.Anzahl <= MaxZuege - MaxFigurZuege) [[likely]] {
             FigurZuege<NurTaktisch>(feld, figur.Form, figur.Groesse, lage, frei);
         } else {
             liste.Anzahl = frei.Anzahl;
