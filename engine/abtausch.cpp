@@ -2,7 +2,6 @@
 
 #include <array>
 #include <bit>
-#include <utility>
 
 #include "core/stellung.h"
 #include "engine/aufrufzaehler.h"
@@ -10,115 +9,102 @@
 
 namespace {
 
-// Per piece kind, as bits 1..8, the directions along which it captures from
-// next to the target and from farther away (only large pieces reach that far).
-struct TSchlagrichtungen {
-    std::array<unsigned, 6> Nah{};
-    std::array<unsigned, 6> Fern{};
-};
-constexpr TSchlagrichtungen Schlagrichtungen = [] {
-    TSchlagrichtungen tabelle;
-    for (TFigurenform form : {Kreis, Quadrat, Dreieck})
-        for (TFigurengroesse groesse : {Gross, Klein})
-            for (int richtung = ErsteRichtung(form); richtung <= LetzteRichtung(form); ++richtung) {
-                tabelle.Nah[Figurenart(form, groesse)] |= 1u << richtung;
-                if (groesse == Gross) tabelle.Fern[Figurenart(form, groesse)] |= 1u << richtung;
-            }
+// RichtungZwischen[von][nach]: the direction 1..8 of the ray from von that
+// holds nach, 0 when nach lies on none.
+constexpr auto RichtungZwischen = [] {
+    std::array<std::array<std::uint8_t, Brettgroesse * Brettgroesse>, Brettgroesse * Brettgroesse> tabelle{};
+    for (int von = 0; von < Brettgroesse * Brettgroesse; ++von)
+        for (int richtung = 1; richtung <= 8; ++richtung)
+            for (int i = 0; i < Strahlen[von][richtung].Laenge; ++i)
+                tabelle[von][Strahlen[von][richtung].Felder[i]] = static_cast<std::uint8_t>(richtung);
     return tabelle;
 }();
 
-// The nearest piece on each of the eight rays of a target field, and for
-// each side the rays whose nearest piece can capture there: everything the
-// capture questions about that field need. A recapture empties the
-// capturer's field, which was the nearest on its ray, so only that ray is
-// looked at again.
+// The nearest occupied field of a ray as a one-bit mask, 0 if there is none.
+template <int Richtung>
+TMaske NaechstesBit(int feld, TMaske belegt) {
+    const TMaske treffer = Strahlen[feld][Richtung].Maske & belegt;
+    return FuehrtAbwaerts(Richtung) ? std::bit_floor(treffer) : treffer & (~treffer + 1);
+}
+
+// Everything the capture questions about one target field need: the nearest
+// piece on each of its eight rays, and which of those can capture there (a
+// mover along its ray that is large or stands next to the target). A
+// recapture empties the capturer's field, which was the nearest on its ray,
+// so only that ray is looked at again.
 class TZielfeld {
 public:
-    TZielfeld(const TStellung& stellung, int ziel, TMaske belegt)
-        : stellung_(stellung), ziel_(ziel), nachbarn_(Nachbarn[ziel]), belegt_(belegt) {
-        [this]<int... Richtung>(std::integer_sequence<int, Richtung...>) {
-            (KopfSuchen<Richtung>(), ...);
-        }(std::integer_sequence<int, 1, 2, 3, 4, 5, 6, 7, 8>{});
+    TZielfeld(const TStellung& stellung, const TFigurenmasken& masken, int ziel, TMaske belegt)
+        : stellung_(stellung), masken_(masken), ziel_(ziel), belegt_(belegt) {
+        gerade_ = NaechstesBit<1>(ziel, belegt) | NaechstesBit<2>(ziel, belegt) | NaechstesBit<3>(ziel, belegt) |
+                  NaechstesBit<4>(ziel, belegt);
+        schraeg_ = NaechstesBit<5>(ziel, belegt) | NaechstesBit<6>(ziel, belegt) | NaechstesBit<7>(ziel, belegt) |
+                   NaechstesBit<8>(ziel, belegt);
+        SchlaegerBestimmen();
     }
 
-    // Bits 1..8: the rays on which seite has a capturer, in ray order.
-    unsigned Schlaegerstrahlen(TSeite seite) const { return schlaeger_[seite]; }
+    // The fields of seite's capturers.
+    TMaske Schlaeger(TSeite seite) const { return schlaeger_ & masken_.Belegung.Seite[seite]; }
 
-    // Among seite's capturers, as ray numbers: the first met of lowest
-    // material, and the first met of highest positional gain. Both need at
-    // least one capturer.
+    // Among seite's capturers: the one of lowest material, and the one of
+    // highest positional gain; on equal values the one on the earlier ray.
+    // Both need at least one capturer.
     int Billigster(TSeite seite) const {
-        unsigned strahlen = schlaeger_[seite];
-        int billigster = std::countr_zero(strahlen);
-        std::int32_t geringstesMaterial = Materialwerte[art_[billigster]];
-        for (strahlen &= strahlen - 1; strahlen != 0; strahlen &= strahlen - 1) {
-            const int richtung = std::countr_zero(strahlen);
-            if (Materialwerte[art_[richtung]] < geringstesMaterial) {
-                geringstesMaterial = Materialwerte[art_[richtung]];
-                billigster = richtung;
-            }
-        }
-        return billigster;
+        return Waehlen(seite, [](int art, int) { return -Materialwerte[art]; });
     }
-
     int Bestplatzierter(TSeite seite) const {
-        unsigned strahlen = schlaeger_[seite];
-        int bestplatzierter = std::countr_zero(strahlen);
-        if ((strahlen &= strahlen - 1) == 0) return bestplatzierter;
         const auto& lage = Lagewerte[seite];
-        std::int32_t besterGewinn = lage[art_[bestplatzierter]][ziel_] - lage[art_[bestplatzierter]][kopf_[bestplatzierter]];
-        for (; strahlen != 0; strahlen &= strahlen - 1) {
-            const int richtung = std::countr_zero(strahlen);
-            const std::int32_t gewinn = lage[art_[richtung]][ziel_] - lage[art_[richtung]][kopf_[richtung]];
-            if (gewinn > besterGewinn) {
-                besterGewinn = gewinn;
-                bestplatzierter = richtung;
-            }
-        }
-        return bestplatzierter;
+        return Waehlen(seite, [&lage, this](int art, int feld) { return lage[art][ziel_] - lage[art][feld]; });
     }
 
-    int Art(int richtung) const { return art_[richtung]; }
-    int Kopf(int richtung) const { return kopf_[richtung]; }
-
-    // The nearest piece on the ray has moved onto the target.
-    void Entfernen(int richtung) {
-        belegt_ &= ~FeldBit(kopf_[richtung]);
-        const unsigned bit = 1u << richtung;
-        schlaeger_[Weiss] &= ~bit;
-        schlaeger_[Schwarz] &= ~bit;
-        Eintragen(NaechstesBelegtes(ziel_, richtung, belegt_), richtung);
+    // The piece on feld, the nearest on its ray, moves onto the target.
+    void Entfernen(int feld) {
+        belegt_ &= ~FeldBit(feld);
+        switch (RichtungZwischen[ziel_][feld]) {
+            case 1: gerade_ = (gerade_ & ~FeldBit(feld)) | NaechstesBit<1>(ziel_, belegt_); break;
+            case 2: gerade_ = (gerade_ & ~FeldBit(feld)) | NaechstesBit<2>(ziel_, belegt_); break;
+            case 3: gerade_ = (gerade_ & ~FeldBit(feld)) | NaechstesBit<3>(ziel_, belegt_); break;
+            case 4: gerade_ = (gerade_ & ~FeldBit(feld)) | NaechstesBit<4>(ziel_, belegt_); break;
+            case 5: schraeg_ = (schraeg_ & ~FeldBit(feld)) | NaechstesBit<5>(ziel_, belegt_); break;
+            case 6: schraeg_ = (schraeg_ & ~FeldBit(feld)) | NaechstesBit<6>(ziel_, belegt_); break;
+            case 7: schraeg_ = (schraeg_ & ~FeldBit(feld)) | NaechstesBit<7>(ziel_, belegt_); break;
+            default: schraeg_ = (schraeg_ & ~FeldBit(feld)) | NaechstesBit<8>(ziel_, belegt_); break;
+        }
+        SchlaegerBestimmen();
     }
 
 private:
-    template <int Richtung>
-    void KopfSuchen() {
-        const TMaske treffer = Strahlen[ziel_][Richtung].Maske & belegt_;
-        if (treffer == 0) {
-            kopf_[Richtung] = -1;
-            return;
-        }
-        Eintragen(FuehrtAbwaerts(Richtung) ? 63 - std::countl_zero(treffer) : std::countr_zero(treffer), Richtung);
+    void SchlaegerBestimmen() {
+        schlaeger_ = ((gerade_ & masken_.Gerade) | (schraeg_ & masken_.Schraeg)) & (masken_.Gross | Nachbarn[ziel_]);
     }
 
-    void Eintragen(int feld, int richtung) {
-        kopf_[richtung] = feld;
-        if (feld < 0) return;
-        const TFeld& figur = stellung_.AnFeld(feld);
-        const int art = Figurenart(figur);
-        art_[richtung] = art;
-        const unsigned richtungen =
-            (nachbarn_ & FeldBit(feld)) != 0 ? Schlagrichtungen.Nah[art] : Schlagrichtungen.Fern[art];
-        schlaeger_[figur.Besitzer] |= richtungen & (1u << richtung);
+    // The capturer of seite with the highest wert(art, feld), the earlier ray first among equals.
+    template <class Wert>
+    int Waehlen(TSeite seite, Wert wert) const {
+        TMaske felder = Schlaeger(seite);
+        int bester = std::countr_zero(felder);
+        if ((felder &= felder - 1) == 0) return bester;
+        std::int32_t besterWert = wert(Art(bester), bester);
+        for (; felder != 0; felder &= felder - 1) {
+            const int feld = std::countr_zero(felder);
+            const std::int32_t w = wert(Art(feld), feld);
+            if (w > besterWert || (w == besterWert && RichtungZwischen[ziel_][feld] < RichtungZwischen[ziel_][bester])) {
+                besterWert = w;
+                bester = feld;
+            }
+        }
+        return bester;
     }
+
+    int Art(int feld) const { return Figurenart(stellung_.AnFeld(feld)); }
 
     const TStellung& stellung_;
+    const TFigurenmasken& masken_;
     int ziel_;
-    TMaske nachbarn_;
     TMaske belegt_;
-    std::array<int, 9> kopf_{};
-    std::array<int, 9> art_{};  // the piece kind of each ray's nearest piece
-    std::array<unsigned, 2> schlaeger_{};
+    TMaske gerade_;    // the nearest pieces on the rays along row and column
+    TMaske schraeg_;   // the nearest pieces on the diagonal rays
+    TMaske schlaeger_;  // those of them that can capture on the target
 };
 
 TSchlagfeld AlsSchlagfeld(int feld) {
@@ -130,26 +116,27 @@ TSchlagfeld AlsSchlagfeld(int feld) {
 void RueckschlagSuchen(const TStellung& stellung, int zeile, int spalte, TSeite seite, TSchlagfeld& billigster,
                        TSchlagfeld& bestplatziert) {
     bestplatziert.Zeile = 0;
-    const TZielfeld ziel(stellung, FeldNummer(zeile, spalte), BelegungAus(stellung).Alle());
-    if (ziel.Schlaegerstrahlen(seite) == 0) return;
-    billigster = AlsSchlagfeld(ziel.Kopf(ziel.Billigster(seite)));
-    bestplatziert = AlsSchlagfeld(ziel.Kopf(ziel.Bestplatzierter(seite)));
+    const TFigurenmasken masken = FigurenmaskenAus(stellung);
+    const TZielfeld ziel(stellung, masken, FeldNummer(zeile, spalte), masken.Belegung.Alle());
+    if (ziel.Schlaeger(seite) == 0) return;
+    billigster = AlsSchlagfeld(ziel.Billigster(seite));
+    bestplatziert = AlsSchlagfeld(ziel.Bestplatzierter(seite));
 }
 
 std::int32_t AbtauschWert(const TStellung& stellung, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte,
                           TSeite seite) {
-    return AbtauschWert(stellung, BelegungAus(stellung).Alle(), FeldNummer(vonZeile, vonSpalte),
+    return AbtauschWert(stellung, FigurenmaskenAus(stellung), FeldNummer(vonZeile, vonSpalte),
                         FeldNummer(nachZeile, nachSpalte), seite);
 }
 
-// The recapture chain on one field, played out on the ray heads instead of
-// on copies of the position: each side in turn takes with its chosen piece
-// until one has no capturer left. The values are then folded back from the
-// last capture, each side taking the exchange only while it pays.
-std::int32_t AbtauschWert(const TStellung& stellung, TMaske belegt, int von, int nach, TSeite seite) {
+// The recapture chain on one field, played out on masks instead of on copies
+// of the position: each side in turn takes with its chosen piece until one
+// has no capturer left. The values are then folded back from the last
+// capture, each side taking the exchange only while it pays.
+std::int32_t AbtauschWert(const TStellung& stellung, const TFigurenmasken& masken, int von, int nach, TSeite seite) {
     const std::int32_t zugwert = ZugBewerten(stellung, seite, von, nach);
-    TZielfeld ziel(stellung, nach, belegt & ~FeldBit(von));
-    if (ziel.Schlaegerstrahlen(AndereSeite(seite)) == 0) {
+    TZielfeld ziel(stellung, masken, nach, masken.Belegung.Alle() & ~FeldBit(von));
+    if (ziel.Schlaeger(AndereSeite(seite)) == 0) {
         ++Aufrufzaehler.AbtauschWert;
         return zugwert;
     }
@@ -162,15 +149,13 @@ std::int32_t AbtauschWert(const TStellung& stellung, TMaske belegt, int von, int
     int schritte = 1;
     for (;;) {
         const TSeite schlagende = AndereSeite(zuletzt);
-        if (ziel.Schlaegerstrahlen(schlagende) == 0) break;
+        if (ziel.Schlaeger(schlagende) == 0) break;
         // If the side that moved last could take back, the other side risks only its cheapest piece.
-        const int richtung =
-            ziel.Schlaegerstrahlen(zuletzt) != 0 ? ziel.Billigster(schlagende) : ziel.Bestplatzierter(schlagende);
-        const int feld = ziel.Kopf(richtung);
-        const int art = ziel.Art(richtung);
+        const int feld = ziel.Schlaeger(zuletzt) != 0 ? ziel.Billigster(schlagende) : ziel.Bestplatzierter(schlagende);
+        const int art = Figurenart(stellung.AnFeld(feld));
         werte[schritte++] = Lagewerte[schlagende][art][nach] - Lagewerte[schlagende][art][feld] +
                             Materialwerte[aufDemZiel] + Lagewerte[zuletzt][aufDemZiel][nach];
-        ziel.Entfernen(richtung);
+        ziel.Entfernen(feld);
         aufDemZiel = art;
         zuletzt = schlagende;
     }

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/strahlen.h"
 #include "core/typen.h"
+#include "engine/figurenmasken.h"
 
 // A capturer's field; Zeile 0 means there is none.
 struct TSchlagfeld {
@@ -25,5 +25,5 @@ std::int32_t AbtauschWert(const TStellung& stellung, int vonZeile, int vonSpalte
                           TSeite seite);
 
 // The same for the engine's inner loop: fields as numbers 0..35 and the
-// occupied fields of the position passed in, so nothing is derived again.
-std::int32_t AbtauschWert(const TStellung& stellung, TMaske belegt, int von, int nach, TSeite seite);
+// masks of the position passed in, so nothing is derived again.
+std::int32_t AbtauschWert(const TStellung& stellung, const TFigurenmasken& masken, int von, int nach, TSeite seite);

@@ -9,16 +9,16 @@
 
 namespace {
 
-// The search proper. The occupancy masks travel beside the position, one
+// The search proper. The masks of the position travel beside the position, one
 // move at a time, so no level has to derive them from the board again.
-std::int32_t SucheMit(const TStellung& stellung, const TBelegung& belegung, int von, int nach, TSeite seite,
+std::int32_t SucheMit(const TStellung& stellung, const TFigurenmasken& masken, int von, int nach, TSeite seite,
                       unsigned vollBudget, unsigned tiefenBudget, TMeldungsZiel& meldung) {
     ++Aufrufzaehler.Suche;
     const int nachZeile = ZeileVon(nach);
     const std::int32_t wert = ZugBewerten(stellung, seite, ZeileVon(von), SpalteVon(von), nachZeile, SpalteVon(nach));
     TStellung kopie = stellung;
     ZugAusfuehren(kopie, ZugAus(ZeileVon(von), SpalteVon(von), nachZeile, SpalteVon(nach)));
-    TBelegung nachher = belegung;
+    TFigurenmasken nachher = masken;
     ZugEintragen(nachher, seite, von, nach);
     const bool grundlinienzug = nachZeile == Zielreihe(seite);
     const TSeite andere = AndereSeite(seite);
@@ -27,11 +27,11 @@ std::int32_t SucheMit(const TStellung& stellung, const TBelegung& belegung, int 
     // captures are the only replies that count.
     TZugListe antworten;
     if (grundlinienzug)
-        GrundlinienSchlaegeErzeugen(kopie, nachher, andere, antworten);
+        GrundlinienSchlaegeErzeugen(kopie, nachher.Belegung, andere, antworten);
     else if (vollBudget > 1)
-        AlleZuegeErzeugen(kopie, nachher, andere, antworten, meldung);
+        AlleZuegeErzeugen(kopie, nachher.Belegung, andere, antworten, meldung);
     else
-        TaktischeZuegeErzeugen(kopie, nachher, andere, antworten, meldung);
+        TaktischeZuegeErzeugen(kopie, nachher.Belegung, andere, antworten, meldung);
     if (vollBudget > 1) --vollBudget;
 
     std::int32_t beste = ListeNichtLeer(antworten) ? -9999 : 0;
@@ -44,7 +44,7 @@ std::int32_t SucheMit(const TStellung& stellung, const TBelegung& belegung, int 
             antwortwert = SucheMit(kopie, nachher, FeldNummer(vz, vs), FeldNummer(nz, ns), andere, vollBudget,
                                    tiefenBudget, meldung);
         } else {
-            antwortwert = AbtauschWert(kopie, nachher.Alle(), FeldNummer(vz, vs), FeldNummer(nz, ns), andere);
+            antwortwert = AbtauschWert(kopie, nachher, FeldNummer(vz, vs), FeldNummer(nz, ns), andere);
         }
         if (antwortwert > beste) beste = antwortwert;
     }
@@ -55,6 +55,6 @@ std::int32_t SucheMit(const TStellung& stellung, const TBelegung& belegung, int 
 
 std::int32_t Suche(const TStellung& stellung, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte,
                    TSeite seite, unsigned vollBudget, unsigned tiefenBudget, TMeldungsZiel& meldung) {
-    return SucheMit(stellung, BelegungAus(stellung), FeldNummer(vonZeile, vonSpalte), FeldNummer(nachZeile, nachSpalte),
+    return SucheMit(stellung, FigurenmaskenAus(stellung), FeldNummer(vonZeile, vonSpalte), FeldNummer(nachZeile, nachSpalte),
                     seite, vollBudget, tiefenBudget, meldung);
 }
