@@ -69,7 +69,8 @@ TLeseergebnis StellungLesen(std::string_view text) {
     if (pos >= text.size() || (text[pos] != 'w' && text[pos] != 'b'))
         return Fehler("expected the side to move ('w' or 'b') at position " + std::to_string(pos + 1));
     wert.AmZug = text[pos] == 'w' ? Weiss : Schwarz;
-    if (pos + 1 != text.size()) return Fehler("unexpected text after the side to move at position " + std::to_string(pos + 2));
+    if (pos + 1 != text.size())
+        return Fehler("unexpected text after the side to move at position " + std::to_string(pos + 2));
 
     TLeseergebnis ergebnis;
     ergebnis.Gueltig = true;

@@ -174,8 +174,7 @@ bool TSpielsteuerung::ZugSpielen(int vorzeichen, TLabel zuglabel) {
     fenster_.LabelSetzen(zuglabel, ZugText(z.LetzterZug, geschlagen, grundlinienzug));
     ZugAusfuehren(z.Stellung, z.LetzterZug);
     fenster_.ZugZeichnen(z.AmZug, z.LetzterZug);
-    return GewinnPruefen(z.Stellung, z.LetzterZug.NachZeile, z.LetzterZug.NachSpalte, z.AmZug, z.Gegner,
-                         z.Figurenzahl);
+    return GewinnPruefen(z.Stellung, z.LetzterZug.NachZeile, z.LetzterZug.NachSpalte, z.AmZug, z.Gegner, z.Figurenzahl);
 }
 
 void TSpielsteuerung::CompZugEndeTimerTimer() {

@@ -2,17 +2,14 @@
 
 namespace {
 
-constexpr std::array<TFigurenform, Brettgroesse> Aufstellung{Quadrat, Dreieck, Kreis,
-                                                              Kreis,   Dreieck, Quadrat};
+constexpr std::array<TFigurenform, Brettgroesse> Aufstellung{Quadrat, Dreieck, Kreis, Kreis, Dreieck, Quadrat};
 
 void ReiheBesetzen(TStellung& stellung, int zeile, TSeite besitzer, TFigurengroesse groesse) {
     for (int spalte = 1; spalte <= Brettgroesse; ++spalte)
         stellung(zeile, spalte) = TFeld{Aufstellung[spalte - 1], groesse, besitzer};
 }
 
-std::string ZweiStellen(std::uint32_t wert) {
-    return (wert < 10 ? "0" : "") + std::to_string(wert);
-}
+std::string ZweiStellen(std::uint32_t wert) { return (wert < 10 ? "0" : "") + std::to_string(wert); }
 
 }  // namespace
 

@@ -51,8 +51,7 @@ inline constexpr auto Nachbarn = [] {
     std::array<TMaske, Brettgroesse * Brettgroesse> tabelle{};
     for (int feld = 0; feld < Brettgroesse * Brettgroesse; ++feld)
         for (int richtung = 1; richtung <= 8; ++richtung)
-            if (Strahlen[feld][richtung].Laenge > 0)
-                tabelle[feld] |= FeldBit(Strahlen[feld][richtung].Felder[0]);
+            if (Strahlen[feld][richtung].Laenge > 0) tabelle[feld] |= FeldBit(Strahlen[feld][richtung].Felder[0]);
     return tabelle;
 }();
 

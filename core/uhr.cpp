@@ -12,8 +12,7 @@ TTageszeit Tageszeit(std::chrono::system_clock::time_point jetzt, bool lokal) {
         localtime_r(&sekunden, &zerlegt);
     else
         gmtime_r(&sekunden, &zerlegt);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(jetzt.time_since_epoch()).count() % 1000;
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(jetzt.time_since_epoch()).count() % 1000;
     return {zerlegt.tm_hour, zerlegt.tm_min, zerlegt.tm_sec, static_cast<int>(millis)};
 }
 
@@ -22,7 +21,8 @@ TTageszeit Tageszeit(std::chrono::system_clock::time_point jetzt, bool lokal) {
 TTageszeit TSystemUhr::Jetzt() { return Tageszeit(std::chrono::system_clock::now(), true); }
 
 TSystemZufall::TSystemZufall()
-    : generator_(static_cast<std::uint32_t>(MillisekundenDesTages(Tageszeit(std::chrono::system_clock::now(), false)))) {}
+    : generator_(
+          static_cast<std::uint32_t>(MillisekundenDesTages(Tageszeit(std::chrono::system_clock::now(), false)))) {}
 
 double TSystemZufall::Zufallszahl() {
     // generate_canonical can return exactly 1.0 on some library versions; keep r below 1.

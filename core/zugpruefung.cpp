@@ -5,9 +5,7 @@
 
 namespace {
 
-bool Besetzt(const TStellung& stellung, int zeile, int spalte) {
-    return stellung(zeile, spalte).Besitzer != Leer;
-}
+bool Besetzt(const TStellung& stellung, int zeile, int spalte) { return stellung(zeile, spalte).Besitzer != Leer; }
 
 // The cells between source and target that the path test looks at. The
 // choice of path depends on the shape and on which coordinates are equal,
@@ -60,15 +58,15 @@ bool ZugPruefen(const TStellung& stellung, TZug zug, TSeite seite, TMeldungsZiel
         verwerfen("Eine eigene Figur kann nicht geschlagen werden");
 
     switch (figur.Form) {
-    case Dreieck:
-        if (!diagonal) verwerfen("Dreiecke können nur diagonal ziehen.");
-        break;
-    case Quadrat:
-        if (!gerade) verwerfen("Quadrate können nur gerade ziehen.");
-        break;
-    case Kreis:
-        if (!diagonal && !gerade) verwerfen("Kreise können nur diagonal oder gerade ziehen.");
-        break;
+        case Dreieck:
+            if (!diagonal) verwerfen("Dreiecke können nur diagonal ziehen.");
+            break;
+        case Quadrat:
+            if (!gerade) verwerfen("Quadrate können nur gerade ziehen.");
+            break;
+        case Kreis:
+            if (!diagonal && !gerade) verwerfen("Kreise können nur diagonal oder gerade ziehen.");
+            break;
     }
 
     if (figur.Groesse == Klein) {

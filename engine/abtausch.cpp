@@ -88,7 +88,8 @@ private:
         for (; felder != 0; felder &= felder - 1) {
             const int feld = std::countr_zero(felder);
             const std::int32_t w = wert(Art(feld), feld);
-            if (w > besterWert || (w == besterWert && RichtungZwischen[ziel_][feld] < RichtungZwischen[ziel_][bester])) {
+            if (w > besterWert ||
+                (w == besterWert && RichtungZwischen[ziel_][feld] < RichtungZwischen[ziel_][bester])) {
                 besterWert = w;
                 bester = feld;
             }
@@ -102,8 +103,8 @@ private:
     const TFigurenmasken& masken_;
     int ziel_;
     TMaske belegt_;
-    TMaske gerade_;    // the nearest pieces on the rays along row and column
-    TMaske schraeg_;   // the nearest pieces on the diagonal rays
+    TMaske gerade_;     // the nearest pieces on the rays along row and column
+    TMaske schraeg_;    // the nearest pieces on the diagonal rays
     TMaske schlaeger_;  // those of them that can capture on the target
 };
 

@@ -115,6 +115,7 @@ inline std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, int von
     const int art = Figurenart(stellung.AnFeld(von));
     std::int32_t wert = Lagewerte[seite][art][nach] - Lagewerte[seite][art][von];
     const TFeld& ziel = stellung.AnFeld(nach);
-    if (ziel.Besitzer != Leer) wert += Materialwerte[Figurenart(ziel)] + Lagewerte[AndereSeite(seite)][Figurenart(ziel)][nach];
+    if (ziel.Besitzer != Leer)
+        wert += Materialwerte[Figurenart(ziel)] + Lagewerte[AndereSeite(seite)][Figurenart(ziel)][nach];
     return wert;
 }

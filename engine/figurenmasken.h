@@ -9,7 +9,7 @@
 
 struct TFigurenmasken {
     TBelegung Belegung;
-    TMaske Gerade = 0;  // circles and squares
+    TMaske Gerade = 0;   // circles and squares
     TMaske Schraeg = 0;  // circles and triangles
     TMaske Gross = 0;
 };

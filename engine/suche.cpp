@@ -53,8 +53,8 @@ std::int32_t SucheMit(const TStellung& stellung, const TFigurenmasken& masken, i
 
 }  // namespace
 
-std::int32_t Suche(const TStellung& stellung, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte,
-                   TSeite seite, unsigned vollBudget, unsigned tiefenBudget, TMeldungsZiel& meldung) {
-    return SucheMit(stellung, FigurenmaskenAus(stellung), FeldNummer(vonZeile, vonSpalte), FeldNummer(nachZeile, nachSpalte),
-                    seite, vollBudget, tiefenBudget, meldung);
+std::int32_t Suche(const TStellung& stellung, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte, TSeite seite,
+                   unsigned vollBudget, unsigned tiefenBudget, TMeldungsZiel& meldung) {
+    return SucheMit(stellung, FigurenmaskenAus(stellung), FeldNummer(vonZeile, vonSpalte),
+                    FeldNummer(nachZeile, nachSpalte), seite, vollBudget, tiefenBudget, meldung);
 }

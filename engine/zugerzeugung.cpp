@@ -105,8 +105,9 @@ inline void StrahlZuege(int feld, TKoordinaten von, const TLage& lage, Ablage& a
         if (nach >= 0) ablage.Wenn((lage.Eigene & FeldBit(nach)) == 0, von, nach);
     } else {
         const int hindernis = NaechstesBelegtes(feld, Richtung, lage.Eigene | lage.Gegner);
-        const int anzahl = hindernis < 0 ? strahl.Laenge
-                                         : Abstand[feld][hindernis] - 1 + static_cast<int>((lage.Gegner >> hindernis) & 1);
+        const int anzahl = hindernis < 0
+                               ? strahl.Laenge
+                               : Abstand[feld][hindernis] - 1 + static_cast<int>((lage.Gegner >> hindernis) & 1);
         ablage.Strahl(von, strahl, anzahl);
     }
 }

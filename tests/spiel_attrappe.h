@@ -23,7 +23,7 @@ public:
     TCursor Cursor = TCursor::crDefault;
     std::map<TTimer, bool> Eingeschaltet;
     std::map<TTimer, unsigned> Intervalle{{TTimer::SpielZeitTimer, 100}};
-    std::vector<std::string> Meldungen;        // every text written to the message panel
+    std::vector<std::string> Meldungen;       // every text written to the message panel
     std::vector<std::pair<int, int>> Marken;  // (spalte, zeile) of every FeldMarkieren call
     std::vector<TZug> GezeichneteZuege;
     int StellungenGezeichnet = 0;

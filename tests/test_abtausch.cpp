@@ -24,9 +24,7 @@ struct TRueckschlagFall {
     TSchlagfeld Billigster, Bestplatziert;  // Zeile 0: none
 };
 
-std::pair<int, int> Paar(TSchlagfeld feld) {
-    return {feld.Zeile, feld.Spalte};
-}
+std::pair<int, int> Paar(TSchlagfeld feld) { return {feld.Zeile, feld.Spalte}; }
 
 TSchlagfeld Feld(int zeile, int spalte) {
     return TSchlagfeld{static_cast<std::uint8_t>(zeile), static_cast<std::uint8_t>(spalte)};

@@ -18,7 +18,8 @@ std::int32_t Bestand(const TStellung& stellung, TSeite seite) {
         for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
             const TFeld& feld = stellung(zeile, spalte);
             if (feld.Besitzer == seite)
-                summe += Materialwert(feld.Form, feld.Groesse) + Lagewert(feld.Form, feld.Groesse, seite, zeile, spalte);
+                summe +=
+                    Materialwert(feld.Form, feld.Groesse) + Lagewert(feld.Form, feld.Groesse, seite, zeile, spalte);
         }
     return summe;
 }

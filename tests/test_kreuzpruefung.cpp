@@ -54,9 +54,7 @@ int Richtung(int vonZeile, int vonSpalte, int nachZeile, int nachSpalte) {
     return 0;
 }
 
-std::string Text(const TStellung& stellung, TSeite seite) {
-    return StellungSchreiben(stellung, seite);
-}
+std::string Text(const TStellung& stellung, TSeite seite) { return StellungSchreiben(stellung, seite); }
 
 TEST(Kreuzpruefung, ZugPruefenUndAlleZuegeErzeugenKennenDieselbenZuege) {
     for (const TStellung& stellung : Stellungen())

@@ -90,9 +90,7 @@ struct TFehlerFall {
     const char* Hinweis;  // part of the error text that names the fault
 };
 
-void PrintTo(const TFehlerFall& fall, std::ostream* os) {
-    *os << fall.Name;
-}
+void PrintTo(const TFehlerFall& fall, std::ostream* os) { *os << fall.Name; }
 
 class StellungLesenFehler : public testing::TestWithParam<TFehlerFall> {};
 

@@ -103,9 +103,17 @@ TEST(Spielsteuerung, AbgelehnteKlicks) {
         {"leeres Feld", {{4, 1}}, "Es dürfen nur eigene Figuren bewegt werden", "?? - ??", 2, false},
         {"gegnerische Figur", {{2, 1}}, "Es dürfen nur eigene Figuren bewegt werden", "?? - ??", 2, false},
         {"eigene Figur gewaehlt", {{5, 2}}, Bannertext, "B2 - ??", 1, true},
-        {"zweiter Klick auf dasselbe Feld", {{5, 2}, {5, 2}}, "Eine eigene Figur kann nicht geschlagen werden",
-         "?? - ??", 2, false},
-        {"kleine Figur zu weit", {{5, 1}, {3, 1}}, "Kleine Figuren dürfen nur 1 Feld weit ziehen!", "?? - ??", 2,
+        {"zweiter Klick auf dasselbe Feld",
+         {{5, 2}, {5, 2}},
+         "Eine eigene Figur kann nicht geschlagen werden",
+         "?? - ??",
+         2,
+         false},
+        {"kleine Figur zu weit",
+         {{5, 1}, {3, 1}},
+         "Kleine Figuren dürfen nur 1 Feld weit ziehen!",
+         "?? - ??",
+         2,
          false},
         {"grosses Quadrat schief durch eigene Figur", {{6, 1}, {4, 3}}, "Zugweg nicht frei!", "?? - ??", 2, false},
     };
@@ -173,16 +181,39 @@ TEST(Spielsteuerung, SpielendeDurchDenZugDesSpielers) {
         std::int32_t bewertungDanach;
         TSeite amZugDanach;
     } faelle[] = {
-        {"Zielreihe unbedroht erreicht", "6/2K3/6/6/6/5r w", 0, {2, 3, 1, 3}, "Du hast gewonnen!", "C5 - C6 #",
-         -997, Weiss},
-        {"letzte Figur geschlagen", "6/6/6/k5/6/R5 w", 0, {6, 1, 4, 1}, "Du hast gewonnen!", "A1 - A3 +", -13,
+        {"Zielreihe unbedroht erreicht",
+         "6/2K3/6/6/6/5r w",
+         0,
+         {2, 3, 1, 3},
+         "Du hast gewonnen!",
+         "C5 - C6 #",
+         -997,
          Weiss},
-        {"Grundlinienfigur nicht beantwortet", "6/6/6/3W2/6/R1k3 w", 1000, {4, 4, 3, 4},
-         "Du hast verloren! (nicht geklärter Grundlinienzug)", "D3 - D4", 1000, Weiss},
-        {"auf die Grundlinie gezogen, aber nicht geschlagen", "6/6/6/6/4W1/R1k3 w", 1000, {5, 5, 6, 5},
-         "Du hast verloren!", "E2 - E1", 1000, Schwarz},
-        {"bei 701 verloren", "k5/6/6/3W2/6/6 w", 701, {4, 4, 3, 4},
-         "Du hast verloren! (nicht geklärter Grundlinienzug)", "D3 - D4", 701, Weiss},
+        {"letzte Figur geschlagen", "6/6/6/k5/6/R5 w", 0, {6, 1, 4, 1}, "Du hast gewonnen!", "A1 - A3 +", -13, Weiss},
+        {"Grundlinienfigur nicht beantwortet",
+         "6/6/6/3W2/6/R1k3 w",
+         1000,
+         {4, 4, 3, 4},
+         "Du hast verloren! (nicht geklärter Grundlinienzug)",
+         "D3 - D4",
+         1000,
+         Weiss},
+        {"auf die Grundlinie gezogen, aber nicht geschlagen",
+         "6/6/6/6/4W1/R1k3 w",
+         1000,
+         {5, 5, 6, 5},
+         "Du hast verloren!",
+         "E2 - E1",
+         1000,
+         Schwarz},
+        {"bei 701 verloren",
+         "k5/6/6/3W2/6/6 w",
+         701,
+         {4, 4, 3, 4},
+         "Du hast verloren! (nicht geklärter Grundlinienzug)",
+         "D3 - D4",
+         701,
+         Weiss},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -359,12 +390,18 @@ TEST(Spielsteuerung, AufgebenWaehrendDerComputerDenkt) {
             for (int spalte = 1; spalte <= 6; ++spalte)
                 weissAufReihe4 += s.Steuerung.Zustand().Stellung(4, spalte).Besitzer == Weiss;
             EXPECT_EQ(weissAufReihe4, 1);
-            EXPECT_EQ(s.Steuerung.Zustand().Stellung(4, 3).Besitzer == Weiss, s.Steuerung.Zustand().LetzterZug.NachSpalte == 3);
+            EXPECT_EQ(s.Steuerung.Zustand().Stellung(4, 3).Besitzer == Weiss,
+                      s.Steuerung.Zustand().LetzterZug.NachSpalte == 3);
         }
         EXPECT_EQ(s.Fenster.Label(TLabel::ZugLabel).empty(), spielerWeiss);
-        EXPECT_EQ(s.Steuerung.Zustand().Spielbewertung,
-                  spielerWeiss ? -2 : ZugBewerten([] { TStellung st; Grundstellung(st); return st; }(), Weiss,
-                                                  s.Steuerung.Zustand().LetzterZug));
+        EXPECT_EQ(s.Steuerung.Zustand().Spielbewertung, spielerWeiss ? -2
+                                                                     : ZugBewerten(
+                                                                           [] {
+                                                                               TStellung st;
+                                                                               Grundstellung(st);
+                                                                               return st;
+                                                                           }(),
+                                                                           Weiss, s.Steuerung.Zustand().LetzterZug));
         ErwarteSpielLaeuft(s);
     }
 }

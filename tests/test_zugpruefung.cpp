@@ -52,9 +52,7 @@ struct TPruefFall {
     std::vector<std::string> Meldungen;  // empty: the move is accepted
 };
 
-void PrintTo(const TPruefFall& fall, std::ostream* os) {
-    *os << fall.Name;
-}
+void PrintTo(const TPruefFall& fall, std::ostream* os) { *os << fall.Name; }
 
 class ZugPruefenFall : public testing::TestWithParam<TPruefFall> {};
 

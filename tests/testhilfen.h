@@ -37,9 +37,7 @@ inline TNotationsStellung Fixture(std::string_view text) {
     return gelesen.Wert;
 }
 
-inline TStellung Lesen(std::string_view text) {
-    return Fixture(text).Stellung;
-}
+inline TStellung Lesen(std::string_view text) { return Fixture(text).Stellung; }
 
 // Records every message in the order written; the last one is what the user sees.
 class TMeldungsProtokoll final : public TMeldungsZiel {

@@ -87,7 +87,8 @@ TBenchSumme BenchStufeLaufen(TSpielstaerke staerke, TBenchSignatur& signatur, st
         const double cpuBeginn = CpuMs();
         const TBenchZug zug = BenchZugSpielen(stellung, staerke);
         summe.CpuMs += CpuMs() - cpuBeginn;
-        summe.WandMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wandBeginn).count();
+        summe.WandMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wandBeginn).count();
         summe.Suche += zug.Suche;
         summe.AbtauschWert += zug.AbtauschWert;
         signatur.Hinzufuegen(zug);

@@ -57,5 +57,4 @@ TBenchZug BenchZugSpielen(const TBenchStellung& stellung, TSpielstaerke staerke)
 
 // Plays every position of the set at one level, adds each turn to signatur
 // and, if zuege is given, appends each turn there too.
-TBenchSumme BenchStufeLaufen(TSpielstaerke staerke, TBenchSignatur& signatur,
-                             std::vector<TBenchZug>* zuege = nullptr);
+TBenchSumme BenchStufeLaufen(TSpielstaerke staerke, TBenchSignatur& signatur, std::vector<TBenchZug>* zuege = nullptr);

@@ -1,5 +1,7 @@
 // morvex-perft: counts the move sequences of a given depth, the standard way
 // to compare a move generator with another implementation.
+#include "engine/perft.h"
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -9,7 +11,6 @@
 
 #include "core/notation.h"
 #include "core/stellung.h"
-#include "engine/perft.h"
 #include "engine/zugerzeugung.h"
 
 namespace {

@@ -67,8 +67,7 @@ void SpielSpielen(TSpielstaerke staerke, std::uint32_t saat, TMessung& messung) 
             Messen(messung, zugMs, [&] { zugwahl.AlleZuegeTimerTimer(zustand, fenster, uhr); });
             bool gewaehlt = true;
             while (fenster.Intervall(TTimer::ZugwahlTimer) > 0)
-                Messen(messung, zugMs,
-                       [&] { gewaehlt = zugwahl.ZugwahlTimerTimer(zustand, fenster, uhr, zufall); });
+                Messen(messung, zugMs, [&] { gewaehlt = zugwahl.ZugwahlTimerTimer(zustand, fenster, uhr, zufall); });
             messung.Zuege.push_back(zugMs);
             if (!gewaehlt) return;
             fenster.IntervallSetzen(TTimer::CompZugEndeTimer, 0);
@@ -80,8 +79,7 @@ void SpielSpielen(TSpielstaerke staerke, std::uint32_t saat, TMessung& messung) 
         ZugAusfuehren(zustand.Stellung, zug);
         zustand.Spielbewertung = -(zustand.Spielbewertung + d);
         zustand.AmZug = andere;
-        if (GewinnPruefen(zustand.Stellung, zug.NachZeile, zug.NachSpalte, seite, andere, zustand.Figurenzahl))
-            return;
+        if (GewinnPruefen(zustand.Stellung, zug.NachZeile, zug.NachSpalte, seite, andere, zustand.Figurenzahl)) return;
     }
 }
 
@@ -114,9 +112,12 @@ int main(int argc, char** argv) {
     if (argc > 4) return Gebrauch();
     if (argc > 1) {
         const std::string_view stufe = argv[1];
-        if (stufe == "anfaenger") staerke = Anfaenger, name = "Anfänger";
-        else if (stufe == "fortgeschrittener") staerke = Fortgeschrittener, name = "Fortgeschrittener";
-        else if (stufe != "profi") return Gebrauch();
+        if (stufe == "anfaenger")
+            staerke = Anfaenger, name = "Anfänger";
+        else if (stufe == "fortgeschrittener")
+            staerke = Fortgeschrittener, name = "Fortgeschrittener";
+        else if (stufe != "profi")
+            return Gebrauch();
     }
     if (argc > 2 && (!ZahlLesen(argv[2], spiele) || spiele < 1)) return Gebrauch();
     if (argc > 3 && !ZahlLesen(argv[3], saat)) return Gebrauch();

@@ -22,12 +22,8 @@ void FigurMalen(QPainter& maler, QRectF feld, const TBildfigur& figur) {
     maler.setPen(QPen(QFarbe(figur.Weiss ? clBlack : clWhite), kante > 20 ? 2.0 : 1.0));
     maler.setBrush(QFarbe(figur.Weiss ? clWhite : clBlack));
     switch (figur.Form) {
-        case Kreis:
-            maler.drawEllipse(box);
-            break;
-        case Quadrat:
-            maler.drawRect(box);
-            break;
+        case Kreis: maler.drawEllipse(box); break;
+        case Quadrat: maler.drawRect(box); break;
         case Dreieck:
             maler.drawPolygon(QPolygonF()
                               << box.bottomLeft() << box.bottomRight() << QPointF(box.center().x(), box.top()));

@@ -62,12 +62,8 @@ void TBrettansicht::FigurZeichnen(int zeile, int spalte, const TFeld& figur, TSe
     const int cy = y * f - f / 2;
     const int h = (figur.Groesse == Gross ? grossDurchmesser_ : kleinDurchmesser_) / 2;
     switch (figur.Form) {
-        case Kreis:
-            paintBox_.Ellipse(cx - h, cy - h, cx + h - 1, cy + h - 1);
-            break;
-        case Quadrat:
-            paintBox_.Rechteck(cx - h, cy - h, cx + h - 1, cy + h - 1);
-            break;
+        case Kreis: paintBox_.Ellipse(cx - h, cy - h, cx + h - 1, cy + h - 1); break;
+        case Quadrat: paintBox_.Rechteck(cx - h, cy - h, cx + h - 1, cy + h - 1); break;
         case Dreieck: {
             // Base at the bottom, apex at the top, for both sides and orientations.
             const std::array<QPoint, 3> ecken{{{cx - h, cy + h - 1}, {cx + h - 1, cy + h - 1}, {cx, cy - h}}};

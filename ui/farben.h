@@ -20,9 +20,7 @@ constexpr QRgb RgbAusFarbe(TFarbe farbe) {
                 static_cast<int>((farbe >> 16) & 0xFF));
 }
 
-inline QColor QFarbe(TFarbe farbe) {
-    return QColor::fromRgb(RgbAusFarbe(farbe));
-}
+inline QColor QFarbe(TFarbe farbe) { return QColor::fromRgb(RgbAusFarbe(farbe)); }
 
 struct TFeldFarben {
     TFarbe Dunkel;  // fields whose row + column is even

@@ -14,12 +14,8 @@ inline QFont SchriftMitHoehe(const QString& familie, int pixel, bool kursiv = fa
 }
 
 // MS Sans Serif has no free twin; Liberation Sans keeps its widths close.
-inline QFont MsSansSerif(int pixel) {
-    return SchriftMitHoehe(QStringLiteral("Liberation Sans"), pixel);
-}
+inline QFont MsSansSerif(int pixel) { return SchriftMitHoehe(QStringLiteral("Liberation Sans"), pixel); }
 inline QFont Arial(int pixel, bool kursiv = false) {
     return SchriftMitHoehe(QStringLiteral("Liberation Sans"), pixel, kursiv);
 }
-inline QFont TimesNewRoman(int pixel) {
-    return SchriftMitHoehe(QStringLiteral("Liberation Serif"), pixel);
-}
+inline QFont TimesNewRoman(int pixel) { return SchriftMitHoehe(QStringLiteral("Liberation Serif"), pixel); }

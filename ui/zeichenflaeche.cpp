@@ -18,9 +18,7 @@ void Einrichten(QPainter& maler, QRgb stift, QRgb pinsel) {
 
 }  // namespace
 
-TZeichenflaeche::TZeichenflaeche(QWidget* eltern, const QString& name) : QWidget(eltern) {
-    setObjectName(name);
-}
+TZeichenflaeche::TZeichenflaeche(QWidget* eltern, const QString& name) : QWidget(eltern) { setObjectName(name); }
 
 // A non-antialiased cosmetic outline of QRect(x, y, w, h) covers x..x+w, so the
 // toolkit's (x1, y1, x2, y2) is the QRect of width x2 - x1 - 1.

@@ -5,9 +5,7 @@ namespace {
 // "As soon as the loop is free" is Qt's zero-interval timer: it fires on the
 // next pass of the event loop, after the input, paint and posted events that
 // are waiting, instead of sleeping a millisecond first.
-int TimerIntervall(unsigned intervall) {
-    return intervall == 1 ? 0 : static_cast<int>(intervall);
-}
+int TimerIntervall(unsigned intervall) { return intervall == 1 ? 0 : static_cast<int>(intervall); }
 
 }  // namespace
 

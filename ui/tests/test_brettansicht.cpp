@@ -8,9 +8,7 @@
 
 namespace {
 
-constexpr QRgb Rgb(TFarbe farbe) {
-    return RgbAusFarbe(farbe);
-}
+constexpr QRgb Rgb(TFarbe farbe) { return RgbAusFarbe(farbe); }
 constexpr QRgb Schwarz_ = Rgb(clBlack);
 constexpr QRgb Weiss_ = Rgb(clWhite);
 constexpr QRgb Dunkel = Rgb(SpielfeldSchwarzWeiss.Dunkel);
@@ -333,15 +331,9 @@ private slots:
         ansicht->FeldMarkieren(3, 5);
         zustand.ErsterKlick = true;
         switch (neuzeichnen) {
-            case TNeuzeichnen::Malereignis:
-                ansicht->SpielFeldPaintBoxPaint();
-                break;
-            case TNeuzeichnen::Spielfeldfarben:
-                ansicht->SpielfeldFarbenWaehlen(SpielfeldSchwarzWeiss);
-                break;
-            case TNeuzeichnen::Figurenfarben:
-                ansicht->FigurenFarbenWaehlen(FigurenSchwarzWeiss);
-                break;
+            case TNeuzeichnen::Malereignis: ansicht->SpielFeldPaintBoxPaint(); break;
+            case TNeuzeichnen::Spielfeldfarben: ansicht->SpielfeldFarbenWaehlen(SpielfeldSchwarzWeiss); break;
+            case TNeuzeichnen::Figurenfarben: ansicht->FigurenFarbenWaehlen(FigurenSchwarzWeiss); break;
         }
         QCOMPARE(flaeche->Bild(), Invertiert(ohneMarke, feld));
 

@@ -11,9 +11,7 @@ namespace {
 constexpr QRgb Dunkel = RgbAusFarbe(SpielfeldSchwarzWeiss.Dunkel);
 constexpr int ComputerZeitlimit = 120000;  // ms; only a bound for a hung turn, never a measure
 
-QString Banner() {
-    return QString::fromStdString(Bannertext);
-}
+QString Banner() { return QString::fromStdString(Bannertext); }
 
 QImage Invertiert(QImage bild, QRect feld) {
     for (int y = feld.top(); y <= feld.bottom(); ++y)
@@ -78,11 +76,8 @@ class TestBrunicForm : public QObject {
 
     void PhaseHerstellen(TSpielphase phase) {
         switch (phase) {
-            case TSpielphase::VorDemErstenSpiel:
-                break;
-            case TSpielphase::SpielerAmZug:
-                QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
-                break;
+            case TSpielphase::VorDemErstenSpiel: break;
+            case TSpielphase::SpielerAmZug: QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton); break;
             case TSpielphase::ComputerAmZug:
                 // The computer's turn is scheduled and waits for the loop.
                 QTest::mouseClick(form->CompStartButton, Qt::LeftButton);

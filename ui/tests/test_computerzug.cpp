@@ -101,9 +101,7 @@ private slots:
                     // A valuation that takes longer than the clock's 100 ms, as a deep search can.
                     QThread::msleep(150);
                     break;
-                case TStoerung::Aufgeben:
-                    KlickEinreihen(form->AufgebenButton);
-                    break;
+                case TStoerung::Aufgeben: KlickEinreihen(form->AufgebenButton); break;
             }
         });
         QTest::mouseClick(form->CompStartButton, Qt::LeftButton);

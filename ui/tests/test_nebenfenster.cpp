@@ -5,9 +5,7 @@
 
 namespace {
 
-QStringList Absaetze(const QTextEdit* edit) {
-    return edit->toPlainText().split(QLatin1Char('\n'));
-}
+QStringList Absaetze(const QTextEdit* edit) { return edit->toPlainText().split(QLatin1Char('\n')); }
 
 // The offscreen platform cannot raise windows and says so on every raise().
 QtMessageHandler vorherigeAusgabe = nullptr;
@@ -221,9 +219,7 @@ private slots:
         QFETCH(TInfoVerlauf, verlauf);
         QFETCH(bool, amEndeSichtbar);
         switch (verlauf) {
-            case TInfoVerlauf::Offen:
-                EndeTimerAbwarten();
-                break;
+            case TInfoVerlauf::Offen: EndeTimerAbwarten(); break;
             case TInfoVerlauf::GeschlossenUndWiederGeoeffnet:
                 Info().close();
                 QVERIFY(!Info().isVisible());

@@ -60,12 +60,8 @@ private slots:
         QFETCH(TForm, form);
         QFETCH(std::vector<TPixel>, pixel);
         switch (form) {
-            case TForm::Rechteck:
-                flaeche->Rechteck(5, 5, 58, 58);
-                break;
-            case TForm::Ellipse:
-                flaeche->Ellipse(5, 5, 58, 58);
-                break;
+            case TForm::Rechteck: flaeche->Rechteck(5, 5, 58, 58); break;
+            case TForm::Ellipse: flaeche->Ellipse(5, 5, 58, 58); break;
             case TForm::Dreieck: {
                 const std::array<QPoint, 3> ecken{{{5, 58}, {58, 58}, {32, 5}}};
                 flaeche->Polygon(ecken);
