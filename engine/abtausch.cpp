@@ -20,11 +20,15 @@ constexpr auto RichtungZwischen = [] {
     return tabelle;
 }();
 
+// The highest set bit of a mask, 0 for 0, without a branch: 'maske | 1' is
+// never 0, and the final and drops the bit 0 it may have added.
+inline TMaske HoechstesBit(TMaske maske) { return (TMaske{1} << (63 - std::countl_zero(maske | 1))) & maske; }
+
 // The nearest occupied field of a ray as a one-bit mask, 0 if there is none.
 template <int Richtung>
 TMaske NaechstesBit(int feld, TMaske belegt) {
     const TMaske treffer = Strahlen[feld][Richtung].Maske & belegt;
-    return FuehrtAbwaerts(Richtung) ? std::bit_floor(treffer) : treffer & (~treffer + 1);
+    return FuehrtAbwaerts(Richtung) ? HoechstesBit(treffer) : treffer & (~treffer + 1);
 }
 
 // Everything the capture questions about one target field need: the nearest
@@ -60,16 +64,14 @@ public:
     // The piece on feld, the nearest on its ray, moves onto the target.
     void Entfernen(int feld) {
         belegt_ &= ~FeldBit(feld);
-        switch (RichtungZwischen[ziel_][feld]) {
-            case 1: gerade_ = (gerade_ & ~FeldBit(feld)) | NaechstesBit<1>(ziel_, belegt_); break;
-            case 2: gerade_ = (gerade_ & ~FeldBit(feld)) | NaechstesBit<2>(ziel_, belegt_); break;
-            case 3: gerade_ = (gerade_ & ~FeldBit(feld)) | NaechstesBit<3>(ziel_, belegt_); break;
-            case 4: gerade_ = (gerade_ & ~FeldBit(feld)) | NaechstesBit<4>(ziel_, belegt_); break;
-            case 5: schraeg_ = (schraeg_ & ~FeldBit(feld)) | NaechstesBit<5>(ziel_, belegt_); break;
-            case 6: schraeg_ = (schraeg_ & ~FeldBit(feld)) | NaechstesBit<6>(ziel_, belegt_); break;
-            case 7: schraeg_ = (schraeg_ & ~FeldBit(feld)) | NaechstesBit<7>(ziel_, belegt_); break;
-            default: schraeg_ = (schraeg_ & ~FeldBit(feld)) | NaechstesBit<8>(ziel_, belegt_); break;
-        }
+        const int richtung = RichtungZwischen[ziel_][feld];
+        const TMaske treffer = Strahlen[ziel_][richtung].Maske & belegt_;
+        // Selected by masks rather than by branches, which the varying rays would mispredict.
+        const TMaske abwaerts = TMaske{0} - ((TMaske{0x6A} >> richtung) & 1);  // directions 1, 3, 5, 6
+        const TMaske neu = (HoechstesBit(treffer) & abwaerts) | (treffer & (~treffer + 1) & ~abwaerts);
+        const TMaske gerade = TMaske{0} - static_cast<TMaske>(richtung <= 4);
+        gerade_ = (gerade_ & ~FeldBit(feld)) | (neu & gerade);
+        schraeg_ = (schraeg_ & ~FeldBit(feld)) | (neu & ~gerade);
         SchlaegerBestimmen();
     }
 
