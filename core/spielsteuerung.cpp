@@ -45,11 +45,7 @@ void TSpielsteuerung::NeuesSpiel(TStellung& stellung) {
     zustand_.ErsterKlick = false;
     zustand_.SpielerZeit = 0;
     zustand_.ComputerZeit = 0;
-    // A computer turn of the previous game may still be under way (the human
-    // resigned during it): stop its chain so that its move never reaches this game.
-    fenster_.IntervallSetzen(TTimer::AlleZuegeTimer, 0);
-    fenster_.IntervallSetzen(TTimer::ZugwahlTimer, 0);
-    fenster_.IntervallSetzen(TTimer::CompZugEndeTimer, 0);
+    ComputerzugAbbrechen();
 
     fenster_.LabelSetzen(TLabel::SpielerZeitLabel, ZeitText(0));
     fenster_.LabelSetzen(TLabel::ComputerZeitLabel, ZeitText(0));
@@ -71,7 +67,16 @@ void TSpielsteuerung::SteuerelementeSchalten(bool spielLaeuft) {
     fenster_.TimerEinschalten(TTimer::SpielZeitTimer, spielLaeuft);
 }
 
+void TSpielsteuerung::ComputerzugAbbrechen() {
+    fenster_.IntervallSetzen(TTimer::AlleZuegeTimer, 0);
+    fenster_.IntervallSetzen(TTimer::ZugwahlTimer, 0);
+    fenster_.IntervallSetzen(TTimer::CompZugEndeTimer, 0);
+}
+
 void TSpielsteuerung::SpielBeenden() {
+    // A resignation can come while the computer values its candidates: its
+    // turn ends with the game, so no move is played on the finished board.
+    ComputerzugAbbrechen();
     SteuerelementeSchalten(false);
     fenster_.CursorSetzen(TCursor::crDefault);
     zustand_.SpielLaeuft = false;
@@ -178,14 +183,18 @@ bool TSpielsteuerung::ZugSpielen(int vorzeichen, TLabel zuglabel) {
 }
 
 void TSpielsteuerung::CompZugEndeTimerTimer() {
+    fenster_.IntervallSetzen(TTimer::CompZugEndeTimer, 0);
+    // An event already queued when the game ended must not move.
+    if (!zustand_.SpielLaeuft) return;
     TSpielzustand& z = zustand_;
-    if (ZugSpielen(+1, TLabel::ZugLabel)) {
+    const bool gewonnen = ZugSpielen(+1, TLabel::ZugLabel);
+    z.AmZug = z.Gegner;
+    if (gewonnen) {
         fenster_.MeldungSetzen("Du hast verloren!!");
         SpielBeenden();
+    } else {
+        fenster_.CursorSetzen(TCursor::crHandPoint);
     }
-    z.AmZug = z.Gegner;
-    fenster_.CursorSetzen(TCursor::crHandPoint);
-    fenster_.IntervallSetzen(TTimer::CompZugEndeTimer, 0);
 }
 
 void TSpielsteuerung::AufgebenButtonClick() {
@@ -204,10 +213,20 @@ void TSpielsteuerung::SpielZeitTimerTimer() {
     fenster_.LabelSetzen(TLabel::SpielerZeitLabel, ZeitText(zustand_.SpielerZeit));
 }
 
-void TSpielsteuerung::AlleZuegeTimerTimer() { zugwahl_.AlleZuegeTimerTimer(zustand_, fenster_, uhr_); }
+void TSpielsteuerung::AlleZuegeTimerTimer() {
+    if (!zustand_.SpielLaeuft) {
+        ComputerzugAbbrechen();
+        return;
+    }
+    zugwahl_.AlleZuegeTimerTimer(zustand_, fenster_, uhr_);
+}
 
 void TSpielsteuerung::ZugwahlTimerTimer() {
-    if (zugwahl_.ZugwahlTimerTimer(zustand_, fenster_, uhr_, zufall_) || !zustand_.SpielLaeuft) return;
+    if (!zustand_.SpielLaeuft) {
+        ComputerzugAbbrechen();
+        return;
+    }
+    if (zugwahl_.ZugwahlTimerTimer(zustand_, fenster_, uhr_, zufall_)) return;
     fenster_.MeldungSetzen(KeinZugText);
     SpielBeenden();
 }

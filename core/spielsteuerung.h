@@ -49,6 +49,8 @@ private:
     // A running game disables the start buttons and the levels, enables
     // resigning and runs the human's clock; its end reverses all of it.
     void SteuerelementeSchalten(bool spielLaeuft);
+    // Stops the timer chain of the computer's turn wherever it stands.
+    void ComputerzugAbbrechen();
     void SpielerzugSpielen();
     // Scores LetzterZug for AmZug (vorzeichen +1 for the computer, -1 for the
     // human, as the score is the computer's), shows, applies and draws it;

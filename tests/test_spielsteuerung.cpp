@@ -289,6 +289,7 @@ TEST(Spielsteuerung, KandidatenBeiMinus700UndMinus701) {
         EXPECT_EQ(s.Steuerung.Zustand().LetzterZug, spielerzug);
         EXPECT_EQ(s.Steuerung.Zustand().Stellung(1, 1).Besitzer, Schwarz);
         EXPECT_EQ(s.Fenster.Label(TLabel::ZugLabel), "");
+        EXPECT_EQ(s.Fenster.Cursor, TCursor::crDefault);
         ErwarteLeerlauf(s);
     }
 }
@@ -325,9 +326,8 @@ TEST(Spielsteuerung, ComputerGewinntMitSeinemZug) {
     EXPECT_EQ(s.Fenster.Meldung(), "Du hast verloren!!");
     EXPECT_EQ(z.LetzterZug.NachZeile, 6);
     EXPECT_EQ(s.Fenster.Label(TLabel::ZugLabel).substr(7), " #");
-    // The completion still hands the turn back, so the hand shows after the loss.
-    EXPECT_EQ(z.AmZug, Weiss);
-    EXPECT_EQ(s.Fenster.Cursor, TCursor::crHandPoint);
+    // No game runs any more, so the board shows the arrow, not the hand.
+    EXPECT_EQ(s.Fenster.Cursor, TCursor::crDefault);
     ErwarteLeerlauf(s);
     s.Klicken(1, 1);
     EXPECT_TRUE(s.Fenster.Marken.empty());
@@ -351,23 +351,48 @@ TEST(Spielsteuerung, SpielalsSchwarzGedreht) {
 }
 
 // The human moves, the computer lists its candidates and values one, then the human resigns.
-void AufgebenWaehrendDerComputerDenkt(TSpielAufbau& s) {
+void AufgebenWaehrendDerComputerDenkt(TSpielAufbau& s, int ereignisse = 2) {
     s.Steuerung.SpielerStartButtonClick();
     s.Ziehen(5, 2, 4, 3);
-    ASSERT_TRUE(s.EinEreignis());
-    ASSERT_TRUE(s.EinEreignis());
+    for (int i = 0; i < ereignisse; ++i) ASSERT_TRUE(s.EinEreignis());
     s.Steuerung.AufgebenButtonClick();
 }
 
 TEST(Spielsteuerung, AufgebenWaehrendDerComputerDenkt) {
-    // Left alone, the old turn still plays its move on the ended game's board.
+    // The resignation ends the computer's turn wherever it stands: after
+    // listing, amid the valuations, with its move chosen and the completion
+    // pending. Events of the turn that were already queued change nothing either.
+    TZugListe kandidaten;
     {
         TSpielAufbau s;
-        AufgebenWaehrendDerComputerDenkt(s);
+        s.Steuerung.SpielerStartButtonClick();
+        s.Ziehen(5, 2, 4, 3);
+        AlleZuegeErzeugen(s.Steuerung.Zustand().Stellung, Schwarz, kandidaten);
+    }
+    for (int ereignisse : {1, 2, kandidaten.Anzahl / 2, kandidaten.Anzahl + 2}) {
+        SCOPED_TRACE(ereignisse);
+        TSpielAufbau s;
+        AufgebenWaehrendDerComputerDenkt(s, ereignisse);
+        if (ereignisse == kandidaten.Anzahl + 2) {
+            ASSERT_EQ(s.Fenster.Intervall(TTimer::ZugwahlTimer), 0u);
+        }
+        const TSpielzustand vorher = s.Steuerung.Zustand();
+        EXPECT_FALSE(s.EinEreignis());
+        s.Steuerung.AlleZuegeTimerTimer();
+        s.Steuerung.ZugwahlTimerTimer();
+        s.Steuerung.CompZugEndeTimerTimer();
+        EXPECT_FALSE(s.EinEreignis());
+        const TSpielzustand& z = s.Steuerung.Zustand();
+        EXPECT_EQ(StellungSchreiben(z.Stellung, z.AmZug), StellungSchreiben(vorher.Stellung, vorher.AmZug));
+        EXPECT_EQ(z.AmZug, Schwarz);
+        EXPECT_EQ(z.Spielbewertung, vorher.Spielbewertung);
+        EXPECT_EQ(z.Figurenzahl, vorher.Figurenzahl);
         EXPECT_EQ(s.Fenster.Meldung(), "Du hast aufgegeben!");
-        s.ComputerZiehenLassen();
-        EXPECT_NE(s.Fenster.Label(TLabel::ZugLabel), "");
-        EXPECT_EQ(s.Steuerung.Zustand().AmZug, Weiss);
+        EXPECT_EQ(s.Fenster.Meldungen.back(), "Du hast aufgegeben!");
+        EXPECT_EQ(s.Fenster.Label(TLabel::ZugLabel), "");
+        EXPECT_EQ(s.Fenster.Panels.at(TStatusPanel::Bewertung), std::to_string(vorher.Spielbewertung));
+        EXPECT_EQ(s.Fenster.GezeichneteZuege.size(), 1u);
+        EXPECT_EQ(s.Fenster.Cursor, TCursor::crDefault);
         ErwarteLeerlauf(s);
     }
     // A new game started meanwhile never receives that move.

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <utility>
 
+#include "core/notation.h"
 #include "core/stellung.h"
 #include "engine/zugerzeugung.h"
 #include "ui/brunicform.h"
@@ -105,6 +106,13 @@ private slots:
             }
         });
         QTest::mouseClick(form->CompStartButton, Qt::LeftButton);
+        if (stoerung == TStoerung::Aufgeben) {
+            QTRY_VERIFY_WITH_TIMEOUT(protokoll.Text.contains(QLatin1Char('A')), ComputerZeitlimit);
+            // Time for any leftover event of the turn to show in the log.
+            QTest::qWait(300);
+            AufgebenBeendetDenZug();
+            return;
+        }
         QTRY_VERIFY_WITH_TIMEOUT(protokoll.Text.contains(QLatin1Char('E')), ComputerZeitlimit);
         const QString& log = protokoll.Text;
 
@@ -115,16 +123,28 @@ private slots:
         AlleZuegeErzeugen(start, Weiss, kandidaten);
         QCOMPARE(log.count(QLatin1Char('Z')), kandidaten.Anzahl + 1);
         QVERIFY2(ZwischenKandidaten(log, marke), qPrintable(log));
+    }
 
-        if (stoerung == TStoerung::Aufgeben) {
-            // The resignation ends the game at once: the clock stops and the
-            // message outlasts the rest of the turn.
-            QCOMPARE(form->MeldungStatusBar->Panel(0)->text(), QStringLiteral("Du hast aufgegeben!"));
-            QVERIFY(!form->Zustand().SpielLaeuft);
-            QVERIFY(!form->AufgebenButton->isEnabled());
-            QVERIFY(form->SpielerStartButton->isEnabled());
-            QVERIFY2(!log.mid(log.indexOf(QLatin1Char('A'))).contains(QLatin1Char('T')), qPrintable(log));
-        }
+private:
+    // The resignation ends the game and the computer's turn at once: no
+    // candidate is valued after it, no move is played, the clock stops and
+    // the message stays.
+    void AufgebenBeendetDenZug() {
+        const QString& log = protokoll.Text;
+        const qsizetype aufgabe = log.indexOf(QLatin1Char('A'));
+        QVERIFY2(log.indexOf(QLatin1Char('Z')) < aufgabe, qPrintable(log));
+        QVERIFY2(!log.mid(aufgabe).contains(QLatin1Char('Z')), qPrintable(log));
+        QVERIFY2(!log.contains(QLatin1Char('E')), qPrintable(log));
+        QVERIFY2(!log.mid(aufgabe).contains(QLatin1Char('T')), qPrintable(log));
+        QCOMPARE(form->MeldungStatusBar->Panel(0)->text(), QStringLiteral("Du hast aufgegeben!"));
+        QCOMPARE(form->ZugLabel->text(), QString());
+        TStellung start;
+        Grundstellung(start);
+        QCOMPARE(StellungSchreiben(form->Zustand().Stellung, Weiss), StellungSchreiben(start, Weiss));
+        QVERIFY(!form->Zustand().SpielLaeuft);
+        QVERIFY(!form->AufgebenButton->isEnabled());
+        QVERIFY(form->SpielerStartButton->isEnabled());
+        QCOMPARE(form->SpielFeldPaintBox->cursor().shape(), Qt::ArrowCursor);
     }
 };
 
