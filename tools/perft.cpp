@@ -5,15 +5,17 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "core/notation.h"
 #include "core/stellung.h"
 #include "engine/zugerzeugung.h"
+#include "tools/kommandozeile.h"
 
 namespace {
+
+constexpr int FortschrittAbTiefe = 7;
 
 // The engine keeps at most 100 moves a list; legal piece sets never get
 // there, but a made-up position can, and then the counts are too low.
@@ -47,10 +49,12 @@ int main(int argc, char** argv) {
         } else if (arg == "-h" || arg == "--help") {
             return Gebrauch("counts move sequences"), 0;
         } else if (tiefe == 0) {
-            char* ende = nullptr;
-            const long wert = std::strtol(argv[i], &ende, 10);
-            if (*argv[i] == '\0' || *ende != '\0' || wert < 1 || wert > 12) return Gebrauch("DEPTH must be 1 to 12");
+            long wert = 0;
+            if (!ZahlLesen(arg, 1, 12, wert)) return Gebrauch("DEPTH must be a number from 1 to 12");
             tiefe = static_cast<int>(wert);
+        } else if (notation.empty() && arg.find('/') == std::string_view::npos) {
+            // A position starts with its board groups; anything else is a stray word.
+            return Gebrauch(("unexpected argument: " + std::string(arg)).c_str());
         } else {
             notation += (notation.empty() ? "" : " ") + std::string(arg);
         }
@@ -64,7 +68,9 @@ int main(int argc, char** argv) {
     TUeberlaufMerker ueberlauf;
     const auto start = std::chrono::steady_clock::now();
     std::uint64_t summe = 0;
-    if (teilen) {
+    // From this depth on a run can take minutes: show each first move as it is done.
+    const bool fortschritt = tiefe >= FortschrittAbTiefe;
+    if (teilen || fortschritt) {
         TZugListe liste;
         AlleZuegeErzeugen(stellung, seite, liste, ueberlauf);
         for (int i = 0; i < liste.Anzahl; ++i) {
@@ -72,8 +78,14 @@ int main(int argc, char** argv) {
             TStellung kopie = stellung;
             ZugAusfuehren(kopie, zug);
             const std::uint64_t teil = tiefe == 1 ? 1 : Perft(kopie, AndereSeite(seite), tiefe - 1, ueberlauf);
-            std::printf("%s: %llu\n", ZugText(zug, false, false).c_str(), static_cast<unsigned long long>(teil));
+            const std::string text = ZugText(zug, false, false);
+            if (teilen) std::printf("%s: %llu\n", text.c_str(), static_cast<unsigned long long>(teil));
             summe += teil;
+            if (fortschritt) {
+                const double bisher = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                std::fprintf(stderr, "morvex-perft: %d/%d %s done, %llu sequences so far, %.1f s\n", i + 1,
+                             liste.Anzahl, text.c_str(), static_cast<unsigned long long>(summe), bisher);
+            }
         }
     } else {
         summe = Perft(stellung, seite, tiefe, ueberlauf);

@@ -16,6 +16,7 @@
 #include "engine/zugerzeugung.h"
 #include "engine/zugwahl.h"
 #include "tools/bench_fenster.h"
+#include "tools/kommandozeile.h"
 
 namespace {
 
@@ -97,12 +98,6 @@ int Gebrauch() {
     return 2;
 }
 
-bool ZahlLesen(const char* text, long& wert) {
-    char* ende = nullptr;
-    wert = std::strtol(text, &ende, 10);
-    return *text != '\0' && *ende == '\0' && wert >= 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,8 +114,8 @@ int main(int argc, char** argv) {
         else if (stufe != "profi")
             return Gebrauch();
     }
-    if (argc > 2 && (!ZahlLesen(argv[2], spiele) || spiele < 1)) return Gebrauch();
-    if (argc > 3 && !ZahlLesen(argv[3], saat)) return Gebrauch();
+    if (argc > 2 && !ZahlLesen(argv[2], 1, 1000000, spiele)) return Gebrauch();
+    if (argc > 3 && !ZahlLesen(argv[3], 0, 999999999, saat)) return Gebrauch();
 
     TMessung messung;
     for (long spiel = 0; spiel < spiele; ++spiel)
