@@ -80,15 +80,24 @@ TBenchZug BenchZugSpielen(const TBenchStellung& stellung, TSpielstaerke staerke)
     return ergebnis;
 }
 
-TBenchSumme BenchStufeLaufen(TSpielstaerke staerke, TBenchSignatur& signatur, std::vector<TBenchZug>* zuege) {
+TBenchSumme BenchStufeLaufen(TSpielstaerke staerke, TBenchSignatur& signatur, std::vector<TBenchZug>* zuege,
+                             int laeufe) {
     TBenchSumme summe;
     for (const TBenchStellung& stellung : BenchStellungen) {
-        const auto wandBeginn = std::chrono::steady_clock::now();
-        const double cpuBeginn = CpuMs();
-        const TBenchZug zug = BenchZugSpielen(stellung, staerke);
-        summe.CpuMs += CpuMs() - cpuBeginn;
-        summe.WandMs +=
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wandBeginn).count();
+        TBenchZug zug;
+        double wandMs = 0;
+        for (int lauf = 0; lauf < laeufe; ++lauf) {
+            const auto wandBeginn = std::chrono::steady_clock::now();
+            const double cpuBeginn = CpuMs();
+            const TBenchZug dieser = BenchZugSpielen(stellung, staerke);
+            const double cpuMs = CpuMs() - cpuBeginn;
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wandBeginn).count();
+            if (lauf == 0 || cpuMs < zug.CpuMs) zug = dieser, zug.CpuMs = cpuMs;
+            if (lauf == 0 || ms < wandMs) wandMs = ms;
+        }
+        summe.CpuMs += zug.CpuMs;
+        summe.WandMs += wandMs;
         summe.Suche += zug.Suche;
         summe.AbtauschWert += zug.AbtauschWert;
         signatur.Hinzufuegen(zug);

@@ -31,6 +31,7 @@ struct TBenchZug {
     std::int32_t Bewertung = 0;
     std::uint64_t Suche = 0;
     std::uint64_t AbtauschWert = 0;
+    double CpuMs = 0;  // the fastest of the runs, not part of the signature
 };
 
 struct TBenchSumme {
@@ -56,5 +57,7 @@ private:
 TBenchZug BenchZugSpielen(const TBenchStellung& stellung, TSpielstaerke staerke);
 
 // Plays every position of the set at one level, adds each turn to signatur
-// and, if zuege is given, appends each turn there too.
-TBenchSumme BenchStufeLaufen(TSpielstaerke staerke, TBenchSignatur& signatur, std::vector<TBenchZug>* zuege = nullptr);
+// and, if zuege is given, appends each turn there too. Each turn is played
+// laeufe times and its fastest time kept, which a busy machine disturbs least.
+TBenchSumme BenchStufeLaufen(TSpielstaerke staerke, TBenchSignatur& signatur, std::vector<TBenchZug>* zuege = nullptr,
+                             int laeufe = 1);

@@ -18,11 +18,13 @@ trap 'rm -f "$werte"' EXIT
 # Appends "build<TAB>figure<TAB>value" lines for one run of every program of a build.
 messen() {
     local name=$1 dir=$2
-    "$dir/morvex-bench" | awk -v b="$name" '
+    # Each turn of the bench is played three times and its fastest time kept.
+    "$dir/morvex-bench" --laeufe 3 | awk -v b="$name" '
         /^Signatur/ { printf "%s\tbench signature\t%s\n", b, $2 }
-        /CPU/ { sub(/:.*/, "", $1); gsub(/ä/, "ae", $1); printf "%s\tbench %s (ms)\t%s\n", b, ($1 == "Signatur" ? "total" : $1), $(NF - 1) }'
+        /turn CPU median/ { printf "%s\tbench %s turn median (ms)\t%s\n%s\tbench %s turn max (ms)\t%s\n", b, stufe, $4, b, stufe, $7; next }
+        /CPU/ { sub(/:.*/, "", $1); gsub(/ä/, "ae", $1); stufe = $1; printf "%s\tbench %s (ms)\t%s\n", b, ($1 == "Signatur" ? "total" : $1), $(NF - 1) }'
     "$dir/morvex-zugwahlzeit" profi "$spiele" | awk -F': ' -v b="$name" \
-        '/^turn|^longest/ { printf "%s\tprofi %s (ms)\t%s\n", b, $1, $2 + 0 }'
+        '/^turn|^longest|^heaviest/ { printf "%s\tprofi %s (ms)\t%s\n", b, $1, $2 + 0 }'
     local p zahl zeit
     for p in "${perfts[@]}"; do
         # shellcheck disable=SC2086  # the depth and the position are separate arguments

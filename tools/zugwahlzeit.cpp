@@ -12,6 +12,7 @@
 
 #include "core/bedrohung.h"
 #include "core/stellung.h"
+#include "engine/aufrufzaehler.h"
 #include "engine/bewertung.h"
 #include "engine/zugerzeugung.h"
 #include "engine/zugwahl.h"
@@ -27,9 +28,22 @@ double CpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// Everything a candidate event reads and changes, so it can be run again.
+struct TEreignisLage {
+    TSpielzustand Zustand;
+    TZugwahl Zugwahl;
+    TSystemZufall Zufall{0};
+    TStillesFenster Fenster;
+};
+
 struct TMessung {
     std::vector<double> Zuege;  // ms per turn
     double LaengstesEreignis = 0;
+    // The candidate event with the most engine calls, identical in every
+    // build of the same engine, to be timed again on its own: the longest
+    // event measured is often just the one the machine happened to interrupt.
+    std::uint64_t SchwerstesAufrufe = 0;
+    TEreignisLage Schwerstes;
 };
 
 template <class Ereignis>
@@ -67,8 +81,14 @@ void SpielSpielen(TSpielstaerke staerke, std::uint32_t saat, TMessung& messung) 
             double zugMs = 0;
             Messen(messung, zugMs, [&] { zugwahl.AlleZuegeTimerTimer(zustand, fenster, uhr); });
             bool gewaehlt = true;
-            while (fenster.Intervall(TTimer::ZugwahlTimer) > 0)
+            while (fenster.Intervall(TTimer::ZugwahlTimer) > 0) {
+                const TEreignisLage vorher{zustand, zugwahl, zufall, fenster};
+                Aufrufzaehler = {};
                 Messen(messung, zugMs, [&] { gewaehlt = zugwahl.ZugwahlTimerTimer(zustand, fenster, uhr, zufall); });
+                const std::uint64_t aufrufe = Aufrufzaehler.Suche + Aufrufzaehler.AbtauschWert;
+                if (aufrufe > messung.SchwerstesAufrufe)
+                    messung.SchwerstesAufrufe = aufrufe, messung.Schwerstes = vorher;
+            }
             messung.Zuege.push_back(zugMs);
             if (!gewaehlt) return;
             fenster.IntervallSetzen(TTimer::CompZugEndeTimer, 0);
@@ -82,6 +102,20 @@ void SpielSpielen(TSpielstaerke staerke, std::uint32_t saat, TMessung& messung) 
         zustand.AmZug = andere;
         if (GewinnPruefen(zustand.Stellung, zug.NachZeile, zug.NachSpalte, seite, andere, zustand.Figurenzahl)) return;
     }
+}
+
+// The fastest of several runs of the heaviest event, each on a fresh copy.
+double SchwerstesEreignisMs(const TMessung& messung) {
+    double schnellstes = 0;
+    TSystemUhr uhr;
+    for (int lauf = 0; lauf < 5; ++lauf) {
+        TEreignisLage lage = messung.Schwerstes;
+        const double beginn = CpuMs();
+        lage.Zugwahl.ZugwahlTimerTimer(lage.Zustand, lage.Fenster, uhr, lage.Zufall);
+        const double ms = CpuMs() - beginn;
+        if (lauf == 0 || ms < schnellstes) schnellstes = ms;
+    }
+    return schnellstes;
 }
 
 // Nearest rank: the smallest value that at least p percent of the values do not exceed.
@@ -130,5 +164,7 @@ int main(int argc, char** argv) {
     std::printf("turn p99: %.3f ms\n", Perzentil(zuege, 99));
     std::printf("turn max: %.3f ms\n", zuege.empty() ? 0.0 : zuege.back());
     std::printf("longest event: %.3f ms\n", messung.LaengstesEreignis);
+    std::printf("heaviest event: %.3f ms (the event with the most engine calls, fastest of 5 runs)\n",
+                SchwerstesEreignisMs(messung));
     return 0;
 }
