@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The command lines of morvex-perft and morvex-zugwahlzeit: results, usage
+# The command lines of morvex-perft, morvex-zugwahlzeit and morvex-selfplay: results, usage
 # errors (usage line and exit 2), truncated counts, progress of long runs.
 set -u
 perft="$1"
 zugwahlzeit="${2:-}"
+selbstspiel="${3:-}"
 fehler=0
 pruefe() {  # program, name, expected exit code, expected text in the output, arguments...
     local programm="$1" name="$2" code="$3" text="$4"
@@ -54,6 +55,16 @@ if [ -n "$zugwahlzeit" ]; then
         "negative seed|anfaenger|1|-1" "seed too large|anfaenger|1|99999999999" "too many|profi|1|1|1"; do
         IFS='|' read -r -a teile <<< "$fall"
         pruefe "$z" "${teile[0]}" 2 "usage: morvex-zugwahlzeit" "${teile[@]:1}"
+    done
+fi
+if [ -n "$selbstspiel" ]; then
+    s="$selbstspiel"
+    # Two quick games: every move passes the move check, the table is printed.
+    pruefe "$s" "two games" 0 "| Anfänger against Anfänger | " 2 5 anfaenger anfaenger
+    for fall in "games zero|0" "games with a sign|+2" "seed not a number|2|x" "one level only|2|1|profi" \
+        "unknown level|2|1|profi|meister" "extra word|2|1|profi|profi|x"; do
+        IFS='|' read -r -a teile <<< "$fall"
+        pruefe "$s" "${teile[0]}" 2 "usage: morvex-selfplay" "${teile[@]:1}"
     done
 fi
 exit $fehler
