@@ -5,6 +5,12 @@
 #include "ui/bilder.h"
 
 void TProgramm::Starten() {
+    // The name gives the X11 window class and the desktop file name the Wayland
+    // app id: both must match the installed menu entry for the task bar to show its icon.
+    QApplication::setApplicationName(QStringLiteral("morvex"));
+    QApplication::setOrganizationName(QStringLiteral("Morvex"));
+    QApplication::setApplicationVersion(QStringLiteral(MORVEX_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.morvex.Morvex"));
     QApplication::setWindowIcon(AnwendungsIcon());
 
     // The main window is created and shown first; its creation sets up the game and draws the board.

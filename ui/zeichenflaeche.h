@@ -7,6 +7,11 @@
 // occupies the pixels x1..x2-1 and y1..y2-1, with a one-pixel outline in the
 // pen colour on the border of that area and the inside in the brush colour; a
 // polygon's outline runs through its corner pixels. Nothing is antialiased.
+//
+// On a screen with more device pixels than pixels of the box (a pixel ratio
+// above 1) the canvas has the device's resolution and these rules hold in the
+// box's pixels: rectangles keep sharp edges on whole pixels of the box, while
+// ellipses and polygons are drawn with smooth edges.
 #pragma once
 
 #include <QImage>
@@ -33,6 +38,7 @@ public:
     // every colour component v of the pixels x1..x2-1, y1..y2-1 becomes 255 - v.
     void BereichInvertieren(int x1, int y1, int x2, int y2);
 
+    // In device pixels: devicePixelRatio() of them per pixel of the box.
     const QImage& Bild() const { return Leinwand(); }
 
 signals:
@@ -49,6 +55,7 @@ protected:
 
 private:
     void LinieZiehen(QPoint von, QPoint nach);
+    bool Fein() const { return Leinwand().devicePixelRatio() != 1.0; }
     // The image, grown or shrunk to the box first: a hidden widget gets no resize event.
     QImage& Leinwand() const;
 

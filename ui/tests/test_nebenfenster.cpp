@@ -52,6 +52,10 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), &Info());
         QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        // The installed menu entry is found by these names.
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("morvex"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.morvex.Morvex"));
+        QVERIFY(!QApplication::applicationVersion().isEmpty());
         // The ten seconds run from the creation of the about window.
         QVERIFY(Info().EndeTimer->Laeuft());
         QCOMPARE(Info().EndeTimer->Intervall(), 10000u);

@@ -1,0 +1,173 @@
+// The board on a screen of pixel ratio 1 and on one of ratio 2 (two offscreen
+// screens, zwei_bildschirme.json): at 2 the canvas has the device's resolution,
+// fields and grid keep the geometry of the box's pixels with sharp edges, and
+// circles and triangles get smooth edges; at 1 nothing is smoothed.
+#include <QScreen>
+#include <QtTest>
+
+#include "core/notation.h"
+#include "ui/brettansicht.h"
+
+namespace {
+
+constexpr QRgb Schwarz_ = RgbAusFarbe(clBlack);
+constexpr QRgb Weiss_ = RgbAusFarbe(clWhite);
+constexpr QRgb Dunkel = RgbAusFarbe(SpielfeldSchwarzWeiss.Dunkel);
+constexpr QRgb Hell = RgbAusFarbe(SpielfeldSchwarzWeiss.Hell);
+constexpr int F = 64;
+
+// The colour of pixel k of the box along a row or column of the board that
+// holds no piece; feld1 is the colour of the first field of that line.
+QRgb Linienfarbe(int k, QRgb feld1, QRgb feld2) {
+    if (k == 6 * F + 1) return 0;  // outside the frame, never drawn
+    const int rest = k % F;
+    if (rest == F - 1 || rest == 0 || rest == 1) return Schwarz_;
+    return (k / F) % 2 == 0 ? feld1 : feld2;
+}
+
+}  // namespace
+
+class TestHochaufloesung : public QObject {
+    Q_OBJECT
+
+    TSpielzustand zustand;
+    std::unique_ptr<QWidget> panel;
+    TZeichenflaeche* flaeche = nullptr;
+    std::unique_ptr<TBrettansicht> ansicht;
+    int v = 1;  // device pixels per pixel of the box
+
+    QRgb Geraetepixel(int x, int y) const { return flaeche->Bild().pixel(x, y); }
+
+    // The start position on a screen of the given ratio, seen from Weiss.
+    void Zeichnen(int verhaeltnis) {
+        QScreen* bildschirm = nullptr;
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->devicePixelRatio() == verhaeltnis) bildschirm = s;
+        QVERIFY2(bildschirm, "no offscreen screen of that ratio: is zwei_bildschirme.json loaded?");
+        panel = std::make_unique<QWidget>();
+        panel->setScreen(bildschirm);
+        flaeche = new TZeichenflaeche(panel.get(), QStringLiteral("SpielFeldPaintBox"));
+        flaeche->resize(6 * F + 2, 6 * F + 2);
+        TBrettansicht::TLabelreihe spalten{};
+        TBrettansicht::TLabelreihe zeilen{};
+        for (std::size_t i = 0; i < Brettgroesse; ++i) {
+            spalten[i] = new QLabel(panel.get());
+            zeilen[i] = new QLabel(panel.get());
+        }
+        zustand = TSpielzustand{};
+        zustand.Stellung = StellungLesen("rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w").Wert.Stellung;
+        zustand.SpielerWeiss = true;
+        zustand.SpielLaeuft = true;
+        zustand.FigurenZeigen = true;
+        ansicht = std::make_unique<TBrettansicht>(*flaeche, spalten, zeilen, zustand);
+        ansicht->FeldGroesseSetzen(F);
+        ansicht->SpielFeldPaintBoxPaint();
+        v = verhaeltnis;
+        QCOMPARE(flaeche->Bild().size(), QSize(6 * F + 2, 6 * F + 2) * v);
+    }
+
+    // Pixels in the box's area (x1..x2-1, y1..y2-1) whose colour is none of the given ones.
+    int Mischpixel(QRect bereich, std::initializer_list<QRgb> reine) const {
+        int anzahl = 0;
+        for (int y = bereich.top() * v; y < (bereich.bottom() + 1) * v; ++y)
+            for (int x = bereich.left() * v; x < (bereich.right() + 1) * v; ++x)
+                if (std::find(reine.begin(), reine.end(), Geraetepixel(x, y)) == reine.end()) ++anzahl;
+        return anzahl;
+    }
+
+private slots:
+    void init() { QCOMPARE(QGuiApplication::screens().size(), 2); }
+
+    void Verhaeltnisse_data() {
+        QTest::addColumn<int>("verhaeltnis");
+        QTest::newRow("ratio 1") << 1;
+        QTest::newRow("ratio 2") << 2;
+    }
+
+    // Row 3 and column 1 through the empty middle rows, every device pixel:
+    // frame, three-pixel grid lines and fields where the box's pixels put them,
+    // with no blended pixel at any edge.
+    void GitterUndFelderScharf_data() { Verhaeltnisse_data(); }
+    void GitterUndFelderScharf() {
+        QFETCH(int, verhaeltnis);
+        Zeichnen(verhaeltnis);
+        const int zeileMitte = 2 * F + F / 2;  // row 3 starts with a dark field (3 + 1 even)
+        for (int x = 0; x < (6 * F + 2) * v; ++x)
+            for (int y = zeileMitte * v; y < (zeileMitte + 1) * v; ++y)
+                QVERIFY2(Geraetepixel(x, y) == Linienfarbe(x / v, Dunkel, Hell), qPrintable(QString::number(x)));
+        // Column 1 between rows 3 and 4 only: rows 1, 2, 5 and 6 hold pieces.
+        for (int y = 2 * F * v; y < (4 * F + 1) * v; ++y)
+            QVERIFY2(Geraetepixel(F / 2 * v, y) == Linienfarbe(y / v, Dunkel, Hell), qPrintable(QString::number(y)));
+    }
+
+    // Each piece's fill at its centre, and nothing drawn outside its box.
+    void FigurfarbenInDerMitte_data() { Verhaeltnisse_data(); }
+    void FigurfarbenInDerMitte() {
+        QFETCH(int, verhaeltnis);
+        Zeichnen(verhaeltnis);
+        for (int zeile : {1, 2, 5, 6})
+            for (int spalte = 1; spalte <= 6; ++spalte) {
+                const int cx = spalte * F - F / 2;
+                const int cy = zeile * F - F / 2;
+                const QRgb fuellung = zeile <= 2 ? Schwarz_ : Weiss_;
+                const QRgb feld = (zeile + spalte) % 2 == 1 ? Hell : Dunkel;
+                const int h = (zeile == 1 || zeile == 6 ? 54 : 38) / 2;
+                QCOMPARE(Geraetepixel(cx * v, cy * v), fuellung);
+                QCOMPARE(Geraetepixel((cx + 1) * v - 1, (cy + 1) * v - 1), fuellung);
+                QCOMPARE(Geraetepixel((cx - h) * v - 1, cy * v), feld);
+                QCOMPARE(Geraetepixel((cx + h) * v, cy * v), feld);
+            }
+    }
+
+    // Blended pixels inside a piece's box: none at ratio 1; at ratio 2 none for
+    // a square and many along the outline of a circle and a triangle.
+    void GlatteKanten_data() {
+        QTest::addColumn<int>("verhaeltnis");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<bool>("glatt");
+        // Row 6 holds Weiss's large pieces: R B Q Q B R.
+        QTest::newRow("ratio 1, square") << 1 << 1 << false;
+        QTest::newRow("ratio 1, triangle") << 1 << 2 << false;
+        QTest::newRow("ratio 1, circle") << 1 << 3 << false;
+        QTest::newRow("ratio 2, square") << 2 << 1 << false;
+        QTest::newRow("ratio 2, triangle") << 2 << 2 << true;
+        QTest::newRow("ratio 2, circle") << 2 << 3 << true;
+    }
+    void GlatteKanten() {
+        QFETCH(int, verhaeltnis);
+        QFETCH(int, spalte);
+        QFETCH(bool, glatt);
+        Zeichnen(verhaeltnis);
+        const int cx = spalte * F - F / 2;
+        const int cy = 6 * F - F / 2;
+        const QRgb feld = (6 + spalte) % 2 == 1 ? Hell : Dunkel;
+        const int misch =
+            Mischpixel(QRect(QPoint(cx - 27, cy - 27), QPoint(cx + 26, cy + 26)), {Weiss_, Schwarz_, feld});
+        if (glatt)
+            // The outline's two edges run all around the piece, more than 2 x 54 device pixels each.
+            QVERIFY2(misch > 4 * 54, qPrintable(QString::number(misch)));
+        else
+            QCOMPARE(misch, 0);
+    }
+
+    // The mark inverts every device pixel of the field, smooth edges included;
+    // a second call restores them all.
+    void MarkeKehrtJedesGeraetepixelUm_data() { Verhaeltnisse_data(); }
+    void MarkeKehrtJedesGeraetepixelUm() {
+        QFETCH(int, verhaeltnis);
+        Zeichnen(verhaeltnis);
+        const QImage vorher = flaeche->Bild().copy();
+        ansicht->FeldMarkieren(3, 6);  // column C, row 6: a large circle
+        const QRect feld(QPoint((2 * F + 1) * v, (5 * F + 1) * v), QPoint(3 * F * v - 1, 6 * F * v - 1));
+        for (int y = 0; y < vorher.height(); y += 1)
+            for (int x = 0; x < vorher.width(); x += 1) {
+                const QRgb erwartet = feld.contains(x, y) ? vorher.pixel(x, y) ^ 0x00FFFFFFu : vorher.pixel(x, y);
+                if (Geraetepixel(x, y) != erwartet) QFAIL(qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
+            }
+        ansicht->FeldMarkieren(3, 6);
+        QCOMPARE(flaeche->Bild(), vorher);
+    }
+};
+
+QTEST_MAIN(TestHochaufloesung)
+#include "test_hochaufloesung.moc"
