@@ -28,7 +28,7 @@ messen() {
     local p zahl zeit
     for p in "${perfts[@]}"; do
         # shellcheck disable=SC2086  # the depth and the position are separate arguments
-        zeit=$( { TIMEFORMAT='%3U %3S'; time "$dir/morvex-perft" $p > "$werte.perft"; } 2>&1 | awk '{ print ($1 + $2) * 1000 }')
+        zeit=$( { TIMEFORMAT='%3U %3S'; time "$dir/morvex-perft" $p > "$werte.perft" 2> /dev/null; } 2>&1 | awk '{ print ($1 + $2) * 1000 }')
         zahl=$(awk '{ print $3 }' "$werte.perft")
         printf '%s\tperft %s (ms)\t%s\n%s\tperft %s count\t%s\n' "$name" "$p" "$zeit" "$name" "$p" "$zahl"
     done
