@@ -3,7 +3,8 @@
 # those that are missing, so a prepared machine is not touched.
 set -euo pipefail
 
-pakete=(g++ cmake make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core)
+pakete=(g++ cmake make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
+    dpkg-dev file desktop-file-utils appstream)
 
 fehlend=()
 for paket in "${pakete[@]}"; do

@@ -19,5 +19,6 @@ bauen_und_testen() {
 }
 
 bauen_und_testen build/test-release -DCMAKE_BUILD_TYPE=Release
+bash tools/paket.sh build/test-release
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     bauen_und_testen build/test-asan -DCMAKE_BUILD_TYPE=Debug -DMORVEX_SANITIZE=ON -DMORVEX_BENCH=OFF

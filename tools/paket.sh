@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured build directory and checks it:
+# the files a desktop needs are in it, its dependencies are filled in, and the
+# menu entry and the AppStream metadata pass their validators.
+# Usage: bash tools/paket.sh BUILD_DIR
+set -euo pipefail
+dir="$(realpath "${1:?usage: paket.sh BUILD_DIR}")"
+
+cmake --build "$dir" -j"$(nproc)" --target morvex morvex-symbolbild
+(cd "$dir" && cpack -G DEB > /dev/null)
+deb="$(ls -t "$dir"/morvex_*.deb | head -n1)"
+echo "== $(basename "$deb"): $(du -k "$deb" | cut -f1) KiB"
+
+fehler=0
+inhalt="$(dpkg-deb -c "$deb" | awk '{print $6}')"
+for datei in \
+    ./usr/bin/morvex \
+    ./usr/share/applications/io.github.morvex.Morvex.desktop \
+    ./usr/share/metainfo/io.github.morvex.Morvex.metainfo.xml \
+    ./usr/share/icons/hicolor/32x32/apps/morvex.png \
+    ./usr/share/icons/hicolor/scalable/apps/morvex.svg; do
+    if ! grep -qxF "$datei" <<< "$inhalt"; then
+        echo "missing in the package: $datei"
+        fehler=1
+    fi
+done
+# Only the program and its desktop files: no test or bench programs, no headers.
+fremd="$(grep -v -e '/$' -e '^./usr/bin/morvex$' -e '^./usr/share/\(applications\|metainfo\|icons\)/' \
+    -e '^./usr/share/doc/' <<< "$inhalt" || true)"
+if [ -n "$fremd" ]; then
+    echo "unexpected in the package:"
+    echo "$fremd"
+    fehler=1
+fi
+
+abhaengig="$(dpkg-deb -f "$deb" Depends)"
+echo "Depends: $abhaengig"
+for paket in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins fonts-liberation2; do
+    if ! grep -q "\b$paket\b" <<< "$abhaengig"; then
+        echo "missing dependency: $paket"
+        fehler=1
+    fi
+done
+
+entpackt="$(mktemp -d)"
+trap 'rm -rf "$entpackt"' EXIT
+dpkg-deb -x "$deb" "$entpackt"
+symbol="$entpackt/usr/share/icons/hicolor/32x32/apps/morvex.png"
+if ! file "$symbol" | grep -q "PNG image data, 32 x 32"; then
+    echo "icon is not a 32 x 32 PNG: $(file -b "$symbol")"
+    fehler=1
+fi
+desktop-file-validate "$entpackt/usr/share/applications/io.github.morvex.Morvex.desktop" || fehler=1
+appstreamcli validate --no-net "$entpackt/usr/share/metainfo/io.github.morvex.Morvex.metainfo.xml" || fehler=1
+
+if [ "$fehler" -ne 0 ]; then
+    echo "package check failed"
+    exit 1
+fi
+echo "package check passed"
