@@ -5,6 +5,8 @@ set -euo pipefail
 
 pakete=(g++ cmake make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
     dpkg-dev file desktop-file-utils appstream)
+# The fuzz targets: Debian's clang 14 and its runtime libraries, which hold libFuzzer.
+pakete+=(clang-14 libclang-rt-14-dev)
 
 fehlend=()
 for paket in "${pakete[@]}"; do

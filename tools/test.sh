@@ -22,3 +22,5 @@ bauen_und_testen build/test-release -DCMAKE_BUILD_TYPE=Release
 bash tools/paket.sh build/test-release
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     bauen_und_testen build/test-asan -DCMAKE_BUILD_TYPE=Debug -DMORVEX_SANITIZE=ON -DMORVEX_BENCH=OFF
+# The fuzz targets, a bounded time each; a long run is bash tools/fuzz.sh SECONDS.
+bash tools/fuzz.sh 60 build/test-fuzz
