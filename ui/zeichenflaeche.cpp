@@ -124,8 +124,11 @@ void TZeichenflaeche::paintEvent(QPaintEvent* ereignis) {
         Leinwand();
         emit OnPaint();
     }
+    // The source rectangle is in the image's device pixels.
+    const QRectF bereich(ereignis->rect());
+    const qreal v = Leinwand().devicePixelRatio();
     QPainter maler(this);
-    maler.drawImage(QRectF(ereignis->rect()), Leinwand(), QRectF(ereignis->rect()));
+    maler.drawImage(bereich, bild_, QRectF(bereich.topLeft() * v, bereich.size() * v));
 }
 
 void TZeichenflaeche::showEvent(QShowEvent* ereignis) {

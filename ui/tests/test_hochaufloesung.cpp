@@ -150,6 +150,22 @@ private slots:
             QCOMPARE(misch, 0);
     }
 
+    // The widget shows the canvas pixel for pixel, also where only a part of it is repainted.
+    void GezeigtWieGezeichnet_data() { Verhaeltnisse_data(); }
+    void GezeigtWieGezeichnet() {
+        QFETCH(int, verhaeltnis);
+        Zeichnen(verhaeltnis);
+        const QImage gezeigt = flaeche->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(gezeigt.devicePixelRatio(), qreal(verhaeltnis));
+        const QRect teil(QPoint(100, 200), QSize(70, 90));
+        const QImage teilbild = flaeche->grab(teil).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QRect geraeteteil(teil.topLeft() * v, teil.size() * v);
+        QCOMPARE(teilbild.copy(), flaeche->Bild().copy(geraeteteil));
+        // Nothing is drawn in the last pixel column and row: the widget's background shows there.
+        const QRect gezeichnet(0, 0, (6 * F + 1) * v, (6 * F + 1) * v);
+        QCOMPARE(gezeigt.copy(gezeichnet), flaeche->Bild().copy(gezeichnet));
+    }
+
     // The mark inverts every device pixel of the field, smooth edges included;
     // a second call restores them all.
     void MarkeKehrtJedesGeraetepixelUm_data() { Verhaeltnisse_data(); }
