@@ -15,7 +15,7 @@ void BM_Suche(benchmark::State& state, std::string_view text, unsigned volltiefe
     const TNotationsStellung f = BenchStellung(text);
     TZugListe kandidaten;
     AlleZuegeErzeugen(f.Stellung, f.AmZug, kandidaten);
-    std::int32_t vz, vs, nz, ns;
+    std::int32_t vz = 0, vs = 0, nz = 0, ns = 0;
     ZugHolen(kandidaten, vz, vs, nz, ns);
     std::int32_t wert = 0;
     for (auto _ : state) {

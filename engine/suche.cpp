@@ -36,8 +36,10 @@ std::int32_t SucheMit(const TStellung& stellung, const TFigurenmasken& masken, i
 
     std::int32_t beste = ListeNichtLeer(antworten) ? -9999 : 0;
     while (ListeNichtLeer(antworten)) {
+        // NOLINTNEXTLINE(cppcoreguidelines-init-variables): ZugHolen writes all four.
         std::int32_t vz, vs, nz, ns;
         ZugHolen(antworten, vz, vs, nz, ns);
+        // NOLINTNEXTLINE(cppcoreguidelines-init-variables): both branches below assign it.
         std::int32_t antwortwert;
         if (tiefenBudget > 1) {
             --tiefenBudget;  // not reset: each further reply is searched one level less

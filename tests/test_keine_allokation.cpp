@@ -110,7 +110,7 @@ TEST(KeineAllokation, SucheAufStufeProfi) {
         AlleZuegeErzeugen(f.Stellung, f.AmZug, kandidaten);
         ASSERT_TRUE(ListeNichtLeer(kandidaten));
         while (ListeNichtLeer(kandidaten)) {
-            std::int32_t vz, vs, nz, ns;
+            std::int32_t vz = 0, vs = 0, nz = 0, ns = 0;
             ZugHolen(kandidaten, vz, vs, nz, ns);
             const long vorher = Allokationen;
             const std::int32_t wert = Suche(f.Stellung, vz, vs, nz, ns, f.AmZug, 6, 10);

@@ -24,6 +24,7 @@ const std::vector<TStellung>& Stellungen() {
     static const std::vector<TStellung> stellungen = [] {
         std::mt19937 zufall(4711);
         std::vector<TStellung> s;
+        s.reserve(300);
         for (int i = 0; i < 300; ++i) s.push_back(ZufallsStellung(zufall));
         return s;
     }();

@@ -28,11 +28,13 @@ volatile long Mallocs = 0;
 #if MORVEX_EIGENES_MALLOC
 // glibc's own allocator under its second name; these replace the public one.
 extern "C" {
+// NOLINTBEGIN(bugprone-reserved-identifier): glibc's names, declared on purpose.
 void* __libc_malloc(std::size_t);
 void* __libc_calloc(std::size_t, std::size_t);
 void* __libc_realloc(void*, std::size_t);
 void* __libc_memalign(std::size_t, std::size_t);
 void __libc_free(void*);
+// NOLINTEND(bugprone-reserved-identifier)
 
 void* malloc(std::size_t groesse) {
     Mallocs = Mallocs + 1;

@@ -32,7 +32,7 @@ TEST(ZugListe, StapelMitHundertPlaetzen) {
     ZugAblegen(liste, 1, 2, 3, 4);
     ZugAblegen(liste, 6, 5, 4, 3);
     EXPECT_TRUE(ListeNichtLeer(liste));
-    std::int32_t vz, vs, nz, ns;
+    std::int32_t vz = 0, vs = 0, nz = 0, ns = 0;
     ZugHolen(liste, vz, vs, nz, ns);
     EXPECT_EQ((std::vector{vz, vs, nz, ns}), (std::vector{6, 5, 4, 3}));
     ZugHolen(liste, vz, vs, nz, ns);
@@ -109,7 +109,7 @@ TEST(AlleZuegeErzeugen, FelderZeilenweiseRichtungenNachFormStrahlenBisZumHindern
 TEST(AlleZuegeErzeugen, ErsterGeholterZugIstDerZuletztErzeugte) {
     TZugListe liste;
     AlleZuegeErzeugen(Lesen(Start), Weiss, liste);
-    std::int32_t vz, vs, nz, ns;
+    std::int32_t vz = 0, vs = 0, nz = 0, ns = 0;
     ZugHolen(liste, vz, vs, nz, ns);
     EXPECT_EQ(Zug(vz, vs, nz, ns), Zug(5, 6, 4, 6));
 }

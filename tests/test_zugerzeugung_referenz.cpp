@@ -114,6 +114,7 @@ const std::vector<TStellung>& Stichprobe() {
     static const std::vector<TStellung> stellungen = [] {
         std::mt19937 zufall(20240611);
         std::vector<TStellung> s;
+        s.reserve(1000);
         for (int i = 0; i < 500; ++i) s.push_back(ZufallsStellung(zufall));
         for (int i = 0; i < 500; ++i) s.push_back(GedraengteStellung(zufall));
         return s;

@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
         vorne.append(breite < 20 ? 20 - breite : 1, ' ');
         ZeileDrucken(vorne.c_str(), summe);
         std::vector<double> zeiten;
+        zeiten.reserve(zuege.size());
         for (const TBenchZug& zug : zuege) zeiten.push_back(zug.CpuMs);
         std::sort(zeiten.begin(), zeiten.end());
         std::printf("%20sturn CPU median %.2f ms, max %.2f ms\n", "", zeiten[(zeiten.size() - 1) / 2], zeiten.back());
