@@ -3,8 +3,9 @@
 # those that are missing, so a prepared machine is not touched.
 set -euo pipefail
 
+# clang-format and clang-tidy of one version, called by their versioned names.
 pakete=(g++ cmake make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
-    dpkg-dev file desktop-file-utils appstream)
+    dpkg-dev file desktop-file-utils appstream clang-format-14 clang-tidy-14)
 # The fuzz targets: Debian's clang 14 and its runtime libraries, which hold libFuzzer.
 pakete+=(clang-14 libclang-rt-14-dev)
 

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: in a
-# release build and in an AddressSanitizer + UndefinedBehaviorSanitizer build.
-# Warnings are errors in both.
+# Installs what is missing, checks the format, then builds and runs every test
+# twice: in a release build and in an AddressSanitizer + UndefinedBehaviorSanitizer
+# build. Warnings are errors in both; clang-tidy runs over the release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
+bash tools/format-check.sh
 
 bauen_und_testen() {
     local dir="$1"
@@ -19,6 +20,7 @@ bauen_und_testen() {
 }
 
 bauen_und_testen build/test-release -DCMAKE_BUILD_TYPE=Release
+bash tools/lint.sh build/test-release
 bash tools/paket.sh build/test-release
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     bauen_und_testen build/test-asan -DCMAKE_BUILD_TYPE=Debug -DMORVEX_SANITIZE=ON -DMORVEX_BENCH=OFF
