@@ -98,6 +98,13 @@ void TSpielsteuerung::CompStartButtonClick() {
     fenster_.IntervallSetzen(TTimer::AlleZuegeTimer, 1);
 }
 
+void TSpielsteuerung::AuswahlAufheben() {
+    if (!zustand_.SpielLaeuft || !zustand_.ErsterKlick) return;
+    fenster_.FeldMarkieren(zustand_.KlickZug.VonSpalte, zustand_.KlickZug.VonZeile);
+    zustand_.ErsterKlick = false;
+    fenster_.LabelSetzen(TLabel::SpielerZugLabel, "?? - ??");
+}
+
 void TSpielsteuerung::SpielFeldPaintBoxMouseDown(int x, int y) {
     if (!zustand_.SpielLaeuft || !zustand_.SpielerAmZug()) return;
 

@@ -34,6 +34,8 @@ public:
     void SpielerStartButtonClick();
     void CompStartButtonClick();
     void SpielFeldPaintBoxMouseDown(int x, int y);
+    // Escape after a first click: the piece is no longer selected, its mark goes.
+    void AuswahlAufheben();
     void AufgebenButtonClick();
 
     void SpielZeitTimerTimer();

@@ -441,6 +441,45 @@ TEST(Spielsteuerung, AufgebenMitGewaehlterFigurNimmtDieMarke) {
     EXPECT_FALSE(s.Steuerung.Zustand().ErsterKlick);
 }
 
+// Escape only acts between the two clicks; before a selection and outside
+// the human's turn it must neither mark a field nor touch the label.
+TEST(Spielsteuerung, AuswahlAufheben) {
+    struct Fall {
+        const char* name;
+        bool auswaehlen;
+        bool aufgeben;
+        std::size_t marken;
+        std::string label;
+    };
+    const Fall faelle[] = {
+        {"after a first click", true, false, 2, "?? - ??"},
+        {"without a selection", false, false, 0, ""},
+        {"after the game ended", true, true, 2, "B2 - ??"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TSpielAufbau s;
+        s.Steuerung.SpielerStartButtonClick();
+        if (f.auswaehlen) s.Klicken(5, 2);
+        if (f.aufgeben) s.Steuerung.AufgebenButtonClick();
+        s.Steuerung.AuswahlAufheben();
+        EXPECT_EQ(s.Fenster.Marken.size(), f.marken);
+        if (f.marken == 2) {
+            EXPECT_EQ(s.Fenster.Marken[1], s.Fenster.Marken[0]);
+        }
+        EXPECT_FALSE(s.Steuerung.Zustand().ErsterKlick);
+        EXPECT_EQ(s.Fenster.Label(TLabel::SpielerZugLabel), f.label);
+    }
+    // After Escape the next click is a first click again.
+    TSpielAufbau s;
+    s.Steuerung.SpielerStartButtonClick();
+    s.Klicken(5, 2);
+    s.Steuerung.AuswahlAufheben();
+    s.Klicken(5, 3);
+    EXPECT_TRUE(s.Steuerung.Zustand().ErsterKlick);
+    EXPECT_EQ(s.Fenster.Label(TLabel::SpielerZugLabel), "C2 - ??");
+}
+
 TEST(Spielsteuerung, NeuesSpielNachSpielendeRaeumtAuf) {
     TSpielAufbau s;
     s.SpielAb("6/6/6/k5/6/R5 w");

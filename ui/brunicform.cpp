@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QScreen>
 
+#include "ui/brettzugang.h"
 #include "ui/infoform.h"
 #include "ui/regelform.h"
 #include "ui/runden.h"
@@ -176,8 +177,14 @@ void TBrunicForm::SteuerelementeAnlegen() {
     connect(SpielerStartButton, &QPushButton::clicked, this, [this] { steuerung_.SpielerStartButtonClick(); });
     connect(CompStartButton, &QPushButton::clicked, this, [this] { steuerung_.CompStartButtonClick(); });
     connect(AufgebenButton, &QPushButton::clicked, this, [this] { steuerung_.AufgebenButtonClick(); });
-    connect(SpielFeldPaintBox, &TZeichenflaeche::OnMouseDown, this,
-            [this](int x, int y) { steuerung_.SpielFeldPaintBoxMouseDown(x, y); });
+    // Enter on the focus field is a click on its centre: one routine for the mouse and the keys.
+    const auto feldKlick = [this](int x, int y) { steuerung_.SpielFeldPaintBoxMouseDown(x, y); };
+    connect(SpielFeldPaintBox, &TZeichenflaeche::OnMouseDown, this, feldKlick);
+    SpielFeldFokus = new TBrettFokus(*SpielFeldPaintBox, *brett_, steuerung_.Zustand(), feldKlick,
+                                     [this] { steuerung_.AuswahlAufheben(); });
+    BrettZugangEinrichten();
+    // The board comes after the buttons in the tab order.
+    setTabOrder(RemisButton, SpielFeldPaintBox);
     connect(SpielFeldPaintBox, &TZeichenflaeche::OnPaint, this, [this] { brett_->SpielFeldPaintBoxPaint(); });
 }
 

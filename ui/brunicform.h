@@ -18,6 +18,7 @@
 #include "core/spielsteuerung.h"
 #include "core/uhr.h"
 #include "ui/brettansicht.h"
+#include "ui/brettfokus.h"
 #include "ui/statusleiste.h"
 #include "ui/zeichenflaeche.h"
 #include "ui/zeitgeber.h"
@@ -62,6 +63,7 @@ public:
     TStatusleiste* MeldungStatusBar;
     QFrame* Panel1;
     TZeichenflaeche* SpielFeldPaintBox;
+    TBrettFokus* SpielFeldFokus;  // the keys on the board
     QWidget* EinzelFeldShape;
     QLabel *SpalteALabel, *SpalteBLabel, *SpalteCLabel, *SpalteDLabel, *SpalteELabel, *SpalteFLabel;
     QLabel *Zeile1Label, *Zeile2Label, *Zeile3Label, *Zeile4Label, *Zeile5Label, *Zeile6Label;

@@ -1,0 +1,214 @@
+#include "ui/brettzugang.h"
+
+#include <QAccessibleWidget>
+#include <array>
+
+#include "core/stellung.h"
+#include "ui/brettansicht.h"
+#include "ui/brettfokus.h"
+#include "ui/zeichenflaeche.h"
+
+QString FigurBeschreibung(const TFeld& feld, bool rotGruen) {
+    // Kreis is masculine, Quadrat and Dreieck neuter.
+    const bool maennlich = feld.Form == Kreis;
+    const bool weiss = feld.Besitzer == Weiss;
+    const QString farbe = rotGruen ? (weiss ? QStringLiteral("grün") : QStringLiteral("rot"))
+                                   : (weiss ? QStringLiteral("weiß") : QStringLiteral("schwarz"));
+    const QString groesse = feld.Groesse == Gross ? QStringLiteral("groß") : QStringLiteral("klein");
+    const QString endung = maennlich ? QStringLiteral("er") : QStringLiteral("es");
+    static const std::array<QString, 3> Formen{QStringLiteral("Kreis"), QStringLiteral("Quadrat"),
+                                               QStringLiteral("Dreieck")};
+    return farbe + endung + QLatin1Char(' ') + groesse + endung + QLatin1Char(' ') + Formen[feld.Form];
+}
+
+namespace {
+
+constexpr int Felder = Brettgroesse * Brettgroesse;
+
+class TBrettZugang;
+
+// One field; it has no object of its own, so the board keeps it.
+class TFeldZugang : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    TFeldZugang(const TBrettZugang& brett, int index) : brett_(brett), index_(index) {}
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text art) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType art) override {
+        return art == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+    }
+
+    bool isSelected() const override;
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return index_ % Brettgroesse; }
+    int rowIndex() const override { return index_ / Brettgroesse; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+private:
+    const TBrettZugang& brett_;
+    int index_;
+};
+
+class TBrettZugang : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    TBrettZugang(TZeichenflaeche* paintBox, const TBrettFokus& fokus)
+        : QAccessibleWidget(paintBox, QAccessible::Table, QStringLiteral("Spielfeld")), fokus_(fokus) {}
+
+    ~TBrettZugang() override {
+        for (QAccessible::Id id : ids_)
+            if (id) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    const TBrettFokus& Fokus() const { return fokus_; }
+
+    // The cell of the game's position under the screen field with this index (row by row from the top left).
+    TFeld Inhalt(int index, int& zeile, int& spalte) const {
+        zeile = fokus_.Zeile(index / Brettgroesse + 1);
+        spalte = fokus_.Spalte(index % Brettgroesse + 1);
+        const TSpielzustand& z = fokus_.Zustand();
+        return z.FigurenZeigen ? z.Stellung(zeile, spalte) : TFeld{Kreis, Gross, Leer};
+    }
+    bool Ausgewaehlt(int index) const {
+        const TSpielzustand& z = fokus_.Zustand();
+        int zeile = 0, spalte = 0;
+        Inhalt(index, zeile, spalte);
+        return z.SpielLaeuft && z.ErsterKlick && z.KlickZug.VonZeile == zeile && z.KlickZug.VonSpalte == spalte;
+    }
+    bool Fokussiert(int index) const {
+        return fokus_.PaintBox().hasFocus() && index == (fokus_.Y() - 1) * Brettgroesse + fokus_.X() - 1;
+    }
+
+    QString text(QAccessible::Text art) const override {
+        if (art == QAccessible::Name) return QStringLiteral("Spielfeld");
+        return QAccessibleWidget::text(art);
+    }
+    int childCount() const override { return Felder; }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= Felder) return nullptr;
+        auto& id = ids_[static_cast<std::size_t>(index)];
+        if (!id) id = QAccessible::registerAccessibleInterface(new TFeldZugang(*this, index));
+        return QAccessible::accessibleInterface(id);
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override {
+        for (int i = 0; i < Felder; ++i)
+            if (ids_[static_cast<std::size_t>(i)] &&
+                QAccessible::accessibleInterface(ids_[static_cast<std::size_t>(i)]) == kind)
+                return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint p = fokus_.PaintBox().mapFromGlobal(QPoint(x, y));
+        const int f = fokus_.Brett().FeldGroesse();
+        if (f <= 0 || p.x() < 0 || p.y() < 0 || p.x() >= Brettgroesse * f || p.y() >= Brettgroesse * f) return nullptr;
+        return child(p.y() / f * Brettgroesse + p.x() / f);
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (!fokus_.PaintBox().hasFocus()) return nullptr;
+        return child((fokus_.Y() - 1) * Brettgroesse + fokus_.X() - 1);
+    }
+    void* interface_cast(QAccessible::InterfaceType art) override {
+        if (art == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int zeile, int spalte) const override {
+        if (zeile < 0 || zeile >= Brettgroesse || spalte < 0 || spalte >= Brettgroesse) return nullptr;
+        return child(zeile * Brettgroesse + spalte);
+    }
+    int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
+    QList<QAccessibleInterface*> selectedCells() const override {
+        QList<QAccessibleInterface*> zellen;
+        for (int i = 0; i < Felder; ++i)
+            if (Ausgewaehlt(i)) zellen.append(child(i));
+        return zellen;
+    }
+    QString columnDescription(int spalte) const override {
+        return QString(QChar::fromLatin1(static_cast<char>('A' + fokus_.Spalte(spalte + 1) - 1)));
+    }
+    QString rowDescription(int zeile) const override { return QString::number(7 - fokus_.Zeile(zeile + 1)); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return Brettgroesse; }
+    int rowCount() const override { return Brettgroesse; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    // Selecting is done by playing: Enter on the focus field.
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    const TBrettFokus& fokus_;
+    mutable std::array<QAccessible::Id, Felder> ids_{};
+};
+
+QAccessibleInterface* TFeldZugang::parent() const {
+    return QAccessible::queryAccessibleInterface(&brett_.Fokus().PaintBox());
+}
+
+QAccessibleInterface* TFeldZugang::table() const { return parent(); }
+
+QString TFeldZugang::text(QAccessible::Text art) const {
+    if (art != QAccessible::Name) return {};
+    int zeile = 0, spalte = 0;
+    const TFeld feld = brett_.Inhalt(index_, zeile, spalte);
+    const QString name = QString::fromStdString(Feldtext(zeile, spalte)) + QStringLiteral(", ");
+    if (feld.Besitzer == Leer) return name + QStringLiteral("leer");
+    const bool rotGruen = brett_.Fokus().Brett().Figurfarben().Weiss == FigurenRotGruen.Weiss;
+    return name + FigurBeschreibung(feld, rotGruen);
+}
+
+QRect TFeldZugang::rect() const {
+    const TZeichenflaeche& box = brett_.Fokus().PaintBox();
+    const int f = brett_.Fokus().Brett().FeldGroesse();
+    const QPoint links(columnIndex() * f + 1, rowIndex() * f + 1);
+    return QRect(box.mapToGlobal(links), QSize(f - 1, f - 1));
+}
+
+QAccessible::State TFeldZugang::state() const {
+    QAccessible::State zustand;
+    zustand.focusable = true;
+    zustand.selectable = true;
+    zustand.focused = brett_.Fokussiert(index_);
+    zustand.selected = brett_.Ausgewaehlt(index_);
+    return zustand;
+}
+
+bool TFeldZugang::isSelected() const { return brett_.Ausgewaehlt(index_); }
+
+QAccessibleInterface* BrettZugangFabrik(const QString&, QObject* objekt) {
+    auto* paintBox = qobject_cast<TZeichenflaeche*>(objekt);
+    if (!paintBox) return nullptr;
+    const auto* fokus = paintBox->findChild<TBrettFokus*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!fokus) return nullptr;
+    return new TBrettZugang(paintBox, *fokus);
+}
+
+}  // namespace
+
+void BrettZugangEinrichten() {
+    static const bool eingerichtet = [] {
+        QAccessible::installFactory(BrettZugangFabrik);
+        return true;
+    }();
+    (void)eingerichtet;
+}

@@ -1,0 +1,232 @@
+// The board played with the keyboard alone, and the board as a screen reader
+// sees it through Qt's accessibility interfaces.
+#include <QAccessible>
+#include <QtTest>
+
+#include "core/stellung.h"
+#include "engine/zugerzeugung.h"
+#include "ui/brunicform.h"
+
+namespace {
+
+constexpr int ComputerZeitlimit = 120000;  // ms; only a bound for a hung turn, never a measure
+
+}  // namespace
+
+class TestTastatur : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TBrunicForm> form;
+
+    QWidget* Brett() const { return form->SpielFeldPaintBox; }
+    void Taste(Qt::Key taste) { QTest::keyClick(Brett(), taste); }
+
+    QPoint Bildschirmfeld(int zeile, int spalte) const {
+        return form->Zustand().SpielerWeiss ? QPoint(spalte, zeile) : QPoint(7 - spalte, 7 - zeile);
+    }
+    // Walks the focus field to a cell with the arrow keys.
+    void Ansteuern(int zeile, int spalte) {
+        const QPoint ziel = Bildschirmfeld(zeile, spalte);
+        while (form->SpielFeldFokus->X() < ziel.x()) Taste(Qt::Key_Right);
+        while (form->SpielFeldFokus->X() > ziel.x()) Taste(Qt::Key_Left);
+        while (form->SpielFeldFokus->Y() < ziel.y()) Taste(Qt::Key_Down);
+        while (form->SpielFeldFokus->Y() > ziel.y()) Taste(Qt::Key_Up);
+    }
+    QString Zellenname(int zeile, int spalte) const {
+        const QPoint p = Bildschirmfeld(zeile, spalte);
+        QAccessibleInterface* brett = QAccessible::queryAccessibleInterface(Brett());
+        return brett->tableInterface()->cellAt(p.y() - 1, p.x() - 1)->text(QAccessible::Name);
+    }
+    bool SpielerWartet() const {
+        const TSpielzustand& z = form->Zustand();
+        return !z.SpielLaeuft || (z.SpielerAmZug() && form->CompZugEndeTimer->Intervall() == 0);
+    }
+    void FokusAufsBrett() {
+        Brett()->setFocus(Qt::TabFocusReason);
+        QVERIFY(Brett()->hasFocus());
+    }
+
+private slots:
+
+    void init() {
+        form = std::make_unique<TBrunicForm>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void TabErreichtDasBrettNachDenKnoepfen() {
+        form->SpielerStartButton->setFocus(Qt::TabFocusReason);
+        // Aufgeben and Remis are disabled before a game: the next stop is the board.
+        QTest::keyClick(form->SpielerStartButton, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->CompStartButton);
+        QTest::keyClick(form->CompStartButton, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Brett());
+    }
+
+    // Mouse and keys mix: a click takes the focus field along.
+    void MausUndTastenAbwechselnd() {
+        QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
+        QTest::mouseClick(Brett(), Qt::LeftButton, Qt::NoModifier, QPoint(2 * 64 + 32, 3 * 64 + 32));  // C3
+        QVERIFY(Brett()->hasFocus());
+        QVERIFY(!form->SpielFeldFokus->RahmenSichtbar());
+        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("?? - ??"));
+        Taste(Qt::Key_Down);
+        QVERIFY(form->SpielFeldFokus->RahmenSichtbar());
+        Taste(Qt::Key_Enter);
+        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("C2 - ??"));
+        Taste(Qt::Key_Up);
+        Taste(Qt::Key_Return);
+        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("C2 - C3"));
+    }
+
+    // On the turned board the keys follow the screen, not the rows.
+    void GedrehtesBrettUndEscape() {
+        form->AnfaengerMenuItem->trigger();
+        QTest::mouseClick(form->CompStartButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(SpielerWartet(), ComputerZeitlimit);
+        FokusAufsBrett();
+        Taste(Qt::Key_PageDown);
+        Taste(Qt::Key_Home);
+        QCOMPARE(Zellenname(1, 6), QStringLiteral("F6, schwarzes großes Quadrat"));
+        QVERIFY(QAccessible::queryAccessibleInterface(Brett())->focusChild()->state().focused);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Brett())->focusChild()->text(QAccessible::Name),
+                 Zellenname(1, 6));
+        Taste(Qt::Key_Up);
+        Taste(Qt::Key_Right);
+        const QImage vorher = form->SpielFeldPaintBox->Bild();
+        Taste(Qt::Key_Space);
+        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("E5 - ??"));
+        QAccessibleInterface* e5 = QAccessible::queryAccessibleInterface(Brett())->tableInterface()->cellAt(4, 1);
+        QVERIFY(e5->state().selected && e5->state().focused);
+        QVERIFY(form->SpielFeldPaintBox->Bild() != vorher);
+        Taste(Qt::Key_Escape);
+        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("?? - ??"));
+        QCOMPARE(form->SpielFeldPaintBox->Bild(), vorher);
+        QVERIFY(!e5->state().selected);
+        // Escape with nothing selected changes nothing; the next Enter is a first click again.
+        Taste(Qt::Key_Escape);
+        Taste(Qt::Key_Enter);
+        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("E5 - ??"));
+    }
+
+    // The frame lies over the board: the board's picture never changes, and
+    // once the focus leaves, the window looks as before.
+    void RahmenHinterlaesstKeineSpur() {
+        QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
+        const QImage bild = form->SpielFeldPaintBox->Bild();
+        const QImage ohne = Brett()->grab().toImage();
+        FokusAufsBrett();
+        Taste(Qt::Key_Right);
+        QCOMPARE(form->SpielFeldPaintBox->Bild(), bild);
+        QVERIFY(Brett()->grab().toImage() != ohne);
+        form->CompStartButton->setEnabled(true);
+        form->AufgebenButton->setFocus(Qt::TabFocusReason);
+        QVERIFY(!form->SpielFeldFokus->RahmenSichtbar());
+        QCOMPARE(form->SpielFeldPaintBox->Bild(), bild);
+        QCOMPARE(Brett()->grab().toImage(), ohne);
+    }
+
+    void ZellenDerGrundstellung_data() {
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("C2") << 5 << 3 << "C2, weißer kleiner Kreis";
+        QTest::newRow("A1") << 6 << 1 << "A1, weißes großes Quadrat";
+        QTest::newRow("B6") << 1 << 2 << "B6, schwarzes großes Dreieck";
+        QTest::newRow("E5") << 2 << 5 << "E5, schwarzes kleines Dreieck";
+        QTest::newRow("D3") << 4 << 4 << "D3, leer";
+    }
+
+    void ZellenDerGrundstellung() {
+        QFETCH(int, zeile);
+        QFETCH(int, spalte);
+        QFETCH(QString, name);
+        QAccessibleInterface* brett = QAccessible::queryAccessibleInterface(Brett());
+        QCOMPARE(brett->role(), QAccessible::Table);
+        QCOMPARE(brett->childCount(), 36);
+        // Before the first game the board is empty.
+        QVERIFY(Zellenname(zeile, spalte).endsWith(QStringLiteral(", leer")));
+        QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
+        QCOMPARE(Zellenname(zeile, spalte), name);
+        QAccessibleInterface* zelle = brett->tableInterface()->cellAt(0, 0);
+        QCOMPARE(zelle->role(), QAccessible::Cell);
+        QCOMPARE(zelle->parent(), brett);
+        QCOMPARE(brett->indexOfChild(zelle), 0);
+    }
+
+    // A whole game at "Anfänger" for either side, by keys alone: the human
+    // takes a capture when there is one, and resigns after 30 moves.
+    void GanzesSpielMitDenTasten_data() {
+        QTest::addColumn<bool>("weiss");
+        QTest::newRow("weiss") << true;
+        QTest::newRow("schwarz") << false;
+    }
+
+    void GanzesSpielMitDenTasten() {
+        QFETCH(bool, weiss);
+        form->AnfaengerMenuItem->trigger();
+        QPushButton* start = weiss ? form->SpielerStartButton : form->CompStartButton;
+        start->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(start, Qt::Key_Space);
+        QVERIFY(form->Zustand().SpielLaeuft);
+        FokusAufsBrett();
+        bool geschlagen = false;
+        for (int zug = 0; zug < 30 && form->Zustand().SpielLaeuft; ++zug) {
+            QTRY_VERIFY_WITH_TIMEOUT(SpielerWartet(), ComputerZeitlimit);
+            if (!form->Zustand().SpielLaeuft) break;
+            const TSpielzustand& z = form->Zustand();
+            TZugListe liste;
+            AlleZuegeErzeugen(z.Stellung, z.AmZug, liste);
+            QVERIFY(liste.Anzahl > 0);
+            TZug wahl = AlsZug(liste.Zuege[0]);
+            for (int i = 0; i < liste.Anzahl; ++i) {
+                const TZug m = AlsZug(liste.Zuege[static_cast<std::size_t>(i)]);
+                if (z.Stellung(m.NachZeile, m.NachSpalte).Besitzer != Leer) wahl = m;
+            }
+            const TFeld figur = z.Stellung(wahl.VonZeile, wahl.VonSpalte);
+            const bool schlag = z.Stellung(wahl.NachZeile, wahl.NachSpalte).Besitzer != Leer;
+            const QString vorher = Zellenname(wahl.VonZeile, wahl.VonSpalte).section(QStringLiteral(", "), 1);
+            Ansteuern(wahl.VonZeile, wahl.VonSpalte);
+            Taste(Qt::Key_Enter);
+            Ansteuern(wahl.NachZeile, wahl.NachSpalte);
+            Taste(Qt::Key_Enter);
+            QVERIFY(form->SpielerZugLabel->text().startsWith(QString::fromStdString(ZugText(wahl, false, false))));
+            if (schlag && form->Zustand().Stellung(wahl.NachZeile, wahl.NachSpalte).Besitzer == figur.Besitzer) {
+                // After a capture the target names the capturing piece and the origin is empty.
+                geschlagen = true;
+                QCOMPARE(Zellenname(wahl.NachZeile, wahl.NachSpalte).section(QStringLiteral(", "), 1), vorher);
+                QVERIFY(Zellenname(wahl.VonZeile, wahl.VonSpalte).endsWith(QStringLiteral(", leer")));
+            }
+        }
+        if (form->Zustand().SpielLaeuft) {
+            QTRY_VERIFY_WITH_TIMEOUT(SpielerWartet(), ComputerZeitlimit);
+            form->AufgebenButton->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(form->AufgebenButton, Qt::Key_Space);
+        }
+        QVERIFY(!form->Zustand().SpielLaeuft);
+        // The computer's replies are drawn at random among equals, so a capture is not certain in one game.
+        if (!geschlagen) qInfo("no capture in this game");
+        const QString meldung = form->MeldungStatusBar->Panel(0)->text();
+        QVERIFY2(meldung.startsWith(QStringLiteral("Du hast")), qPrintable(meldung));
+    }
+
+    // The labels and panels that announce the computer's move and the messages
+    // are read under their visible texts. (Offscreen there is no accessibility
+    // bridge, so Qt reports itself inactive and delivers no change events here.)
+    void LabelsBehaltenIhreTexte() {
+        QTest::mouseClick(form->CompStartButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(SpielerWartet(), ComputerZeitlimit);
+        QTest::mouseClick(Brett(), Qt::LeftButton, Qt::NoModifier, QPoint(32, 32 + 3 * 64));
+        for (QWidget* w : std::initializer_list<QWidget*>{form->ZugLabel, form->MeldungStatusBar->Panel(0),
+                                                          form->SpielerZugLabel, form->AufgebenButton}) {
+            const QString sichtbar = w->property("text").toString();
+            QVERIFY(!sichtbar.trimmed().isEmpty());
+            QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), sichtbar);
+        }
+    }
+};
+
+QTEST_MAIN(TestTastatur)
+#include "test_tastatur.moc"
