@@ -50,9 +50,13 @@ pruefe "$p" "empty depth" 2 "usage: morvex-perft" ""
 if [ -n "$zugwahlzeit" ]; then
     z="$zugwahlzeit"
     pruefe "$z" "one quick game" 0 "level Anfänger: 1 games from seed 3" anfaenger 1 3
+    pruefe "$z" "fastest of two runs" 0 "computer turns, thread CPU time, fastest run of every event" \
+        --laeufe 2 anfaenger 1 3
     for fall in "unknown level|meister" "extra word|anfaenger|extra" "no games|anfaenger|0" \
         "games with a sign|anfaenger|+2" "games with a blank|anfaenger| 2" "seed not a number|anfaenger|1|x" \
-        "negative seed|anfaenger|1|-1" "seed too large|anfaenger|1|99999999999" "too many|profi|1|1|1"; do
+        "negative seed|anfaenger|1|-1" "seed too large|anfaenger|1|99999999999" "too many|profi|1|1|1" \
+        "runs missing|--laeufe" "no runs|--laeufe|0" "too many runs|--laeufe|101" "runs not a number|--laeufe|x|profi" \
+        "runs after the level|profi|--laeufe|2"; do
         IFS='|' read -r -a teile <<< "$fall"
         pruefe "$z" "${teile[0]}" 2 "usage: morvex-zugwahlzeit" "${teile[@]:1}"
     done

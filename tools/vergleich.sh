@@ -23,7 +23,8 @@ messen() {
         /^Signatur/ { printf "%s\tbench signature\t%s\n", b, $2 }
         /turn CPU median/ { printf "%s\tbench %s turn median (ms)\t%s\n%s\tbench %s turn max (ms)\t%s\n", b, stufe, $4, b, stufe, $7; next }
         /CPU/ { sub(/:.*/, "", $1); gsub(/ä/, "ae", $1); stufe = $1; printf "%s\tbench %s (ms)\t%s\n", b, ($1 == "Signatur" ? "total" : $1), $(NF - 1) }'
-    "$dir/morvex-zugwahlzeit" profi "$spiele" | awk -F': ' -v b="$name" \
+    # Each timer event likewise, so an interrupted event does not decide the longest one.
+    "$dir/morvex-zugwahlzeit" --laeufe 3 profi "$spiele" | awk -F': ' -v b="$name" \
         '/^turn|^longest|^heaviest/ { printf "%s\tprofi %s (ms)\t%s\n", b, $1, $2 + 0 }'
     local p zahl zeit
     for p in "${perfts[@]}"; do

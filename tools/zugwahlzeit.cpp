@@ -46,26 +46,33 @@ struct TMessung {
     TEreignisLage Schwerstes;
 };
 
+// Runs one timer event laeufe times, each time from the same state, and
+// adds its fastest time to the turn: a run the machine interrupted does not
+// count. The state after the last run goes on.
 template <class Ereignis>
-void Messen(TMessung& messung, double& zug, Ereignis ereignis) {
-    const double beginn = CpuMs();
-    ereignis();
-    const double ms = CpuMs() - beginn;
-    zug += ms;
-    messung.LaengstesEreignis = std::max(messung.LaengstesEreignis, ms);
+void Messen(TMessung& messung, double& zug, int laeufe, TEreignisLage& lage, Ereignis ereignis) {
+    double schnellstes = 0;
+    TEreignisLage vorher = lage;
+    for (int lauf = 0; lauf < laeufe; ++lauf) {
+        if (lauf > 0) lage = vorher;
+        const double beginn = CpuMs();
+        ereignis(lage);
+        const double ms = CpuMs() - beginn;
+        if (lauf == 0 || ms < schnellstes) schnellstes = ms;
+    }
+    zug += schnellstes;
+    messung.LaengstesEreignis = std::max(messung.LaengstesEreignis, schnellstes);
 }
 
 // The game is numbered by its seed: the seed draws the opening and decides equal values.
-void SpielSpielen(TSpielstaerke staerke, std::uint32_t saat, TMessung& messung) {
+void SpielSpielen(TSpielstaerke staerke, std::uint32_t saat, int laeufe, TMessung& messung) {
     std::mt19937 eroeffnungsZufall(saat);
-    TSystemZufall zufall(saat);
-    TStillesFenster fenster;
+    TEreignisLage lage{{}, {}, TSystemZufall(saat), {}};
+    TSpielzustand& zustand = lage.Zustand;
     TSystemUhr uhr;
-    TSpielzustand zustand;
     Grundstellung(zustand.Stellung);
     zustand.AmZug = Weiss;
-    TZugwahl zugwahl;
-    zugwahl.StaerkeSetzen(staerke);
+    lage.Zugwahl.StaerkeSetzen(staerke);
 
     const int eroeffnung = std::uniform_int_distribution<int>(2, 4)(eroeffnungsZufall);
     // Spielbewertung is kept from the view of the side to move, as the turn expects.
@@ -79,19 +86,23 @@ void SpielSpielen(TSpielstaerke staerke, std::uint32_t saat, TMessung& messung) 
         } else {
             zustand.Zugzahl = (halbzug + 1) / 2;  // the other side's moves, as the game counts the human's
             double zugMs = 0;
-            Messen(messung, zugMs, [&] { zugwahl.AlleZuegeTimerTimer(zustand, fenster, uhr); });
+            Messen(messung, zugMs, laeufe, lage,
+                   [&](TEreignisLage& l) { l.Zugwahl.AlleZuegeTimerTimer(l.Zustand, l.Fenster, uhr); });
             bool gewaehlt = true;
-            while (fenster.Intervall(TTimer::ZugwahlTimer) > 0) {
-                const TEreignisLage vorher{zustand, zugwahl, zufall, fenster};
+            while (lage.Fenster.Intervall(TTimer::ZugwahlTimer) > 0) {
+                const TEreignisLage vorher = lage;
                 Aufrufzaehler = {};
-                Messen(messung, zugMs, [&] { gewaehlt = zugwahl.ZugwahlTimerTimer(zustand, fenster, uhr, zufall); });
+                Messen(messung, zugMs, laeufe, lage, [&](TEreignisLage& l) {
+                    Aufrufzaehler = {};
+                    gewaehlt = l.Zugwahl.ZugwahlTimerTimer(l.Zustand, l.Fenster, uhr, l.Zufall);
+                });
                 const std::uint64_t aufrufe = Aufrufzaehler.Suche + Aufrufzaehler.AbtauschWert;
                 if (aufrufe > messung.SchwerstesAufrufe)
                     messung.SchwerstesAufrufe = aufrufe, messung.Schwerstes = vorher;
             }
             messung.Zuege.push_back(zugMs);
             if (!gewaehlt) return;
-            fenster.IntervallSetzen(TTimer::CompZugEndeTimer, 0);
+            lage.Fenster.IntervallSetzen(TTimer::CompZugEndeTimer, 0);
             zug = zustand.LetzterZug;
         }
         const TSeite seite = zustand.AmZug, andere = AndereSeite(seite);
@@ -127,8 +138,10 @@ double Perzentil(const std::vector<double>& sortiert, double p) {
 
 int Gebrauch() {
     std::fprintf(stderr,
-                 "usage: morvex-zugwahlzeit [anfaenger|fortgeschrittener|profi] [GAMES] [SEED]\n"
-                 "  plays GAMES games (default 40) with seeds SEED, SEED+1, ... (default 1)\n");
+                 "usage: morvex-zugwahlzeit [--laeufe N] [anfaenger|fortgeschrittener|profi] [GAMES] [SEED]\n"
+                 "  plays GAMES games (default 40) with seeds SEED, SEED+1, ... (default 1)\n"
+                 "  --laeufe N   runs every timer event N times (1 to 100) from the same state and keeps its\n"
+                 "               fastest time\n");
     return 2;
 }
 
@@ -137,10 +150,16 @@ int Gebrauch() {
 int main(int argc, char** argv) {
     TSpielstaerke staerke = Profi;
     const char* name = "Profi";
-    long spiele = 40, saat = 1;
-    if (argc > 4) return Gebrauch();
-    if (argc > 1) {
-        const std::string_view stufe = argv[1];
+    long spiele = 40, saat = 1, laeufe = 1;
+    int erstes = 1;
+    if (argc > 1 && std::string_view(argv[1]) == "--laeufe") {
+        if (argc < 3 || !ZahlLesen(argv[2], 1, 100, laeufe)) return Gebrauch();
+        erstes = 3;
+    }
+    const int weitere = argc - erstes;
+    if (weitere > 3) return Gebrauch();
+    if (weitere > 0) {
+        const std::string_view stufe = argv[erstes];
         if (stufe == "anfaenger")
             staerke = Anfaenger, name = "Anfänger";
         else if (stufe == "fortgeschrittener")
@@ -148,17 +167,17 @@ int main(int argc, char** argv) {
         else if (stufe != "profi")
             return Gebrauch();
     }
-    if (argc > 2 && !ZahlLesen(argv[2], 1, 1000000, spiele)) return Gebrauch();
-    if (argc > 3 && !ZahlLesen(argv[3], 0, 999999999, saat)) return Gebrauch();
+    if (weitere > 1 && !ZahlLesen(argv[erstes + 1], 1, 1000000, spiele)) return Gebrauch();
+    if (weitere > 2 && !ZahlLesen(argv[erstes + 2], 0, 999999999, saat)) return Gebrauch();
 
     TMessung messung;
     for (long spiel = 0; spiel < spiele; ++spiel)
-        SpielSpielen(staerke, static_cast<std::uint32_t>(saat + spiel), messung);
+        SpielSpielen(staerke, static_cast<std::uint32_t>(saat + spiel), static_cast<int>(laeufe), messung);
 
     std::vector<double> zuege = messung.Zuege;
     std::sort(zuege.begin(), zuege.end());
-    std::printf("level %s: %ld games from seed %ld, %zu computer turns, thread CPU time\n", name, spiele, saat,
-                zuege.size());
+    std::printf("level %s: %ld games from seed %ld, %zu computer turns, thread CPU time%s\n", name, spiele, saat,
+                zuege.size(), laeufe > 1 ? ", fastest run of every event" : "");
     std::printf("turn median: %.3f ms\n", Perzentil(zuege, 50));
     std::printf("turn p90: %.3f ms\n", Perzentil(zuege, 90));
     std::printf("turn p99: %.3f ms\n", Perzentil(zuege, 99));
