@@ -19,6 +19,7 @@
 #include "engine/zugwahl.h"
 #include "tools/bench_fenster.h"
 #include "tools/kommandozeile.h"
+#include "tools/spielzug.h"
 
 namespace {
 
@@ -75,9 +76,8 @@ TAusgang SpielSpielen(const TStufe& erste, const TStufe& zweite, bool ersteWeiss
         const TSeite seite = zustand.AmZug, andere = AndereSeite(seite);
         TZug zug;
         if (laenge < eroeffnung) {
-            TZugListe liste;
-            AlleZuegeErzeugen(zustand.Stellung, seite, liste);
-            zug = AlsZug(liste.Zuege[std::uniform_int_distribution<int>(0, liste.Anzahl - 1)(eroeffnungsZufall)]);
+            // The start position and the first two plies always leave a move.
+            ZufallsZug(zustand, eroeffnungsZufall, zug);
         } else {
             zustand.Zugzahl = (laenge + 1) / 2;  // the other side's moves, as the game counts the human's
             zugwahl[seite].AlleZuegeTimerTimer(zustand, fenster, uhr);
@@ -92,11 +92,8 @@ TAusgang SpielSpielen(const TStufe& erste, const TStufe& zweite, bool ersteWeiss
         TKeineMeldung still;
         if (!FigurPruefen(zustand.Stellung, zug, seite, still) || !ZugPruefen(zustand.Stellung, zug, seite, still))
             Regelbruch("illegal move " + ZugText(zug, false, false), zustand.Stellung, seite, saat);
-        const std::int32_t d = ZugBewerten(zustand.Stellung, seite, zug);
-        if (zustand.Stellung(zug.NachZeile, zug.NachSpalte).Besitzer == andere) --zustand.Figurenzahl[andere];
-        ZugAusfuehren(zustand.Stellung, zug);
-        const std::int32_t bewertung = zustand.Spielbewertung + d;
-        if (GewinnPruefen(zustand.Stellung, zug.NachZeile, zug.NachSpalte, seite, andere, zustand.Figurenzahl)) {
+        std::int32_t bewertung = 0;
+        if (ZugSpielen(zustand, zug, bewertung)) {
             laenge += 1;
             return ausgang(seite);
         }
@@ -105,8 +102,6 @@ TAusgang SpielSpielen(const TStufe& erste, const TStufe& zweite, bool ersteWeiss
             laenge += 1;
             return ausgang(andere);
         }
-        zustand.Spielbewertung = -bewertung;
-        zustand.AmZug = andere;
     }
     return TAusgang::Remis;
 }

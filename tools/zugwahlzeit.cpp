@@ -18,6 +18,7 @@
 #include "engine/zugwahl.h"
 #include "tools/bench_fenster.h"
 #include "tools/kommandozeile.h"
+#include "tools/spielzug.h"
 
 namespace {
 
@@ -79,10 +80,7 @@ void SpielSpielen(TSpielstaerke staerke, std::uint32_t saat, int laeufe, TMessun
     for (int halbzug = 0; halbzug < 200; ++halbzug) {
         TZug zug;
         if (halbzug < eroeffnung) {
-            TZugListe liste;
-            AlleZuegeErzeugen(zustand.Stellung, zustand.AmZug, liste);
-            if (!ListeNichtLeer(liste)) return;
-            zug = AlsZug(liste.Zuege[std::uniform_int_distribution<int>(0, liste.Anzahl - 1)(eroeffnungsZufall)]);
+            if (!ZufallsZug(zustand, eroeffnungsZufall, zug)) return;
         } else {
             zustand.Zugzahl = (halbzug + 1) / 2;  // the other side's moves, as the game counts the human's
             double zugMs = 0;
@@ -105,13 +103,8 @@ void SpielSpielen(TSpielstaerke staerke, std::uint32_t saat, int laeufe, TMessun
             lage.Fenster.IntervallSetzen(TTimer::CompZugEndeTimer, 0);
             zug = zustand.LetzterZug;
         }
-        const TSeite seite = zustand.AmZug, andere = AndereSeite(seite);
-        const std::int32_t d = ZugBewerten(zustand.Stellung, seite, zug);
-        if (zustand.Stellung(zug.NachZeile, zug.NachSpalte).Besitzer == andere) --zustand.Figurenzahl[andere];
-        ZugAusfuehren(zustand.Stellung, zug);
-        zustand.Spielbewertung = -(zustand.Spielbewertung + d);
-        zustand.AmZug = andere;
-        if (GewinnPruefen(zustand.Stellung, zug.NachZeile, zug.NachSpalte, seite, andere, zustand.Figurenzahl)) return;
+        std::int32_t bewertung = 0;
+        if (ZugSpielen(zustand, zug, bewertung)) return;
     }
 }
 
