@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The command lines of morvex-perft, morvex-zugwahlzeit and morvex-selfplay: results, usage
-# errors (usage line and exit 2), truncated counts, progress of long runs.
+# The command lines of morvex-perft, morvex-zugwahlzeit, morvex-selfplay and morvex-bench: results,
+# usage errors (usage line and exit 2), truncated counts, progress of long runs.
 set -u
 perft="$1"
 zugwahlzeit="${2:-}"
 selbstspiel="${3:-}"
+bench="${4:-}"
 fehler=0
 pruefe() {  # program, name, expected exit code, expected text in the output, arguments...
     local programm="$1" name="$2" code="$3" text="$4"
@@ -70,5 +71,16 @@ if [ -n "$selbstspiel" ]; then
         IFS='|' read -r -a teile <<< "$fall"
         pruefe "$s" "${teile[0]}" 2 "usage: morvex-selfplay" "${teile[@]:1}"
     done
+fi
+if [ -n "$bench" ]; then
+    b="$bench"
+    pruefe "$b" "one level, one run" 0 "Signatur: 0x" --laeufe 1 anfaenger
+    for fall in "no count|--laeufe" "count zero|--laeufe|0" "count 101|--laeufe|101" "count with a sign|--laeufe|+2" \
+        "count with a blank|--laeufe| 2" "count not a number|--laeufe|2x" "negative count|--laeufe|-1" \
+        "count then a stray word|--laeufe|2|extra"; do
+        IFS='|' read -r -a teile <<< "$fall"
+        pruefe "$b" "${teile[0]}" 2 "usage: morvex-bench" "${teile[@]:1}"
+    done
+    pruefe "$b" "empty count" 2 "usage: morvex-bench" --laeufe ""
 fi
 exit $fehler

@@ -3,13 +3,13 @@
 // which any change that leaves the engine's results alone keeps unchanged.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/stellung.h"
 #include "tools/bench_lauf.h"
+#include "tools/kommandozeile.h"
 
 namespace {
 
@@ -43,9 +43,8 @@ int main(int argc, char** argv) {
             continue;
         }
         if (arg == "--laeufe") {
-            char* ende = nullptr;
-            const long wert = i + 1 < argc ? std::strtol(argv[i + 1], &ende, 10) : 0;
-            if (i + 1 >= argc || *argv[i + 1] == '\0' || *ende != '\0' || wert < 1 || wert > 100)
+            long wert = 0;
+            if (i + 1 >= argc || !ZahlLesen(argv[i + 1], 1, 100, wert))
                 return Gebrauch("--laeufe needs a number from 1 to 100");
             laeufe = static_cast<int>(wert);
             ++i;
