@@ -1,0 +1,51 @@
+// What the monkey test checks in the real main window. Every change of the
+// position is a new game or one legal move of the side to move, the
+// computer's from its generator's list; the score follows the moves; after a
+// game's end nothing of it changes; controls, cursor, timers, clock and
+// coordinate labels match the game's state; and while a game runs, and after
+// every computer move, the board's canvas is pixel for pixel the full repaint
+// of the game's state and its sampled field colours agree with the position.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+#include "core/spielzustand.h"
+#include "ui/brunicform.h"
+#include "ui/tests/vergleichsbrett.h"
+
+class TAffenPruefung : public QObject {
+public:
+    // Follows the computer's turn from inside: it hooks onto the window's timers after the game's own handlers.
+    explicit TAffenPruefung(TBrunicForm& form);
+
+    // After every event of the monkey; false at the first broken invariant, whose text Fehler() gives.
+    bool Pruefen(const QString& ereignis);
+    const QString& Fehler() const { return fehler_; }
+
+    int Spiele = 0;
+    int Spielerzuege = 0;
+    int Computerzuege = 0;
+    int Brettvergleiche = 0;
+
+private:
+    enum class TQuelle { Ereignis, Kandidat, Computerzug };
+
+    void Nachsehen(TQuelle quelle);
+    void Uebergang(TQuelle quelle);
+    void Steuerung();
+    void Brett();
+    void Melden(const QString& text);
+
+    TBrunicForm& form_;
+    TSpielzustand vorher_;
+    QString zugLabelVorher_;
+    QString meldungVorher_;
+    std::int32_t summe_ = 0;   // the score recomputed from the moves played
+    bool unbewertet_ = false;  // a loss by a move that is shown but neither scored nor counted
+    TVergleichsbrett vergleich_;
+    QString ereignis_;
+    TQuelle quelle_ = TQuelle::Ereignis;
+    QString fehler_;
+};
