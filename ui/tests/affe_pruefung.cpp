@@ -75,11 +75,11 @@ void TAffenPruefung::Nachsehen(TQuelle quelle) {
     Uebergang(quelle);
     Steuerung();
     const TSpielzustand& z = form_.Zustand();
-    const bool computerzug = quelle == TQuelle::Computerzug && !Gleich(z.Stellung, vorher_.Stellung);
-    if (computerzug) ++Computerzuege;
-    // A finished game's canvas may keep old colours or lose its pieces to a colour command: only a running game
-    // and the move that ended it are compared. A candidate event draws nothing.
-    if ((z.SpielLaeuft && quelle == TQuelle::Ereignis) || computerzug) Brett();
+    const bool bewegt = !Gleich(z.Stellung, vorher_.Stellung);
+    if (bewegt && quelle == TQuelle::Computerzug) ++Computerzuege;
+    // A finished game's canvas may keep old colours or lose its pieces to a colour command: it is compared only
+    // right after the move that ended the game. A candidate event draws nothing.
+    if ((z.SpielLaeuft && quelle == TQuelle::Ereignis) || bewegt) Brett();
     vorher_ = z;
     zugLabelVorher_ = form_.ZugLabel->text();
     meldungVorher_ = form_.MeldungStatusBar->Panel(0)->text();
@@ -108,6 +108,9 @@ void TAffenPruefung::Uebergang(TQuelle quelle) {
         AFFE_PRUEFEN(Gleich(z.Stellung, erwartet));
         const bool computer = quelle == TQuelle::Computerzug;
         AFFE_PRUEFEN(computer == !v.SpielerAmZug());
+        // The mover's label shows the move, with the marks of a capture or a base-line move after it.
+        const QLabel* label = computer ? form_.ZugLabel : form_.SpielerZugLabel;
+        AFFE_PRUEFEN(label->text().startsWith(QString::fromStdString(ZugText(zug, false, false))));
         if (computer) {
             TZugListe liste;
             if (v.Spielbewertung < -Grundlinienschwelle)
@@ -126,6 +129,7 @@ void TAffenPruefung::Uebergang(TQuelle quelle) {
     } else {
         AFFE_PRUEFEN(z.Figurenzahl == v.Figurenzahl);
     }
+    if (v.SpielLaeuft && !z.SpielLaeuft) ++Enden[form_.MeldungStatusBar->Panel(0)->text()];
     // After the end nothing of the game changes: no move, no new text in the move label or the message.
     if (!v.SpielLaeuft && !z.SpielLaeuft) {
         AFFE_PRUEFEN(z.Spielbewertung == v.Spielbewertung);
@@ -160,6 +164,7 @@ void TAffenPruefung::Steuerung() {
             AFFE_PRUEFEN(stufe->isEnabled() == !z.SpielLaeuft);
         AFFE_PRUEFEN(form_.SpielZeitTimer->Laeuft() == z.SpielLaeuft);
         AFFE_PRUEFEN(form_.SpielerZeitLabel->text() == QString::fromStdString(ZeitText(z.SpielerZeit)));
+        AFFE_PRUEFEN(form_.ComputerZeitLabel->text() == QString::fromStdString(ZeitText(z.ComputerZeit)));
         AFFE_PRUEFEN(form_.MeldungStatusBar->Panel(1)->text() == QString::number(z.Spielbewertung));
         AFFE_PRUEFEN(form_.SpalteALabel->text() == (z.SpielerWeiss ? QStringLiteral("A") : QStringLiteral("F")));
         AFFE_PRUEFEN(form_.Zeile1Label->text() == (z.SpielerWeiss ? QStringLiteral("1") : QStringLiteral("6")));

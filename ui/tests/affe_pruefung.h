@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <map>
 
 #include "core/spielzustand.h"
 #include "ui/brunicform.h"
@@ -28,6 +29,7 @@ public:
     int Spielerzuege = 0;
     int Computerzuege = 0;
     int Brettvergleiche = 0;
+    std::map<QString, int> Enden;  // games by the message they ended with
 
 private:
     enum class TQuelle { Ereignis, Kandidat, Computerzug };

@@ -93,7 +93,15 @@ class TestAffe : public QObject {
             BrettKlick({Zahl(-3, kante + 2), Zahl(-3, kante + 2)}, QStringLiteral("click on the board"));
             return;
         }
-        const TListenZug zug = liste.Zuege[static_cast<std::size_t>(Zahl(0, liste.Anzahl - 1))];
+        // Half the time a capture if there is one: games last longer, and the human wins some.
+        std::vector<TListenZug> schlaege;
+        for (int i = 0; i < liste.Anzahl; ++i) {
+            const TListenZug& kandidat = liste.Zuege[static_cast<std::size_t>(i)];
+            if (z.Stellung(kandidat.NachZeile, kandidat.NachSpalte).Besitzer != Leer) schlaege.push_back(kandidat);
+        }
+        const TListenZug zug = !schlaege.empty() && Zahl(0, 1) == 0
+                                   ? schlaege[static_cast<std::size_t>(Zahl(0, static_cast<int>(schlaege.size()) - 1))]
+                                   : liste.Zuege[static_cast<std::size_t>(Zahl(0, liste.Anzahl - 1))];
         if (BrettKlick(Feldpunkt(zug.VonZeile, zug.VonSpalte), QStringLiteral("legal move, first click")))
             BrettKlick(Feldpunkt(zug.NachZeile, zug.NachSpalte), QStringLiteral("legal move, second click"));
     }
@@ -244,6 +252,8 @@ private slots:
             "%d modal windows closed, %lld ms (seed %u)",
             ereignisse, pruefung->Spiele, pruefung->Spielerzuege, pruefung->Computerzuege, pruefung->Brettvergleiche,
             modaleFenster, static_cast<long long>(uhr.elapsed()), saat);
+        for (const auto& [meldung, anzahlEnden] : pruefung->Enden)
+            qInfo("%d games ended with \"%s\"", anzahlEnden, qPrintable(meldung));
         const QString wiederholen = QStringLiteral("seed %1 (repeat with MORVEX_AFFE_SAAT=%1)").arg(saat);
         QVERIFY2(!endeGewaehlt, qPrintable(QStringLiteral("the monkey chose Ende; ") + wiederholen));
         QVERIFY2(pruefung->Fehler().isEmpty(), qPrintable(wiederholen + QStringLiteral(": ") + pruefung->Fehler()));
