@@ -13,6 +13,7 @@
 // differ from run to run.
 #include <QMenu>
 #include <QtTest>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -35,6 +36,17 @@ unsigned long Umgebungszahl(const char* name, unsigned long vorgabe) {
 // Through the window system, as a real click: Qt finds the widget under the point, and an open popup menu closes.
 void FensterKlick(QWidget* fenster, QPoint punkt, Qt::MouseButton knopf = Qt::LeftButton) {
     QTest::mouseClick(fenster->windowHandle(), knopf, Qt::NoModifier, punkt);
+}
+
+QtMessageHandler vorigeAusgabe = nullptr;
+
+// The offscreen platform can neither raise a window nor grab the keyboard, and the monkey clicks beyond the window's
+// edges on purpose: those warnings are dropped, the rest goes on to QtTest.
+void Rauschfilter(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+    if (art == QtWarningMsg && (text.startsWith(QLatin1String("This plugin does not support")) ||
+                                text.contains(QLatin1String("occurs outside target window"))))
+        return;
+    vorigeAusgabe(art, ort, text);
 }
 
 void WidgetKlick(QWidget* ziel, QPoint punkt, Qt::MouseButton knopf = Qt::LeftButton) {
@@ -229,6 +241,7 @@ private slots:
         zufall.seed(saat);
         // First, so that a crash's log names the seed too.
         qInfo("seed %u, %ld events", saat, anzahl);
+        vorigeAusgabe = qInstallMessageHandler(Rauschfilter);
         programm.Starten();
         form = programm.BrunicForm.get();
         QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -247,13 +260,16 @@ private slots:
         QElapsedTimer uhr;
         uhr.start();
         while (ereignisse < anzahl && pruefung->Fehler().isEmpty() && !endeGewaehlt) Schritt();
-        qInfo(
+        // Straight to standard output: QtTest stops passing messages on after its limit of warnings.
+        std::printf(
             "%ld events, %d games, %d moves of the human, %d computer moves, %d board comparisons, "
-            "%d modal windows closed, %lld ms (seed %u)",
+            "%d modal windows closed, %lld ms (seed %u)\n",
             ereignisse, pruefung->Spiele, pruefung->Spielerzuege, pruefung->Computerzuege, pruefung->Brettvergleiche,
             modaleFenster, static_cast<long long>(uhr.elapsed()), saat);
         for (const auto& [meldung, anzahlEnden] : pruefung->Enden)
-            qInfo("%d games ended with \"%s\"", anzahlEnden, qPrintable(meldung));
+            std::printf("%d games ended with \"%s\"\n", anzahlEnden, qPrintable(meldung));
+        std::fflush(stdout);
+        qInstallMessageHandler(vorigeAusgabe);
         const QString wiederholen = QStringLiteral("seed %1 (repeat with MORVEX_AFFE_SAAT=%1)").arg(saat);
         QVERIFY2(!endeGewaehlt, qPrintable(QStringLiteral("the monkey chose Ende; ") + wiederholen));
         QVERIFY2(pruefung->Fehler().isEmpty(), qPrintable(wiederholen + QStringLiteral(": ") + pruefung->Fehler()));
