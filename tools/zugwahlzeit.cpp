@@ -47,22 +47,29 @@ struct TMessung {
     TEreignisLage Schwerstes;
 };
 
-// Runs one timer event laeufe times, each time from the same state, and
-// adds its fastest time to the turn: a run the machine interrupted does not
-// count. The state after the last run goes on.
+// Runs one timer event laeufe times, each time on lage set back to start,
+// and returns its fastest time: a run the machine interrupted does not count.
+// lage keeps the state after the last run.
 template <class Ereignis>
-void Messen(TMessung& messung, double& zug, int laeufe, TEreignisLage& lage, Ereignis ereignis) {
+double SchnellsterLauf(const TEreignisLage& start, TEreignisLage& lage, int laeufe, Ereignis ereignis) {
     double schnellstes = 0;
-    TEreignisLage vorher = lage;
     for (int lauf = 0; lauf < laeufe; ++lauf) {
-        if (lauf > 0) lage = vorher;
+        lage = start;
         const double beginn = CpuMs();
         ereignis(lage);
         const double ms = CpuMs() - beginn;
         if (lauf == 0 || ms < schnellstes) schnellstes = ms;
     }
-    zug += schnellstes;
-    messung.LaengstesEreignis = std::max(messung.LaengstesEreignis, schnellstes);
+    return schnellstes;
+}
+
+// One timer event of a turn: its fastest time goes to the turn and may be the longest event.
+template <class Ereignis>
+void Messen(TMessung& messung, double& zug, int laeufe, const TEreignisLage& start, TEreignisLage& lage,
+            Ereignis ereignis) {
+    const double ms = SchnellsterLauf(start, lage, laeufe, ereignis);
+    zug += ms;
+    messung.LaengstesEreignis = std::max(messung.LaengstesEreignis, ms);
 }
 
 // The game is numbered by its seed: the seed draws the opening and decides equal values.
@@ -84,13 +91,12 @@ void SpielSpielen(TSpielstaerke staerke, std::uint32_t saat, int laeufe, TMessun
         } else {
             zustand.Zugzahl = (halbzug + 1) / 2;  // the other side's moves, as the game counts the human's
             double zugMs = 0;
-            Messen(messung, zugMs, laeufe, lage,
+            Messen(messung, zugMs, laeufe, TEreignisLage(lage), lage,
                    [&](TEreignisLage& l) { l.Zugwahl.AlleZuegeTimerTimer(l.Zustand, l.Fenster, uhr); });
             bool gewaehlt = true;
             while (lage.Fenster.Intervall(TTimer::ZugwahlTimer) > 0) {
                 const TEreignisLage vorher = lage;
-                Aufrufzaehler = {};
-                Messen(messung, zugMs, laeufe, lage, [&](TEreignisLage& l) {
+                Messen(messung, zugMs, laeufe, vorher, lage, [&](TEreignisLage& l) {
                     Aufrufzaehler = {};
                     gewaehlt = l.Zugwahl.ZugwahlTimerTimer(l.Zustand, l.Fenster, uhr, l.Zufall);
                 });
@@ -108,18 +114,13 @@ void SpielSpielen(TSpielstaerke staerke, std::uint32_t saat, int laeufe, TMessun
     }
 }
 
-// The fastest of several runs of the heaviest event, each on a fresh copy.
+// The fastest of several runs of the heaviest event.
 double SchwerstesEreignisMs(const TMessung& messung) {
-    double schnellstes = 0;
     TSystemUhr uhr;
-    for (int lauf = 0; lauf < 5; ++lauf) {
-        TEreignisLage lage = messung.Schwerstes;
-        const double beginn = CpuMs();
-        lage.Zugwahl.ZugwahlTimerTimer(lage.Zustand, lage.Fenster, uhr, lage.Zufall);
-        const double ms = CpuMs() - beginn;
-        if (lauf == 0 || ms < schnellstes) schnellstes = ms;
-    }
-    return schnellstes;
+    TEreignisLage lage;
+    return SchnellsterLauf(messung.Schwerstes, lage, 5, [&uhr](TEreignisLage& l) {
+        l.Zugwahl.ZugwahlTimerTimer(l.Zustand, l.Fenster, uhr, l.Zufall);
+    });
 }
 
 // Nearest rank: the smallest value that at least p percent of the values do not exceed.
