@@ -10,12 +10,14 @@
 #include "core/typen.h"
 
 // libFuzzer keeps the input that made a check fail and reports it.
-#define FUZZ_PRUEFEN(bedingung)                                                                \
-    do {                                                                                       \
-        if (!(bedingung)) {                                                                    \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #bedingung); \
-            std::abort();                                                                      \
-        }                                                                                      \
+[[noreturn]] inline void FuzzFehlschlag(const char* datei, int zeile, const char* was) {
+    std::fprintf(stderr, "%s:%d: %s\n", datei, zeile, was);
+    std::abort();
+}
+
+#define FUZZ_PRUEFEN(bedingung)                                                            \
+    do {                                                                                   \
+        if (!(bedingung)) FuzzFehlschlag(__FILE__, __LINE__, "check failed: " #bedingung); \
     } while (0)
 
 // Any board: one byte per field, 0..5 a piece of Weiss, 6..11 of Schwarz

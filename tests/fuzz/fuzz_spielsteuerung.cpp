@@ -14,6 +14,7 @@
 #include "engine/zugerzeugung.h"
 #include "tests/fuzz/fuzz_pruefung.h"
 #include "tests/spiel_attrappe.h"
+#include "tests/spielverfolgung.h"
 
 namespace {
 
@@ -43,30 +44,6 @@ bool Aktiv(const TFensterAttrappe& f, E e) {
     return it == f.Aktiv.end() ? e != E::AufgebenButton : it->second;
 }
 
-bool Gleich(const TStellung& a, const TStellung& b) {
-    for (int z = 1; z <= Brettgroesse; ++z)
-        for (int s = 1; s <= Brettgroesse; ++s) {
-            const TFeld x = a(z, s), y = b(z, s);
-            if (x.Besitzer != y.Besitzer) return false;
-            if (x.Besitzer != ::Leer && (x.Form != y.Form || x.Groesse != y.Groesse)) return false;
-        }
-    return true;
-}
-
-TFigurenzahl Gezaehlt(const TStellung& stellung) {
-    TFigurenzahl zahl{0, 0};
-    for (int z = 1; z <= Brettgroesse; ++z)
-        for (int s = 1; s <= Brettgroesse; ++s)
-            if (stellung(z, s).Besitzer != ::Leer) ++zahl[stellung(z, s).Besitzer];
-    return zahl;
-}
-
-bool InListe(const TZugListe& liste, TZug zug) {
-    for (int i = 0; i < liste.Anzahl; ++i)
-        if (AlsZug(liste.Zuege[i]) == zug) return true;
-    return false;
-}
-
 enum class TArt { Start, Spielerklick, Computerzug, Sonst };
 
 }  // namespace
@@ -76,8 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const TSpielzustand& z = s.Steuerung.Zustand();
     TFensterAttrappe& f = s.Fenster;
     TLeser leser(daten, groesse);
-    std::int32_t summe = 0;  // the score recomputed from the moves played
-    bool unbewertetVerloren = false;
+    TSpielverfolgung verfolgung;
 
     for (int ereignis = 0; ereignis < 400 && !leser.Leer(); ++ereignis) {
         const TSpielzustand vorher = z;
@@ -142,33 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             TStellung start;
             Grundstellung(start);
             FUZZ_PRUEFEN(Gleich(z.Stellung, start));
-            summe = 0;
-            unbewertetVerloren = false;
+            verfolgung.NeuesSpiel();
         } else if (!Gleich(z.Stellung, vorher.Stellung)) {
             // The board changes only by one move of the side to move, in a running game.
-            FUZZ_PRUEFEN(vorher.SpielLaeuft);
             FUZZ_PRUEFEN(art == TArt::Spielerklick || art == TArt::Computerzug);
-            const TZug zug = z.LetzterZug;
-            FUZZ_PRUEFEN(ZugPruefen(vorher.Stellung, zug, vorher.AmZug, KeineMeldung()));
-            TStellung erwartet = vorher.Stellung;
-            ZugAusfuehren(erwartet, zug);
-            FUZZ_PRUEFEN(Gleich(z.Stellung, erwartet));
-            const bool computer = art == TArt::Computerzug;
-            FUZZ_PRUEFEN(computer == !vorher.SpielerAmZug());
-            if (computer) {
-                TZugListe liste;
-                if (vorher.Spielbewertung < -Grundlinienschwelle)
-                    GrundlinienSchlaegeErzeugen(vorher.Stellung, vorher.AmZug, liste);
-                else
-                    AlleZuegeErzeugen(vorher.Stellung, vorher.AmZug, liste);
-                FUZZ_PRUEFEN(InListe(liste, zug));
-            }
-            const std::int32_t d = ZugBewerten(vorher.Stellung, vorher.AmZug, zug);
-            if (!computer && vorher.Spielbewertung > Grundlinienschwelle &&
-                zug.NachZeile != Grundlinie(vorher.Spielerseite()))
-                unbewertetVerloren = true;  // shown, neither scored nor counted
-            else
-                summe += computer ? d : -d;
+            if (const char* fehler = verfolgung.Zug(vorher, z.Stellung, z.LetzterZug, art == TArt::Computerzug))
+                FuzzFehlschlag(__FILE__, __LINE__, fehler);
         } else if (art != TArt::Start) {
             FUZZ_PRUEFEN(z.Figurenzahl == vorher.Figurenzahl);
         }
@@ -181,10 +136,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             FUZZ_PRUEFEN(z.Spielbewertung == vorher.Spielbewertung);
         }
 
-        FUZZ_PRUEFEN(z.Spielbewertung == summe);
+        FUZZ_PRUEFEN(z.Spielbewertung == verfolgung.Summe);
         if (f.Panels.count(TStatusPanel::Bewertung))
-            FUZZ_PRUEFEN(f.Panels.at(TStatusPanel::Bewertung) == std::to_string(summe));
-        if (z.FigurenZeigen && !unbewertetVerloren) FUZZ_PRUEFEN(z.Figurenzahl == Gezaehlt(z.Stellung));
+            FUZZ_PRUEFEN(f.Panels.at(TStatusPanel::Bewertung) == std::to_string(verfolgung.Summe));
+        if (z.FigurenZeigen && !verfolgung.Unbewertet) FUZZ_PRUEFEN(z.Figurenzahl == Gezaehlt(z.Stellung));
 
         // At most one field marked, and exactly while a piece is selected.
         std::map<std::pair<int, int>, int> marken;

@@ -4,35 +4,8 @@
 
 #include "core/notation.h"
 #include "core/stellung.h"
-#include "core/zugpruefung.h"
-#include "engine/bewertung.h"
-#include "engine/zugerzeugung.h"
 
 namespace {
-
-bool Gleich(const TStellung& a, const TStellung& b) {
-    for (int z = 1; z <= Brettgroesse; ++z)
-        for (int s = 1; s <= Brettgroesse; ++s) {
-            const TFeld x = a(z, s), y = b(z, s);
-            if (x.Besitzer != y.Besitzer) return false;
-            if (x.Besitzer != Leer && (x.Form != y.Form || x.Groesse != y.Groesse)) return false;
-        }
-    return true;
-}
-
-TFigurenzahl Gezaehlt(const TStellung& stellung) {
-    TFigurenzahl zahl{0, 0};
-    for (int z = 1; z <= Brettgroesse; ++z)
-        for (int s = 1; s <= Brettgroesse; ++s)
-            if (stellung(z, s).Besitzer != Leer) ++zahl[stellung(z, s).Besitzer];
-    return zahl;
-}
-
-bool InListe(const TZugListe& liste, TZug zug) {
-    for (int i = 0; i < liste.Anzahl; ++i)
-        if (AlsZug(liste.Zuege[i]) == zug) return true;
-    return false;
-}
 
 QString Text(const TStellung& stellung, TSeite amZug) {
     return QString::fromStdString(StellungSchreiben(stellung, amZug));
@@ -95,37 +68,17 @@ void TAffenPruefung::Uebergang(TQuelle quelle) {
         AFFE_PRUEFEN(quelle != TQuelle::Computerzug);
         AFFE_PRUEFEN(Gleich(z.Stellung, start));
         AFFE_PRUEFEN(z.Zugzahl == 0 && z.AmZug == Weiss);
-        summe_ = 0;
-        unbewertet_ = false;
+        verfolgung_.NeuesSpiel();
         ++Spiele;
     } else if (!Gleich(z.Stellung, v.Stellung)) {
         // One move of the side to move, in a running game; the computer's only in its own event.
-        AFFE_PRUEFEN(v.SpielLaeuft);
         const TZug zug = z.LetzterZug;
-        AFFE_PRUEFEN(ZugPruefen(v.Stellung, zug, v.AmZug, KeineMeldung()));
-        TStellung erwartet = v.Stellung;
-        ZugAusfuehren(erwartet, zug);
-        AFFE_PRUEFEN(Gleich(z.Stellung, erwartet));
         const bool computer = quelle == TQuelle::Computerzug;
-        AFFE_PRUEFEN(computer == !v.SpielerAmZug());
+        if (const char* fehler = verfolgung_.Zug(v, z.Stellung, zug, computer)) Melden(QString::fromUtf8(fehler));
         // The mover's label shows the move, with the marks of a capture or a base-line move after it.
         const QLabel* label = computer ? form_.ZugLabel : form_.SpielerZugLabel;
         AFFE_PRUEFEN(label->text().startsWith(QString::fromStdString(ZugText(zug, false, false))));
-        if (computer) {
-            TZugListe liste;
-            if (v.Spielbewertung < -Grundlinienschwelle)
-                GrundlinienSchlaegeErzeugen(v.Stellung, v.AmZug, liste);
-            else
-                AlleZuegeErzeugen(v.Stellung, v.AmZug, liste);
-            AFFE_PRUEFEN(InListe(liste, zug));
-        } else {
-            ++Spielerzuege;
-        }
-        const std::int32_t wert = ZugBewerten(v.Stellung, v.AmZug, zug);
-        if (!computer && v.Spielbewertung > Grundlinienschwelle && zug.NachZeile != Grundlinie(v.Spielerseite()))
-            unbewertet_ = true;
-        else
-            summe_ += computer ? wert : -wert;
+        if (!computer) ++Spielerzuege;
     } else {
         AFFE_PRUEFEN(z.Figurenzahl == v.Figurenzahl);
     }
@@ -136,7 +89,7 @@ void TAffenPruefung::Uebergang(TQuelle quelle) {
         AFFE_PRUEFEN(form_.ZugLabel->text() == zugLabelVorher_);
         AFFE_PRUEFEN(form_.MeldungStatusBar->Panel(0)->text() == meldungVorher_);
     }
-    if (z.FigurenZeigen) AFFE_PRUEFEN(z.Spielbewertung == summe_);
+    if (z.FigurenZeigen) AFFE_PRUEFEN(z.Spielbewertung == verfolgung_.Summe);
 }
 
 void TAffenPruefung::Steuerung() {
@@ -145,7 +98,7 @@ void TAffenPruefung::Steuerung() {
     if (z.FigurenZeigen) {
         const TFigurenzahl gezaehlt = Gezaehlt(z.Stellung);
         AFFE_PRUEFEN(gezaehlt[Weiss] <= 12 && gezaehlt[Schwarz] <= 12);
-        if (!unbewertet_) AFFE_PRUEFEN(z.Figurenzahl == gezaehlt);
+        if (!verfolgung_.Unbewertet) AFFE_PRUEFEN(z.Figurenzahl == gezaehlt);
     }
     AFFE_PRUEFEN(!z.ErsterKlick || (z.SpielLaeuft && z.SpielerAmZug()));
 

@@ -13,6 +13,7 @@
 #include <map>
 
 #include "core/spielzustand.h"
+#include "tests/spielverfolgung.h"
 #include "ui/brunicform.h"
 #include "ui/tests/vergleichsbrett.h"
 
@@ -44,8 +45,7 @@ private:
     TSpielzustand vorher_;
     QString zugLabelVorher_;
     QString meldungVorher_;
-    std::int32_t summe_ = 0;   // the score recomputed from the moves played
-    bool unbewertet_ = false;  // a loss by a move that is shown but neither scored nor counted
+    TSpielverfolgung verfolgung_;
     TVergleichsbrett vergleich_;
     QString ereignis_;
     TQuelle quelle_ = TQuelle::Ereignis;
