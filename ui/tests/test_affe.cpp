@@ -95,17 +95,19 @@ class TestAffe : public QObject {
         return Ereignis(was + QStringLiteral(" at ") + Punkt(p));
     }
 
+    // Anywhere on the board and a few pixels past its edges.
+    void ZufallsBrettklick() {
+        const int kante = form->SpielFeldPaintBox->width();
+        BrettKlick({Zahl(-3, kante + 2), Zahl(-3, kante + 2)}, QStringLiteral("click on the board"));
+    }
+
     // A legal move of the human, clicked field by field; a random click on the board when none can be made.
     void Spielerzug() {
         const TSpielzustand& z = form->Zustand();
         TZugListe liste;
         if (z.SpielLaeuft && z.SpielerAmZug()) AlleZuegeErzeugen(z.Stellung, z.Spielerseite(), liste);
-        if (liste.Anzahl == 0) {
-            const int kante = form->SpielFeldPaintBox->width();
-            BrettKlick({Zahl(-3, kante + 2), Zahl(-3, kante + 2)}, QStringLiteral("click on the board"));
-            return;
-        }
-        // Half the time a capture if there is one: games last longer, and the human wins some.
+        if (liste.Anzahl == 0) return ZufallsBrettklick();
+        // Half the time a capture if there is one, so that games get further than random moves take them.
         std::vector<TListenZug> schlaege;
         for (int i = 0; i < liste.Anzahl; ++i) {
             const TListenZug& kandidat = liste.Zuege[static_cast<std::size_t>(i)];
@@ -220,11 +222,7 @@ class TestAffe : public QObject {
     void Schritt() {
         const int r = Zahl(0, 99);
         if (r < 30) return Spielerzug();
-        if (r < 40) {
-            const int kante = form->SpielFeldPaintBox->width();
-            BrettKlick({Zahl(-3, kante + 2), Zahl(-3, kante + 2)}, QStringLiteral("click on the board"));
-            return;
-        }
+        if (r < 40) return ZufallsBrettklick();
         if (r < 47) return Fensterklick();
         if (r < 52) return Knopf();
         if (r < 59) return Menuebefehl();
