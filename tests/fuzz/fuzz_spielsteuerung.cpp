@@ -4,14 +4,10 @@
 // every event the game's invariants are checked against a shadow kept here.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <string>
 
 #include "core/stellung.h"
-#include "core/zugpruefung.h"
-#include "engine/bewertung.h"
-#include "engine/zugerzeugung.h"
 #include "tests/fuzz/fuzz_pruefung.h"
 #include "tests/spiel_attrappe.h"
 #include "tests/spielverfolgung.h"
