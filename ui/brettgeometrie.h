@@ -1,0 +1,73 @@
+// Where the board's fields lie on the screen: the one translation between
+// pixels of the board and its rows and columns, for either orientation.
+// The board is a frame of 6 fields of edge FeldGroesse plus one pixel line;
+// the human's pieces always start at the bottom, so for Schwarz the board is
+// turned by half a turn.
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+
+#include "core/typen.h"
+
+// A field of the board: row and column 1..6 as the rules count them.
+struct TBrettfeld {
+    int Zeile;
+    int Spalte;
+
+    friend bool operator==(const TBrettfeld&, const TBrettfeld&) = default;
+};
+
+class TBrettGeometrie {
+public:
+    explicit TBrettGeometrie(int feldGroesse = 64, bool gedreht = false)
+        : feldGroesse_(feldGroesse), gedreht_(gedreht) {}
+
+    int FeldGroesse() const { return feldGroesse_; }
+    void FeldGroesseSetzen(int feldGroesse) { feldGroesse_ = feldGroesse; }
+    // Turned: the human plays Schwarz, row 6 and column F are at the top left.
+    bool Gedreht() const { return gedreht_; }
+    void GedrehtSetzen(bool gedreht) { gedreht_ = gedreht; }
+
+    // The edge of the whole board: 6 fields and the frame's outer line.
+    int BrettKante() const { return Brettgroesse * feldGroesse_ + 2; }
+
+    // Screen column and row (1..6 from the left and the top) of a field, and
+    // back: the same half turn both ways.
+    QPoint Bildschirmfeld(TBrettfeld feld) const {
+        return gedreht_ ? QPoint(7 - feld.Spalte, 7 - feld.Zeile) : QPoint(feld.Spalte, feld.Zeile);
+    }
+    TBrettfeld FeldAmBildschirm(QPoint bildschirmfeld) const {
+        return gedreht_ ? TBrettfeld{7 - bildschirmfeld.y(), 7 - bildschirmfeld.x()}
+                        : TBrettfeld{bildschirmfeld.y(), bildschirmfeld.x()};
+    }
+
+    // The field under a pixel of the board. A position between device pixels
+    // belongs to the pixel it lies in; the outermost pixel lines belong to no
+    // field and count as the nearest border field, so every pixel names one.
+    TBrettfeld FeldBei(QPointF pixel) const {
+        const auto achse = [this](double p) {
+            return std::clamp(static_cast<int>(std::floor(p)) / feldGroesse_ + 1, 1, Brettgroesse);
+        };
+        return FeldAmBildschirm(QPoint(achse(pixel.x()), achse(pixel.y())));
+    }
+
+    // The field's area between the grid lines: pixels (x-1)*F+1 .. x*F-1.
+    QRect Feldflaeche(TBrettfeld feld) const {
+        const QPoint b = Bildschirmfeld(feld);
+        return QRect((b.x() - 1) * feldGroesse_ + 1, (b.y() - 1) * feldGroesse_ + 1, feldGroesse_ - 1,
+                     feldGroesse_ - 1);
+    }
+    // The centre the pieces are drawn around.
+    QPoint Mitte(TBrettfeld feld) const {
+        const QPoint b = Bildschirmfeld(feld);
+        return QPoint(b.x() * feldGroesse_ - feldGroesse_ / 2, b.y() * feldGroesse_ - feldGroesse_ / 2);
+    }
+
+private:
+    int feldGroesse_;
+    bool gedreht_;
+};
