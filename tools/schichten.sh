@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Checks that every layer includes only the layers below it:
+#   core/    the rules            -> core/
+#   engine/  the computer's play  -> core/, engine/
+#   spiel/   the game             -> core/, engine/, spiel/
+#   ui/      the windows          -> all of the above and ui/
+# and that nothing below ui/ includes Qt. Fails with the offending lines.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+erlaubt() {
+    case "$1" in
+        core) echo "core" ;;
+        engine) echo "core|engine" ;;
+        spiel) echo "core|engine|spiel" ;;
+        ui) echo "core|engine|spiel|ui" ;;
+    esac
+}
+
+fehler=0
+for schicht in core engine spiel ui; do
+    [ -d "$schicht" ] || continue
+    muster="$(erlaubt "$schicht")"
+    # Project includes are written from the root: "layer/file.h". A layer's own
+    # tests (its tests/ folder) may also use the shared test helpers and moc's output.
+    while IFS= read -r zeile; do
+        echo "layer $schicht may not include: $zeile"
+        fehler=1
+    done < <(grep -rnE '^\s*#\s*include\s*"' "$schicht" --include='*.h' --include='*.cpp' |
+        grep -vE "#\s*include\s*\"($muster)/" |
+        grep -vE "^$schicht/tests/[^:]*:[0-9]+:\s*#\s*include\s*\"(tests/|[^/\"]*\.moc\")" || true)
+    if [ "$schicht" != ui ]; then
+        while IFS= read -r zeile; do
+            echo "layer $schicht may not use Qt: $zeile"
+            fehler=1
+        done < <(grep -rnE '^\s*#\s*include\s*<Q' "$schicht" --include='*.h' --include='*.cpp' || true)
+    fi
+done
+# Below the windows nothing knows them: the game speaks of fields, moves and
+# turns, never of the controls, pixels, cursors or timers that show them.
+while IFS= read -r zeile; do
+    echo "names a part of the window: $zeile"
+    fehler=1
+done < <(grep -rnE '(Button|MenuItem|PaintBox|Label|Panel|Cursor|Timer|Pixel|Widget)' core engine spiel \
+    --include='*.h' --include='*.cpp' 2>/dev/null || true)
+[ "$fehler" -eq 0 ] && echo "layers: every include runs downward"
+exit "$fehler"
