@@ -5,7 +5,7 @@ set -euo pipefail
 
 # clang-format and clang-tidy of one version, called by their versioned names.
 pakete=(g++ cmake make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
-    dpkg-dev file desktop-file-utils appstream clang-format-14 clang-tidy-14)
+    dpkg-dev file desktop-file-utils appstream lintian clang-format-14 clang-tidy-14)
 # The fuzz targets: Debian's clang 14 and its runtime libraries, which hold libFuzzer.
 pakete+=(clang-14 libclang-rt-14-dev)
 

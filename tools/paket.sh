@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured build directory and checks it:
-# the files a desktop needs are in it, its dependencies are filled in, and the
-# menu entry and the AppStream metadata pass their validators.
+# the files a desktop needs are in it, its dependencies are filled in, the
+# menu entry and the AppStream metadata pass their validators, the changelog
+# describes this version, and lintian finds no error and no warning.
 # Usage: bash tools/paket.sh BUILD_DIR
 set -euo pipefail
 dir="$(realpath "${1:?usage: paket.sh BUILD_DIR}")"
@@ -14,19 +15,22 @@ echo "== $(basename "$deb"): $(du -k "$deb" | cut -f1) KiB"
 fehler=0
 inhalt="$(dpkg-deb -c "$deb" | awk '{print $6}')"
 for datei in \
-    ./usr/bin/morvex \
+    ./usr/games/morvex \
     ./usr/share/applications/io.github.morvex.Morvex.desktop \
     ./usr/share/metainfo/io.github.morvex.Morvex.metainfo.xml \
     ./usr/share/icons/hicolor/32x32/apps/morvex.png \
-    ./usr/share/icons/hicolor/scalable/apps/morvex.svg; do
+    ./usr/share/icons/hicolor/scalable/apps/morvex.svg \
+    ./usr/share/man/man6/morvex.6.gz \
+    ./usr/share/doc/morvex/changelog.gz \
+    ./usr/share/doc/morvex/copyright; do
     if ! grep -qxF "$datei" <<< "$inhalt"; then
         echo "missing in the package: $datei"
         fehler=1
     fi
 done
-# Only the program and its desktop files: no test or bench programs, no headers.
-fremd="$(grep -v -e '/$' -e '^./usr/bin/morvex$' -e '^./usr/share/\(applications\|metainfo\|icons\)/' \
-    -e '^./usr/share/doc/' <<< "$inhalt" || true)"
+# Only the program, its desktop files and its documentation: no test or bench programs, no headers.
+fremd="$(grep -v -e '/$' -e '^./usr/games/morvex$' -e '^./usr/share/\(applications\|metainfo\|icons\)/' \
+    -e '^./usr/share/man/man6/morvex\.6\.gz$' -e '^./usr/share/doc/morvex/' <<< "$inhalt" || true)"
 if [ -n "$fremd" ]; then
     echo "unexpected in the package:"
     echo "$fremd"
@@ -51,7 +55,31 @@ if ! file "$symbol" | grep -q "PNG image data, 32 x 32"; then
     fehler=1
 fi
 desktop-file-validate "$entpackt/usr/share/applications/io.github.morvex.Morvex.desktop" || fehler=1
-appstreamcli validate --no-net "$entpackt/usr/share/metainfo/io.github.morvex.Morvex.metainfo.xml" || fehler=1
+metainfo="$entpackt/usr/share/metainfo/io.github.morvex.Morvex.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" || fehler=1
+
+# The changelog's newest entry is this version, and the metadata's release is of its day.
+zcat "$entpackt/usr/share/doc/morvex/changelog.gz" > "$entpackt/changelog"
+version="$(dpkg-deb -f "$deb" Version)"
+eintrag="$(dpkg-parsechangelog -l "$entpackt/changelog" -S Version)"
+if [ "$eintrag" != "$version" ]; then
+    echo "the changelog's newest entry is $eintrag, the package's version $version"
+    fehler=1
+fi
+tag="$(date -u -d "$(dpkg-parsechangelog -l "$entpackt/changelog" -S Date)" +%F)"
+if ! grep -q "<release version=\"$version\" date=\"$tag\"/>" "$metainfo"; then
+    echo "the metadata has no release $version of $tag, the changelog's date"
+    fehler=1
+fi
+
+# Debian's own check of a package. Any override in paket/ says why.
+if ! command -v lintian > /dev/null; then
+    echo "lintian is missing: bash tools/deps.sh installs it"
+    fehler=1
+elif ! lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2); then
+    echo "lintian found errors or warnings"
+    fehler=1
+fi
 
 if [ "$fehler" -ne 0 ]; then
     echo "package check failed"
