@@ -7,6 +7,8 @@ set -euo pipefail
 # headers only switch its accessibility on in a test that runs without a screen reader.
 pakete=(g++ cmake make qt6-base-dev qt6-base-private-dev libgtest-dev libbenchmark-dev fonts-liberation2
     fonts-dejavu-core dpkg-dev file desktop-file-utils appstream clang-format-14 clang-tidy-14)
+# The check over the real AT-SPI bus (tools/atspi_pruefung.sh): an X server, keys, the buses and pyatspi.
+pakete+=(xvfb xdotool at-spi2-core python3-pyatspi dbus-daemon)
 # The fuzz targets: Debian's clang 14 and its runtime libraries, which hold libFuzzer.
 pakete+=(clang-14 libclang-rt-14-dev)
 
