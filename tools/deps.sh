@@ -3,9 +3,12 @@
 # those that are missing, so a prepared machine is not touched.
 set -euo pipefail
 
-# clang-format and clang-tidy of one version, called by their versioned names.
-pakete=(g++ cmake make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core
-    dpkg-dev file desktop-file-utils appstream lintian clang-format-14 clang-tidy-14)
+# clang-format and clang-tidy of one version, called by their versioned names. Qt's private
+# headers only switch its accessibility on in a test that runs without a screen reader.
+pakete=(g++ cmake make qt6-base-dev qt6-base-private-dev libgtest-dev libbenchmark-dev fonts-liberation2
+    fonts-dejavu-core dpkg-dev file desktop-file-utils appstream lintian clang-format-14 clang-tidy-14)
+# The check over the real AT-SPI bus (tools/atspi_pruefung.sh): an X server, keys, the buses and pyatspi.
+pakete+=(xvfb xdotool at-spi2-core python3-pyatspi dbus-daemon)
 # The fuzz targets: Debian's clang 14 and its runtime libraries, which hold libFuzzer.
 pakete+=(clang-14 libclang-rt-14-dev)
 

@@ -20,6 +20,8 @@ bauen_und_testen() {
 }
 
 bauen_und_testen build/test-release -DCMAKE_BUILD_TYPE=Release
+# What a screen reader is told, over the real AT-SPI bus under Xvfb.
+bash tools/atspi_pruefung.sh build/test-release
 bash tools/lint.sh build/test-release
 bash tools/paket.sh build/test-release
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

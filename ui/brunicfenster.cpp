@@ -1,18 +1,10 @@
 // The main window's side of the game control's window interface (TFenster):
 // texts, enabled states, the board's cursor and the timers, reached by name.
-#include <QAccessible>
-
 #include "ui/brunicform.h"
 
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-// Screen readers announce a label or panel whose text changed: the computer's move, a message.
-void AenderungMelden(QLabel* label) {
-    QAccessibleEvent ereignis(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&ereignis);
-}
 
 }  // namespace
 
@@ -40,12 +32,11 @@ void TBrunicForm::LabelSetzen(TLabel label, const std::string& text) {
     QLabel* ziel = Beschriftung(label);
     ziel->setText(Text(text));
     ziel->adjustSize();
-    AenderungMelden(ziel);
 }
 
 void TBrunicForm::PanelSetzen(TStatusPanel panel, const std::string& text) {
+    // A label tells screen readers itself when its text really changes.
     MeldungStatusBar->PanelTextSetzen(static_cast<int>(panel), Text(text));
-    AenderungMelden(MeldungStatusBar->Panel(static_cast<int>(panel)));
 }
 
 void TBrunicForm::Aktivieren(TSteuerelement element, bool aktiv) {

@@ -89,6 +89,7 @@ TBrunicForm::TBrunicForm(QWidget* eltern) : QMainWindow(eltern), steuerung_(*thi
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     FormCreate();
+    ZugangEinrichten();
 
     adjustSize();
     if (const QScreen* bildschirm = screen())

@@ -17,6 +17,7 @@
 #include "core/fenster.h"
 #include "core/spielsteuerung.h"
 #include "core/uhr.h"
+#include "ui/ansage.h"
 #include "ui/brettansicht.h"
 #include "ui/brettfokus.h"
 #include "ui/statusleiste.h"
@@ -59,6 +60,9 @@ public:
     void SpielfeldrotgruenMenuItemClick();
     void FigurenschwarzweissMenuItemClick();
     void FigurenrotgruenMenuItemClick();
+
+    // Screen readers: announces both clocks and the score (the key Z).
+    void ZeitenAnsagen();
 
     TStatusleiste* MeldungStatusBar;
     QFrame* Panel1;
@@ -104,6 +108,9 @@ public:
     TZeitgeber* CompZugEndeTimer;
     TZeitgeber* ZugwahlTimer;
 
+    // What a screen reader is to speak at once, wherever the focus is.
+    TAnsager Ansager{*this};
+
 protected:
     // Closing the main window ends the program, whatever other window is open.
     void closeEvent(QCloseEvent* ereignis) override;
@@ -113,6 +120,7 @@ private:
     void MenueAnlegen();
     void TimerAnlegen();
     void FormCreate();
+    void ZugangEinrichten();
 
     QLabel* Beschriftung(TLabel label) const;
     TZeitgeber* Zeitgeber(TTimer timer) const;

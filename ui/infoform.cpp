@@ -1,5 +1,7 @@
 #include "ui/infoform.h"
 
+#include <QShortcut>
+
 #include "ui/bilder.h"
 #include "ui/farben.h"
 #include "ui/schriften.h"
@@ -17,6 +19,9 @@ QLabel* ZeileAnlegen(QWidget* eltern, const QString& name, int links, int oben, 
     label->setPalette(palette);
     label->move(links, oben);
     label->adjustSize();
+    // Tab walks the lines, so that a screen reader reads each one.
+    label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    label->setFocusPolicy(Qt::StrongFocus);
     return label;
 }
 
@@ -63,6 +68,8 @@ TInfoForm::TInfoForm(QWidget* eltern) : QWidget(eltern) {
     // Counts from the window's creation, whether it is shown or not.
     EndeTimer = new TZeitgeber(this, QStringLiteral("EndeTimer"), true, 10000);
     connect(EndeTimer, &TZeitgeber::OnTimer, this, &TInfoForm::EndeTimerTimer);
+    // The window has no button: Escape closes it as its close box does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void TInfoForm::EndeTimerTimer() {

@@ -1,5 +1,6 @@
 #include "ui/regelform.h"
 
+#include <QShortcut>
 #include <QStyle>
 #include <array>
 #include <string_view>
@@ -82,19 +83,21 @@ QString Absaetze(const std::array<std::string_view, N>& zeilen) {
     return absaetze.join(QLatin1Char('\n'));
 }
 
-QTextEdit* TextAnlegen(QWidget* eltern, const QString& name, const QString& text, bool aktiv, bool sichtbar) {
+QTextEdit* TextAnlegen(QWidget* eltern, const QString& name, const QString& text, bool eingabe, bool sichtbar) {
     auto* edit = new QTextEdit(eltern);
     edit->setObjectName(name);
     edit->setGeometry(4, 6, 315, 349);
     edit->setFont(MsSansSerif(13));
     edit->setAcceptRichText(false);
     edit->setPlainText(text);
-    edit->setEnabled(aktiv);
-    // The texts that take no input are still meant to be read: no greyed-out text.
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
-    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
-    edit->setPalette(palette);
+    if (!eingabe) {
+        // Takes no input but is meant to be read, also with the keys and a screen reader:
+        // Tab reaches it, the arrow keys move the caret through it, and Tab leaves it again.
+        edit->setReadOnly(true);
+        edit->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        edit->setFocusPolicy(Qt::StrongFocus);
+        edit->setTabChangesFocus(true);
+    }
     edit->setVisible(sichtbar);
     return edit;
 }
@@ -123,9 +126,15 @@ TRegelForm::TRegelForm(QWidget* eltern) : QWidget(eltern) {
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(221, 368, 89, 25);
     setTabOrder(BitBtn1, RegelTabControl->Reiterleiste());
+    // The shown text follows its tab; the hidden ones are skipped.
+    setTabOrder(RegelTabControl->Reiterleiste(), RegelRichEdit);
+    setTabOrder(RegelRichEdit, HinweiseRichEdit);
+    setTabOrder(HinweiseRichEdit, SteuerungRichEdit);
 
     connect(RegelTabControl, &TReiterfeld::OnChange, this, &TRegelForm::RegelTabControlChange);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the window like the button, from any control in it.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void TRegelForm::RegelTabControlChange() {

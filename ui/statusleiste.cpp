@@ -1,12 +1,28 @@
 #include "ui/statusleiste.h"
 
+#include <QAccessibleWidget>
+
 namespace {
+
 constexpr int Abstand = 2;  // between two panels, and above them
+
+// Screen readers find the status bar by its role ("read status bar" in Orca); its panels are its children.
+QAccessibleInterface* StatusleistenFabrik(const QString&, QObject* objekt) {
+    auto* leiste = qobject_cast<TStatusleiste*>(objekt);
+    return leiste ? new QAccessibleWidget(leiste, QAccessible::StatusBar) : nullptr;
 }
+
+}  // namespace
 
 TStatusleiste::TStatusleiste(QWidget* eltern, const QString& name, const std::vector<TPanelVorgabe>& panels)
     : QWidget(eltern) {
+    static const bool zugangEingerichtet = [] {
+        QAccessible::installFactory(StatusleistenFabrik);
+        return true;
+    }();
+    (void)zugangEingerichtet;
     setObjectName(name);
+    setAccessibleName(QStringLiteral("Statuszeile"));
     for (const TPanelVorgabe& vorgabe : panels) {
         auto* panel = new QLabel(this);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);

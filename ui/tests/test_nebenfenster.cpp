@@ -80,9 +80,9 @@ private slots:
         QCOMPARE(f.BitBtn1->geometry(), QRect(221, 368, 89, 25));
         QVERIFY(!f.BitBtn1->icon().isNull());
 
-        // Only the "Steuerung" text takes input.
-        QVERIFY(!f.RegelRichEdit->isEnabled());
-        QVERIFY(!f.HinweiseRichEdit->isEnabled());
+        // Only the "Steuerung" text takes input; the others are read-only but enabled, so never greyed out.
+        QVERIFY(f.RegelRichEdit->isEnabled() && f.RegelRichEdit->isReadOnly());
+        QVERIFY(f.HinweiseRichEdit->isEnabled() && f.HinweiseRichEdit->isReadOnly());
         QVERIFY(f.SteuerungRichEdit->isEnabled() && !f.SteuerungRichEdit->isReadOnly());
         for (QTextEdit* edit : {f.RegelRichEdit, f.HinweiseRichEdit, f.SteuerungRichEdit}) {
             QCOMPARE(edit->parentWidget(), f.RegelTabControl);
@@ -145,6 +145,69 @@ private slots:
         QCOMPARE(f.RegelTabControl->TabIndex(), 2);
         QVERIFY(f.SteuerungRichEdit->isVisible());
         QVERIFY(f.SteuerungRichEdit->toPlainText().endsWith(QStringLiteral("mal). Notiz")));
+    }
+
+    // The texts that take no input are read with the keys: Tab from the tabs reaches the shown
+    // text, typing changes nothing, and Tab leaves it for the close button.
+    void RegeltexteMitTabErreichbar_data() {
+        QTest::addColumn<int>("reiter");
+        QTest::newRow("Das Spiel") << 0;
+        QTest::newRow("Zu Morvex") << 1;
+    }
+
+    void RegeltexteMitTabErreichbar() {
+        QFETCH(int, reiter);
+        Haupt().RegelnMenuItem->trigger();
+        TRegelForm& f = Regeln();
+        QTRY_COMPARE(QApplication::activeWindow(), &f);
+        QTabBar* leiste = f.RegelTabControl->Reiterleiste();
+        leiste->setCurrentIndex(reiter);
+        QTextEdit* text = reiter == 0 ? f.RegelRichEdit : f.HinweiseRichEdit;
+        const QString vorher = text->toPlainText();
+        leiste->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(leiste, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), text);
+        QTest::keyClicks(text, QStringLiteral("xy"));
+        QTest::keyClick(text, Qt::Key_Down);
+        QTest::keyClick(text, Qt::Key_Return);
+        QCOMPARE(text->toPlainText(), vorher);
+        QTest::keyClick(text, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.BitBtn1);
+    }
+
+    // Escape closes the rules and the about window from whichever control has the focus.
+    void EscapeSchliesst_data() {
+        QTest::addColumn<bool>("regeln");
+        QTest::newRow("Regeln") << true;
+        QTest::newRow("Info") << false;
+    }
+
+    void EscapeSchliesst() {
+        QFETCH(bool, regeln);
+        QAction* befehl = regeln ? Haupt().RegelnMenuItem : Haupt().InfoMenuItem;
+        QWidget* fenster = regeln ? static_cast<QWidget*>(&Regeln()) : static_cast<QWidget*>(&Info());
+        befehl->trigger();
+        QTRY_COMPARE(QApplication::activeWindow(), fenster);
+        QWidget* fokus = regeln ? static_cast<QWidget*>(Regeln().RegelRichEdit) : Info().Label7;
+        fokus->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), fokus);
+        QTest::keyClick(fokus, Qt::Key_Escape);
+        QVERIFY(!fenster->isVisible());
+        // Only hidden: shown again it is the same window.
+        befehl->trigger();
+        QVERIFY(fenster->isVisible());
+    }
+
+    // The about window has no control but its lines: Tab walks them top to bottom for a screen reader.
+    void InfozeilenMitTabLesbar() {
+        TInfoForm& f = Info();
+        QTRY_COMPARE(QApplication::activeWindow(), &f);
+        f.Label1->setFocus(Qt::TabFocusReason);
+        for (QLabel* zeile : {f.Label2, f.Label4, f.Label3, f.Label7, f.Label5, f.Label6, f.Label1}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), zeile);
+            QCOMPARE(QAccessible::queryAccessibleInterface(zeile)->text(QAccessible::Name), zeile->text());
+        }
     }
 
     // "Info" and "Regeln" bring a window that is already shown to the front; no second one opens.

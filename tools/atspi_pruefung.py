@@ -1,0 +1,222 @@
+#!/usr/bin/python3
+"""Plays a short keyboard game in the running program over the real AT-SPI bus
+and checks what a screen reader is told.
+
+Run by tools/atspi_pruefung.sh, which provides the X server, the session bus
+and the accessibility bus. Records every AT-SPI event of the program, prints
+the counts by kind, the announcements in their order, and fails when an
+expected announcement is missing, a clock sends an event, or the status bar
+cannot be found by its role.
+"""
+
+import argparse
+import collections
+import json
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAMM = "morvex"
+
+# Screen columns and rows of the focus field, 1..6 from the left and the top; it starts on the bottom left.
+START_FELD = (1, 6)
+
+# The player's moves as screen fields (column, row), "weiss" at the bottom: C2-C3, the triangle B2 straight
+# ahead (refused: triangles move diagonally), D2-D3. The computer's replies never reach row 3 by then.
+ZUEGE = [((3, 5), (3, 4)), ((2, 5), (2, 4)), ((4, 5), (4, 4))]
+
+# Announcements the game must bring, as regular expressions, in any order: the key Z during the game
+# and after the resign.
+ERWARTET = [r"^Spieler \d\d:\d\d, Computer \d\d:\d\d, Bewertung -?\d+$"]
+
+
+class Mitschrift:
+    """The program's AT-SPI events, in their order."""
+
+    def __init__(self):
+        self.ereignisse = []
+
+    def __call__(self, ereignis):
+        try:
+            if ereignis.host_application is None or ereignis.host_application.name != PROGRAMM:
+                return
+            quelle = ereignis.source
+            rolle, name = quelle.getRoleName(), quelle.name
+        except Exception:  # a source gone before we asked
+            rolle, name = "?", "?"
+        self.ereignisse.append({"zeit": time.monotonic(), "art": ereignis.type, "rolle": rolle, "name": name,
+                                "detail1": ereignis.detail1})
+
+    def ansagen(self):
+        return [e["name"] for e in self.ereignisse
+                if e["art"].startswith("object:state-changed:showing") and e["rolle"] == "notification"
+                and e["detail1"] == 1]
+
+    def fokus(self):
+        fokussiert = [e for e in self.ereignisse if e["art"].startswith("object:state-changed:focused")
+                      and e["detail1"] == 1]
+        return fokussiert[-1] if fokussiert else None
+
+
+def taste(*tasten):
+    subprocess.run(["xdotool", "key", "--delay", "60", *tasten], check=True)
+
+
+def programm_finden():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == PROGRAMM:
+            return app
+    return None
+
+
+def rolle_finden(wurzel, rolle):
+    return pyatspi.findDescendant(wurzel, lambda o: o is not None and o.getRoleName() == rolle)
+
+
+class Spiel:
+    """The keyboard game as a list of steps, each run from the GLib loop after a pause."""
+
+    def __init__(self, mitschrift, dauer):
+        self.mitschrift = mitschrift
+        self.dauer = dauer
+        self.feld = START_FELD
+        self.schritte = []
+        self.fehler = []
+
+    def zum_feld(self, ziel):
+        tasten = []
+        x, y = self.feld
+        tasten += ["Right"] * max(0, ziel[0] - x) + ["Left"] * max(0, x - ziel[0])
+        tasten += ["Down"] * max(0, ziel[1] - y) + ["Up"] * max(0, y - ziel[1])
+        self.feld = ziel
+        return tasten + ["Return"]
+
+    def fokus_auf(self, rollen, versuche=8):
+        # Tab until one of the roles has the focus; the order of the buttons depends on which are enabled.
+        for _ in range(versuche):
+            fokus = self.mitschrift.fokus()
+            if fokus and fokus["rolle"] in rollen:
+                return True
+            taste("Tab")
+            schlafen(0.4)
+        self.fehler.append(f"Tab never reached a {' or '.join(rollen)}")
+        return False
+
+    def spielen(self):
+        beginn = time.monotonic()
+        taste("Escape")  # the about window, shown at start
+        schlafen(1.0)
+        fenster = subprocess.run(["xdotool", "search", "--name", "^Morvex$"], capture_output=True, text=True)
+        kennung = fenster.stdout.split()[0] if fenster.stdout.split() else None
+        if kennung:
+            subprocess.run(["xdotool", "windowfocus", "--sync", kennung], check=False)
+        schlafen(1.0)
+        self.fokus_auf(("push button",))
+        taste("space")  # "weiss", the first button in the tab order
+        schlafen(1.0)
+        if self.fokus_auf(("table", "table cell")):
+            for von, nach in ZUEGE:
+                taste(*self.zum_feld(von))
+                schlafen(0.5)
+                taste(*self.zum_feld(nach))
+                schlafen(3.0)  # the computer's answer
+            taste("z")
+            schlafen(1.0)
+        # The rest of the span: the clocks run while nobody touches anything.
+        schlafen(max(0.0, self.dauer - (time.monotonic() - beginn) - 4.0))
+        self.aufgeben()
+        schlafen(1.5)
+        taste("z")
+        schlafen(1.5)
+
+    def aufgeben(self):
+        for _ in range(8):
+            fokus = self.mitschrift.fokus()
+            if fokus and fokus["rolle"] == "push button" and fokus["name"] == "Aufgeben":
+                taste("space")
+                return
+            taste("Tab")
+            schlafen(0.4)
+        self.fehler.append("Tab never reached Aufgeben")
+
+
+def schlafen(sekunden):
+    """Waits while the AT-SPI events keep coming in."""
+    ende = time.monotonic() + sekunden
+    kontext = GLib.MainContext.default()
+    while time.monotonic() < ende:
+        while kontext.pending():
+            kontext.iteration(False)
+        time.sleep(0.01)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("programm", help="the morvex binary")
+    parser.add_argument("--dauer", type=float, default=20.0, help="seconds of play (default 20)")
+    parser.add_argument("--erwartet", action="append", default=[],
+                        help="one more regular expression an announcement must match; may be repeated")
+    parser.add_argument("--nur-zaehlen", action="store_true", help="record and count, check nothing")
+    parser.add_argument("--json", help="write the recorded events to this file")
+    args = parser.parse_args()
+
+    mitschrift = Mitschrift()
+    pyatspi.Registry.registerEventListener(mitschrift, "object", "focus", "window")
+    prozess = subprocess.Popen([args.programm])
+    try:
+        for _ in range(100):
+            schlafen(0.1)
+            if programm_finden():
+                break
+        app = programm_finden()
+        if not app:
+            print("the program never appeared on the AT-SPI bus", file=sys.stderr)
+            return 1
+        schlafen(1.0)
+        spiel = Spiel(mitschrift, args.dauer)
+        beginn = len(mitschrift.ereignisse)
+        spiel.spielen()
+        statusleiste = rolle_finden(app, "status bar")
+        statusleiste_kinder = statusleiste.childCount if statusleiste else 0
+    finally:
+        prozess.terminate()
+        prozess.wait(timeout=10)
+    pyatspi.Registry.deregisterEventListener(mitschrift, "object", "focus", "window")
+
+    ereignisse = mitschrift.ereignisse[beginn:]
+    if args.json:
+        with open(args.json, "w", encoding="utf-8") as datei:
+            json.dump(ereignisse, datei, ensure_ascii=False, indent=1)
+    zaehler = collections.Counter((e["art"], e["rolle"]) for e in ereignisse)
+    print(f"{len(ereignisse)} events in {args.dauer:.0f} s of play:")
+    for (art, rolle), anzahl in zaehler.most_common():
+        print(f"  {anzahl:5d}  {art}  [{rolle}]")
+    uhren = [e for e in ereignisse if re.fullmatch(r"\d\d:\d\d", e["name"] or "")
+             and e["art"].startswith("object:property-change:accessible-name")]
+    print(f"clock label events: {len(uhren)}")
+    print("announcements:")
+    for text in mitschrift.ansagen():
+        print(f"  {text}")
+    print(f"status bar: {'found' if statusleiste else 'missing'}, {statusleiste_kinder} panels")
+
+    if args.nur_zaehlen:
+        return 0
+    fehler = list(spiel.fehler)
+    if uhren:
+        fehler.append(f"the clocks sent {len(uhren)} events")
+    if not statusleiste:
+        fehler.append("no object with the status-bar role")
+    for muster in ERWARTET + args.erwartet:
+        if not any(re.search(muster, text) for text in mitschrift.ansagen()):
+            fehler.append(f"no announcement matches {muster!r}")
+    for text in fehler:
+        print(f"FAILED: {text}", file=sys.stderr)
+    return 1 if fehler else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,196 @@
+// What screen readers are told: the events Qt hands to the accessibility
+// bridge, seen through an update handler.
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QtTest>
+
+#include "ui/brunicform.h"
+
+namespace {
+
+struct TEreignis {
+    QAccessible::Event Art;
+    QObject* Objekt;
+    QAccessible::Role Rolle;
+    QString Name;
+};
+
+std::vector<TEreignis> ereignisse;
+
+void Mitschreiben(QAccessibleEvent* ereignis) {
+    QAccessibleInterface* zugang = ereignis->accessibleInterface();
+    ereignisse.push_back({ereignis->type(), ereignis->object(), zugang ? zugang->role() : QAccessible::NoRole,
+                          zugang ? zugang->text(QAccessible::Name) : QString()});
+}
+
+QString Name(QObject* objekt) { return QAccessible::queryAccessibleInterface(objekt)->text(QAccessible::Name); }
+
+enum class TAnzeige { ZugLabel, SpielerZugLabel, SpielerZeitLabel, ComputerZeitLabel, Meldung, Bewertung };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TAnzeige)
+
+class TestZugang : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TBrunicForm> form;
+
+    std::vector<TEreignis> Ereignisse(QAccessible::Event art) const {
+        std::vector<TEreignis> treffer;
+        for (const TEreignis& e : ereignisse)
+            if (e.Art == art) treffer.push_back(e);
+        return treffer;
+    }
+
+    QLabel* Anzeige(TAnzeige anzeige) const {
+        switch (anzeige) {
+            case TAnzeige::ZugLabel: return form->ZugLabel;
+            case TAnzeige::SpielerZugLabel: return form->SpielerZugLabel;
+            case TAnzeige::SpielerZeitLabel: return form->SpielerZeitLabel;
+            case TAnzeige::ComputerZeitLabel: return form->ComputerZeitLabel;
+            case TAnzeige::Meldung: return form->MeldungStatusBar->Panel(0);
+            case TAnzeige::Bewertung: return form->MeldungStatusBar->Panel(1);
+        }
+        return nullptr;
+    }
+    // Through the window interface, as the game sets them.
+    void Setzen(TAnzeige anzeige, const std::string& text) {
+        switch (anzeige) {
+            case TAnzeige::ZugLabel: form->LabelSetzen(TLabel::ZugLabel, text); break;
+            case TAnzeige::SpielerZugLabel: form->LabelSetzen(TLabel::SpielerZugLabel, text); break;
+            case TAnzeige::SpielerZeitLabel: form->LabelSetzen(TLabel::SpielerZeitLabel, text); break;
+            case TAnzeige::ComputerZeitLabel: form->LabelSetzen(TLabel::ComputerZeitLabel, text); break;
+            case TAnzeige::Meldung: form->PanelSetzen(TStatusPanel::Meldung, text); break;
+            case TAnzeige::Bewertung: form->PanelSetzen(TStatusPanel::Bewertung, text); break;
+        }
+    }
+
+private slots:
+    // Offscreen no screen reader asks for accessibility, so Qt drops every event before
+    // the handler sees it; the public API has no switch for this.
+    void initTestCase() {
+        QPlatformAccessibility* zugang = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(zugang);
+        zugang->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
+
+    void init() {
+        form = std::make_unique<TBrunicForm>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        ereignisse.clear();
+        QAccessible::installUpdateHandler(Mitschreiben);
+    }
+
+    void cleanup() {
+        QAccessible::installUpdateHandler(nullptr);
+        form.reset();
+    }
+
+    // A running clock is read on demand and tells nobody about its ticks.
+    void UhrSchweigtEineSekundeLang() {
+        form->SpielerStartButton->click();
+        const QString vorher = form->SpielerZeitLabel->text();
+        ereignisse.clear();
+        QTest::qWait(1150);
+        QVERIFY(form->SpielerZeitLabel->text() != vorher);
+        QCOMPARE(ereignisse.size(), 0u);
+        QCOMPARE(Name(form->SpielerZeitLabel), form->SpielerZeitLabel->text());
+    }
+
+    // A label that changes its text sends one event; the same text again, or a clock, none.
+    void AenderungMeldetSichEinmal_data() {
+        QTest::addColumn<TAnzeige>("anzeige");
+        QTest::addColumn<int>("ereignisse");
+        QTest::newRow("computer's move") << TAnzeige::ZugLabel << 1;
+        QTest::newRow("player's move") << TAnzeige::SpielerZugLabel << 1;
+        QTest::newRow("message") << TAnzeige::Meldung << 1;
+        QTest::newRow("score") << TAnzeige::Bewertung << 1;
+        QTest::newRow("player's clock") << TAnzeige::SpielerZeitLabel << 0;
+        QTest::newRow("computer's clock") << TAnzeige::ComputerZeitLabel << 0;
+    }
+
+    void AenderungMeldetSichEinmal() {
+        QFETCH(TAnzeige, anzeige);
+        QFETCH(int, ereignisse);
+        QLabel* label = Anzeige(anzeige);
+        Setzen(anzeige, "12:34");
+        QCOMPARE(static_cast<int>(::ereignisse.size()), ereignisse);
+        for (const TEreignis& e : ::ereignisse) {
+            QCOMPARE(e.Art, QAccessible::NameChanged);
+            QCOMPARE(e.Objekt, label);
+            QCOMPARE(e.Name, QStringLiteral("12:34"));
+        }
+        ::ereignisse.clear();
+        Setzen(anzeige, "12:34");
+        QCOMPARE(::ereignisse.size(), 0u);
+        QCOMPARE(Name(label), QStringLiteral("12:34"));
+    }
+
+    // The banner written again at the start of a game and after each move is no news.
+    void UnveraenderteMeldungSchweigt() {
+        const QString banner = form->MeldungStatusBar->Panel(0)->text();
+        QVERIFY(!banner.isEmpty());
+        form->SpielerStartButton->click();
+        QCOMPARE(form->MeldungStatusBar->Panel(0)->text(), banner);
+        for (const TEreignis& e : ereignisse) QVERIFY(e.Objekt != form->MeldungStatusBar->Panel(0));
+    }
+
+    // Each announcement is one event of a notification of its own, which keeps its
+    // text for a reader that asks after the next one has come.
+    void AnsageEinmalUndMitEigenemText() {
+        form->Ansager.Ansagen(QStringLiteral("Morvex zieht C5 - C4"));
+        form->Ansager.Ansagen(QString());
+        form->Ansager.Ansagen(QStringLiteral("Du hast verloren!!"));
+        QCOMPARE(ereignisse.size(), 2u);
+        const QStringList texte{QStringLiteral("Morvex zieht C5 - C4"), QStringLiteral("Du hast verloren!!")};
+        std::vector<QAccessibleInterface*> zugaenge;
+        for (std::size_t i = 0; i < 2; ++i) {
+            QCOMPARE(ereignisse[i].Art, QAccessible::ObjectShow);
+            QCOMPARE(ereignisse[i].Rolle, QAccessible::Notification);
+            QCOMPARE(ereignisse[i].Name, texte[static_cast<int>(i)]);
+        }
+        // Announced once more, the same text is a new event: a repeated message is news again.
+        form->Ansager.Ansagen(texte[1]);
+        QCOMPARE(Ereignisse(QAccessible::ObjectShow).size(), 3u);
+    }
+
+    void ZeitenTasteSagtUhrenUndBewertung() {
+        form->SpielerStartButton->click();
+        Setzen(TAnzeige::SpielerZeitLabel, "01:02");
+        Setzen(TAnzeige::ComputerZeitLabel, "00:07");
+        Setzen(TAnzeige::Bewertung, "-15");
+        ereignisse.clear();
+        form->SpielFeldPaintBox->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->SpielFeldPaintBox, Qt::Key_Z);
+        const auto ansagen = Ereignisse(QAccessible::ObjectShow);
+        QCOMPARE(ansagen.size(), 1u);
+        QCOMPARE(ansagen[0].Rolle, QAccessible::Notification);
+        QCOMPARE(ansagen[0].Name, QStringLiteral("Spieler 01:02, Computer 00:07, Bewertung -15"));
+        // The key is no move: the game is as before.
+        QCOMPARE(form->SpielerZugLabel->text().trimmed(), QString());
+    }
+
+    // Orca's "read status bar" looks for the role; the board's description names its keys.
+    void StatuszeileUndBrettbeschreibung() {
+        QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(form->MeldungStatusBar);
+        QCOMPARE(leiste->role(), QAccessible::StatusBar);
+        QCOMPARE(leiste->childCount(), 2);
+        QCOMPARE(leiste->child(0)->object(), form->MeldungStatusBar->Panel(0));
+        QCOMPARE(leiste->child(0)->text(QAccessible::Name), form->MeldungStatusBar->Panel(0)->text());
+        const QString beschreibung =
+            QAccessible::queryAccessibleInterface(form->SpielFeldPaintBox)->text(QAccessible::Description);
+        QCOMPARE(beschreibung.count(QLatin1Char('.')), 1);
+        QVERIFY(beschreibung.endsWith(QLatin1Char('.')));
+        for (const char* taste : {"Pfeiltasten", "Eingabe", "Escape", "Z "})
+            QVERIFY2(beschreibung.contains(QLatin1String(taste)), taste);
+    }
+};
+
+QTEST_MAIN(TestZugang)
+#include "test_zugang.moc"
