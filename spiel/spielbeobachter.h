@@ -1,8 +1,7 @@
 // What the game tells whoever shows it, in the game's own words: moves and
 // positions, the piece being entered, messages, the score, the clocks, whose
-// turn it is, which actions are allowed, the level and how a game ended. The
-// main window turns these into labels, buttons, menu check marks, the board's
-// cursor and its pictures; the tests record them.
+// turn it is, which actions are allowed, the level and how a game ended.
+// How to show them is the window's business; the tests record them.
 #pragma once
 
 #include <cstdint>
