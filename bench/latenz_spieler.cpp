@@ -34,14 +34,15 @@ TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form) : a
         gezeichnet_ = TUhr::now();
         if (schleife_) schleife_->quit();
     };
-    // Connected after the window's own handlers: the move is applied and drawn onto the canvas by now.
-    QObject::connect(form_.CompZugEndeTimer, &TZeitgeber::OnTimer, &form_, [this] {
-        const TZug zug = form_.Zustand().LetzterZug;
-        zielfeld_ = Feldpixel(zug.NachZeile, zug.NachSpalte);
-    });
-    // A turn without a candidate ends the game and plays nothing.
-    QObject::connect(form_.ZugwahlTimer, &TZeitgeber::OnTimer, &form_, [this] {
-        if (!form_.Zustand().SpielLaeuft && form_.CompZugEndeTimer->Intervall() == 0 && schleife_) schleife_->quit();
+    QObject::connect(&form_, &TBrunicForm::ComputerSchrittGetan, &form_, [this](TComputerSchritt schritt) {
+        if (schritt == TComputerSchritt::ZugGespielt) {
+            // The move is applied and drawn onto the canvas by now.
+            const TZug zug = form_.Zustand().LetzterZug;
+            zielfeld_ = Feldpixel(zug.NachZeile, zug.NachSpalte);
+        } else if (schritt == TComputerSchritt::KeinZug && schleife_) {
+            // A turn without a candidate ends the game and plays nothing.
+            schleife_->quit();
+        }
     });
 }
 
@@ -50,13 +51,7 @@ TLatenzspieler::~TLatenzspieler() {
     anwendung_.NachDemEreignis = nullptr;
 }
 
-QRect TLatenzspieler::Feldpixel(int zeile, int spalte) const {
-    const int f = form_.FeldGroesse();
-    const bool weiss = form_.Zustand().SpielerWeiss;
-    const int x = weiss ? spalte : 7 - spalte;
-    const int y = weiss ? zeile : 7 - zeile;
-    return QRect((x - 1) * f + 1, (y - 1) * f + 1, f - 1, f - 1);
-}
+QRect TLatenzspieler::Feldpixel(int zeile, int spalte) const { return form_.Geometrie().Feldflaeche({zeile, spalte}); }
 
 // Press and release at the field's centre, delivered to the board as the loop would deliver them.
 void TLatenzspieler::FeldKlicken(int zeile, int spalte) {

@@ -1,11 +1,13 @@
-// The computer's turn, cut into timer events so that the window is never
-// blocked for longer than the valuation of one candidate move.
+// The computer's choice of one move, cut into steps so that its caller can
+// let other work in between: the turn begins by listing the candidates, and
+// every further step values one of them by a full search. The move choice
+// knows neither windows nor clocks; whoever drives it decides when a step runs.
 #pragma once
 
 #include <cstdint>
 
-#include "core/fenster.h"
-#include "core/spielzustand.h"
+#include "core/meldung.h"
+#include "core/typen.h"
 #include "core/uhr.h"
 #include "engine/zugliste.h"
 
@@ -18,6 +20,21 @@ inline constexpr TSpielstaerke Anfaenger{4, 2};
 inline constexpr TSpielstaerke Fortgeschrittener{6, 4};
 inline constexpr TSpielstaerke Profi{10, 6};
 
+// What the choice reads of the game; it never changes it.
+struct TZugwahlLage {
+    TStellung Stellung;
+    TSeite AmZug = Weiss;
+    std::int32_t Spielbewertung = 0;  // from the point of view of the side to move
+    std::int32_t Zugzahl = 0;         // the opponent's moves so far
+};
+
+// The outcome of one step.
+enum class TZugwahlSchritt : std::uint8_t {
+    KandidatBewertet,  // one candidate valued, more steps to come
+    ZugGewaehlt,       // no candidate left: GewaehlterZug() is this turn's move
+    KeinZug,           // no candidate left and none was valued: there is no move to play
+};
+
 class TZugwahl {
 public:
     std::int32_t Rechentiefe = Fortgeschrittener.Rechentiefe;
@@ -28,15 +45,18 @@ public:
 
     void StaerkeSetzen(TSpielstaerke staerke);
 
-    // Lists the candidates of the side to move and starts ZugwahlTimer.
-    void AlleZuegeTimerTimer(TSpielzustand& zustand, TFenster& fenster, TUhr& uhr);
+    // Lists the candidates of the side to move; the turn's steps follow.
+    void ZugBeginnen(const TZugwahlLage& lage, TMeldungsZiel& meldung);
 
-    // Values one candidate per call. When none is left it hands the best one
-    // to the completion through LetzterZug and starts CompZugEndeTimer, and
-    // returns true; if this turn had no candidate at all it starts nothing
-    // and returns false, so the caller can end the game.
-    bool ZugwahlTimerTimer(TSpielzustand& zustand, TFenster& fenster, TUhr& uhr, TZufall& zufall);
+    // Values the candidate generated last, or, with none left, ends the turn.
+    TZugwahlSchritt Schritt(const TZugwahlLage& lage, TZufall& zufall, TMeldungsZiel& meldung);
+
+    TZug GewaehlterZug() const { return AlsZug(BesterZug); }
 
 private:
     bool kandidatBewertet_ = false;
 };
+
+// A whole turn at once, for tools and tests: the chosen move, or false when
+// there is none.
+bool ZugWaehlen(TZugwahl& zugwahl, const TZugwahlLage& lage, TZufall& zufall, TMeldungsZiel& meldung, TZug& zug);

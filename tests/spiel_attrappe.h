@@ -1,56 +1,70 @@
-// A recording stand-in for the main window, a clock and a random source
-// that tests control, and a driver that plays the computer's timer chain.
+// A recording stand-in for whoever shows the game, a clock and a random
+// source that tests control, and a driver that runs the computer's turn
+// step by step. The stand-in keeps what the main window would show (the
+// move labels, the clocks, the score and the message) by the same rules.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/fenster.h"
 #include "core/notation.h"
-#include "core/spielsteuerung.h"
+#include "core/stellung.h"
 #include "core/uhr.h"
+#include "spiel/spiel.h"
 
-class TFensterAttrappe : public TFenster {
+class TAnzeigeAttrappe : public TSpielBeobachter {
 public:
-    std::map<TLabel, std::string> Labels;
-    std::map<TStatusPanel, std::string> Panels;
-    std::map<TSteuerelement, bool> Aktiv;
-    std::map<TSteuerelement, bool> Haken;
-    TCursor Cursor = TCursor::crDefault;
-    std::map<TTimer, bool> Eingeschaltet;
-    std::map<TTimer, unsigned> Intervalle{{TTimer::SpielZeitTimer, 100}};
-    std::vector<std::string> Meldungen;       // every text written to the message panel
-    std::vector<std::pair<int, int>> Marken;  // (spalte, zeile) of every FeldMarkieren call
-    std::vector<TZug> GezeichneteZuege;
+    std::string SpielerZug;  // the human's move while it is entered, then as played
+    std::string ComputerZug;
+    std::string SpielerZeit = "00:00";
+    std::string ComputerZeit = "00:00";
+    std::optional<std::string> Bewertung;     // empty until the first game
+    std::vector<std::string> Meldungen;       // every message in the order written
+    std::vector<std::pair<int, int>> Marken;  // (spalte, zeile) of every mark set or removed
+    std::vector<TGespielterZug> Zuege;
     int StellungenGezeichnet = 0;
-    int BeschriftungenGesetzt = 0;
+    int SpieleBegonnen = 0;
+    TAktionen Aktionen;
+    TZugrecht Zugrecht = TZugrecht::Niemand;
+    std::vector<TStufe> Stufen;  // every level chosen
+    std::vector<TSpielende> Enden;
 
-    void LabelSetzen(TLabel label, const std::string& text) override { Labels[label] = text; }
-    void PanelSetzen(TStatusPanel panel, const std::string& text) override {
-        Panels[panel] = text;
-        if (panel == TStatusPanel::Meldung) Meldungen.push_back(text);
+    void MeldungSetzen(const std::string& text) override { Meldungen.push_back(text); }
+    void SpielBegonnen(TSeite) override {
+        ++SpieleBegonnen;
+        SpielerZug.clear();
+        ComputerZug.clear();
     }
-    void Aktivieren(TSteuerelement element, bool aktiv) override { Aktiv[element] = aktiv; }
-    void HakenSetzen(TSteuerelement element, bool gesetzt) override { Haken[element] = gesetzt; }
-    void CursorSetzen(TCursor cursor) override { Cursor = cursor; }
-    void TimerEinschalten(TTimer timer, bool an) override { Eingeschaltet[timer] = an; }
-    void IntervallSetzen(TTimer timer, unsigned ms) override { Intervalle[timer] = ms; }
-    unsigned Intervall(TTimer timer) const override {
-        const auto it = Intervalle.find(timer);
-        return it == Intervalle.end() ? 0 : it->second;
+    void StellungGeaendert(const TStellung&) override { ++StellungenGezeichnet; }
+    void ZugGespielt(const TGespielterZug& zug) override {
+        Zuege.push_back(zug);
+        (zug.Spieler == TSpieler::Mensch ? SpielerZug : ComputerZug) =
+            ZugText(zug.Zug, zug.Geschlagen, zug.Grundlinienzug);
     }
-    int FeldGroesse() const override { return 64; }
-    void FeldMarkieren(int spalte, int zeile) override { Marken.emplace_back(spalte, zeile); }
-    void ZugZeichnen(TSeite, TZug zug) override { GezeichneteZuege.push_back(zug); }
-    void StellungZeichnen(const TStellung&) override { ++StellungenGezeichnet; }
-    void BeschriftungSetzen() override { ++BeschriftungenGesetzt; }
+    void AuswahlGeaendert(int zeile, int spalte, bool ausgewaehlt) override {
+        Marken.emplace_back(spalte, zeile);
+        if (ausgewaehlt) SpielerZug = Feldtext(zeile, spalte) + " - ??";
+    }
+    void EingabeVerworfen() override { SpielerZug = "?? - ??"; }
+    void BewertungGeaendert(std::int32_t spielbewertung) override { Bewertung = std::to_string(spielbewertung); }
+    void UhrGeaendert(TSpieler spieler, std::uint32_t ms) override {
+        (spieler == TSpieler::Mensch ? SpielerZeit : ComputerZeit) = ZeitText(ms);
+    }
+    void ZugrechtGeaendert(TZugrecht zugrecht) override { Zugrecht = zugrecht; }
+    void AktionenGeaendert(TAktionen aktionen) override { Aktionen = aktionen; }
+    void StufeGewaehlt(TStufe stufe) override { Stufen.push_back(stufe); }
+    void SpielBeendet(TSpielende grund) override { Enden.push_back(grund); }
 
-    std::string Meldung() const { return Panels.count(TStatusPanel::Meldung) ? Panels.at(TStatusPanel::Meldung) : ""; }
-    std::string Label(TLabel label) const { return Labels.count(label) ? Labels.at(label) : ""; }
+    std::string Meldung() const { return Meldungen.empty() ? "" : Meldungen.back(); }
+    std::vector<TZug> GezeichneteZuege() const {
+        std::vector<TZug> zuege;
+        for (const TGespielterZug& z : Zuege) zuege.push_back(z.Zug);
+        return zuege;
+    }
 };
 
 // Every call is a fixed step later than the one before.
@@ -81,27 +95,21 @@ public:
     }
 };
 
-// A game control wired to the stand-ins, plus the event loop of the
-// computer's turn: whichever chain timer has a non-zero interval fires.
+// A game wired to the stand-ins, driven as the main window drives it: the
+// computer's steps run one after the other while it is to move.
 struct TSpielAufbau {
-    TFensterAttrappe Fenster;
+    TAnzeigeAttrappe Anzeige;
     TUhrAttrappe Uhr;
     TZufallAttrappe Zufall;
-    TSpielsteuerung Steuerung{Fenster, Uhr, Zufall};
+    TSpiel Spiel{Anzeige, Uhr, Zufall};
+    TComputerSchritt LetzterSchritt = TComputerSchritt::Keiner;
 
-    TSpielAufbau() { Steuerung.FormCreate(); }
+    TSpielAufbau() { Spiel.Vorstellen(); }
 
-    // Fires one pending timer event; false when none is pending.
+    // One step of the computer's turn; false when the computer is not to move.
     bool EinEreignis() {
-        if (Fenster.Intervall(TTimer::AlleZuegeTimer) > 0) {
-            Steuerung.AlleZuegeTimerTimer();
-        } else if (Fenster.Intervall(TTimer::ZugwahlTimer) > 0) {
-            Steuerung.ZugwahlTimerTimer();
-        } else if (Fenster.Intervall(TTimer::CompZugEndeTimer) > 0) {
-            Steuerung.CompZugEndeTimerTimer();
-        } else {
-            return false;
-        }
+        if (Anzeige.Zugrecht != TZugrecht::Computer) return false;
+        LetzterSchritt = Spiel.ComputerSchritt();
         return true;
     }
 
@@ -111,32 +119,19 @@ struct TSpielAufbau {
         ASSERT_FALSE(EinEreignis()) << "the computer's turn did not end";
     }
 
-    // The pixel at the centre of a cell, in the current orientation.
-    void Klicken(int zeile, int spalte) {
-        const bool weiss = Steuerung.Zustand().SpielerWeiss;
-        const int x = weiss ? spalte : 7 - spalte;
-        const int y = weiss ? zeile : 7 - zeile;
-        Steuerung.SpielFeldPaintBoxMouseDown(x * 64 - 32, y * 64 - 32);
-    }
+    void Klicken(int zeile, int spalte) { Spiel.FeldGewaehlt(zeile, spalte); }
 
     void Ziehen(int vonZeile, int vonSpalte, int nachZeile, int nachSpalte) {
         Klicken(vonZeile, vonSpalte);
         Klicken(nachZeile, nachSpalte);
     }
 
-    // Starts a game and continues it from the given position; the computer's
-    // turn is not started, tests fire it themselves when they want it.
+    // Starts a game and continues it from the given position; the side to
+    // move there moves next, the computer when tests drive its steps.
     void SpielAb(std::string_view notation, std::int32_t spielbewertung = 0, bool spielerWeiss = true) {
-        if (spielerWeiss) {
-            Steuerung.SpielerStartButtonClick();
-        } else {
-            Steuerung.CompStartButtonClick();
-            Fenster.IntervallSetzen(TTimer::AlleZuegeTimer, 0);
-        }
+        Spiel.Starten(spielerWeiss ? Weiss : Schwarz);
         const TLeseergebnis gelesen = StellungLesen(notation);
         ASSERT_TRUE(gelesen.Gueltig) << gelesen.Fehler;
-        Steuerung.StellungVorgeben(gelesen.Wert.Stellung, gelesen.Wert.AmZug, spielbewertung);
+        Spiel.StellungVorgeben(gelesen.Wert.Stellung, gelesen.Wert.AmZug, spielbewertung);
     }
-
-    void ComputerzugStarten() { Fenster.IntervallSetzen(TTimer::AlleZuegeTimer, 1); }
 };

@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
-#include "core/spielzustand.h"
 #include "core/stellung.h"
 #include "core/zugpruefung.h"
 #include "engine/bewertung.h"
 #include "engine/zugerzeugung.h"
+#include "spiel/spielzustand.h"
 
 // Equal as the board shows them: an empty cell's stale shape and size do not count.
 inline bool Gleich(const TStellung& a, const TStellung& b) {
@@ -22,6 +22,13 @@ inline bool Gleich(const TStellung& a, const TStellung& b) {
             if (x.Besitzer != Leer && (x.Form != y.Form || x.Groesse != y.Groesse)) return false;
         }
     return true;
+}
+
+// The position every game starts from.
+inline TStellung Startstellung() {
+    TStellung stellung;
+    Grundstellung(stellung);
+    return stellung;
 }
 
 inline TFigurenzahl Gezaehlt(const TStellung& stellung) {

@@ -9,16 +9,9 @@
 #include "engine/bewertung.h"
 #include "engine/zugerzeugung.h"
 #include "spiel_attrappe.h"
+#include "spielverfolgung.h"
 
 namespace {
-
-TFigurenzahl FigurenAufDemBrett(const TStellung& stellung) {
-    TFigurenzahl zahl{0, 0};
-    for (const auto& reihe : stellung.Felder)
-        for (const TFeld& feld : reihe)
-            if (feld.Besitzer != Leer) ++zahl[feld.Besitzer];
-    return zahl;
-}
 
 struct TErgebnis {
     int Spiele = 0;
@@ -27,35 +20,36 @@ struct TErgebnis {
 
 // Plays one game; returns the number of computer moves.
 int SpielSpielen(TSpielAufbau& s, std::mt19937& zufall, bool spielerWeiss, int maxZuege) {
-    const TSpielzustand& z = s.Steuerung.Zustand();
+    const TSpielzustand& z = s.Spiel.Zustand();
     std::int32_t summe = 0;  // the running score, recomputed from the moves
     int computerzuege = 0;
 
     auto computerZieht = [&] {
-        // Drive the chain up to the completion, then check the chosen move first.
-        while (s.Fenster.Intervall(TTimer::AlleZuegeTimer) > 0 || s.Fenster.Intervall(TTimer::ZugwahlTimer) > 0)
-            s.EinEreignis();
+        // Step up to the chosen move, then check it before it is played.
+        while (s.EinEreignis() && s.LetzterSchritt != TComputerSchritt::ZugGewaehlt) {
+        }
         if (!z.SpielLaeuft) return;
-        ASSERT_EQ(s.Fenster.Intervall(TTimer::CompZugEndeTimer), 1u);
+        ASSERT_EQ(s.LetzterSchritt, TComputerSchritt::ZugGewaehlt);
         TKeineMeldung still;
         ASSERT_TRUE(FigurPruefen(z.Stellung, z.LetzterZug, z.AmZug, still));
         ASSERT_TRUE(ZugPruefen(z.Stellung, z.LetzterZug, z.AmZug, still))
             << StellungSchreiben(z.Stellung, z.AmZug) << " " << ZugText(z.LetzterZug, false, false);
         summe += ZugBewerten(z.Stellung, z.AmZug, z.LetzterZug);
-        s.EinEreignis();
+        ASSERT_TRUE(s.EinEreignis());
+        ASSERT_EQ(s.LetzterSchritt, TComputerSchritt::ZugGespielt);
         ASSERT_FALSE(s.EinEreignis());
         ++computerzuege;
     };
 
     if (spielerWeiss) {
-        s.Steuerung.SpielerStartButtonClick();
+        s.Spiel.Starten(Weiss);
     } else {
-        s.Steuerung.CompStartButtonClick();
+        s.Spiel.Starten(Schwarz);
         computerZieht();
     }
     for (int zug = 0; zug < maxZuege && z.SpielLaeuft; ++zug) {
         EXPECT_TRUE(z.SpielerAmZug());
-        EXPECT_EQ(s.Fenster.Cursor, TCursor::crHandPoint);
+        EXPECT_EQ(s.Anzeige.Zugrecht, TZugrecht::Mensch);
         TZugListe liste;
         AlleZuegeErzeugen(z.Stellung, z.AmZug, liste);
         if (!ListeNichtLeer(liste)) break;
@@ -70,21 +64,21 @@ int SpielSpielen(TSpielAufbau& s, std::mt19937& zufall, bool spielerWeiss, int m
         EXPECT_EQ(z.Spielbewertung, summe);
         // The move that loses for leaving the base-line piece alone is shown
         // but neither scored nor counted.
-        EXPECT_EQ(z.Figurenzahl, verlorenOhneWertung ? vorher : FigurenAufDemBrett(z.Stellung));
+        EXPECT_EQ(z.Figurenzahl, verlorenOhneWertung ? vorher : Gezaehlt(z.Stellung));
         if (!z.SpielLaeuft) break;
         computerZieht();
         EXPECT_EQ(z.Spielbewertung, summe);
-        EXPECT_EQ(z.Figurenzahl, FigurenAufDemBrett(z.Stellung));
-        EXPECT_EQ(s.Fenster.Panels.at(TStatusPanel::Bewertung), std::to_string(summe));
+        EXPECT_EQ(z.Figurenzahl, Gezaehlt(z.Stellung));
+        EXPECT_EQ(s.Anzeige.Bewertung.value(), std::to_string(summe));
     }
     if (z.SpielLaeuft) {
-        s.Steuerung.AufgebenButtonClick();
+        s.Spiel.Aufgeben();
     } else {
         // A game that ended says why, and the window is idle again.
-        const std::string m = s.Fenster.Meldung();
+        const std::string m = s.Anzeige.Meldung();
         EXPECT_TRUE(m.rfind("Du hast", 0) == 0 || m == KeinZugText) << m;
-        EXPECT_TRUE(s.Fenster.Aktiv.at(TSteuerelement::SpielerStartButton));
-        EXPECT_FALSE(s.Fenster.Aktiv.at(TSteuerelement::AufgebenButton));
+        EXPECT_TRUE(s.Anzeige.Aktionen.Starten);
+        EXPECT_FALSE(s.Anzeige.Aktionen.Aufgeben);
     }
     return computerzuege;
 }
@@ -93,20 +87,20 @@ int SpielSpielen(TSpielAufbau& s, std::mt19937& zufall, bool spielerWeiss, int m
 
 TEST(Selbstspiel, ZufallsspielerGegenJedeStufe) {
     struct Fall {
-        const char* stufe;
-        void (TSpielsteuerung::*waehlen)();
+        const char* name;
+        TStufe stufe;
         int spiele;
         int maxZuege;
     } faelle[] = {
-        {"Anfänger", &TSpielsteuerung::AnfaengerMenuItemClick, 40, 60},
-        {"Fortgeschrittener", &TSpielsteuerung::FortgeschrittenerMenuItemClick, 12, 60},
-        {"Profi", &TSpielsteuerung::ProfiMenuItemClick, 2, 25},
+        {"Anfänger", TStufe::Anfaenger, 40, 60},
+        {"Fortgeschrittener", TStufe::Fortgeschrittener, 12, 60},
+        {"Profi", TStufe::Profi, 2, 25},
     };
     std::mt19937 zufall(2026);
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.stufe);
+        SCOPED_TRACE(f.name);
         TSpielAufbau s;
-        (s.Steuerung.*f.waehlen)();
+        s.Spiel.StufeWaehlen(f.stufe);
         int computerzuege = 0;
         for (int spiel = 0; spiel < f.spiele && !HasFatalFailure(); ++spiel)
             computerzuege += SpielSpielen(s, zufall, spiel % 2 == 0, f.maxZuege);

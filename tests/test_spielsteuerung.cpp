@@ -4,19 +4,17 @@
 #include "engine/bewertung.h"
 #include "engine/zugerzeugung.h"
 #include "spiel_attrappe.h"
+#include "spielverfolgung.h"
 
 namespace {
 
-using E = TSteuerelement;
-
-// The controls that a running game disables and enables, and the clock.
+// The actions that a running game forbids and allows, and the clock.
 void ErwarteSpielLaeuft(const TSpielAufbau& s, bool laeuft = true) {
-    for (E e : {E::SpielerStartButton, E::CompStartButton, E::AnfaengerMenuItem, E::FortgeschrittenerMenuItem,
-                E::ProfiMenuItem})
-        EXPECT_EQ(s.Fenster.Aktiv.at(e), !laeuft);
-    EXPECT_EQ(s.Fenster.Aktiv.at(E::AufgebenButton), laeuft);
-    EXPECT_EQ(s.Fenster.Eingeschaltet.at(TTimer::SpielZeitTimer), laeuft);
-    EXPECT_EQ(s.Steuerung.Zustand().SpielLaeuft, laeuft);
+    EXPECT_EQ(s.Anzeige.Aktionen.Starten, !laeuft);
+    EXPECT_EQ(s.Anzeige.Aktionen.StufeWaehlen, !laeuft);
+    EXPECT_EQ(s.Anzeige.Aktionen.Aufgeben, laeuft);
+    EXPECT_EQ(s.Anzeige.Aktionen.UhrLaeuft, laeuft);
+    EXPECT_EQ(s.Spiel.Zustand().SpielLaeuft, laeuft);
 }
 
 void ErwarteLeerlauf(const TSpielAufbau& s) { ErwarteSpielLaeuft(s, false); }
@@ -25,69 +23,59 @@ void ErwarteLeerlauf(const TSpielAufbau& s) { ErwarteSpielLaeuft(s, false); }
 
 TEST(Spielsteuerung, FensterVorUndBeimSpielbeginn) {
     TSpielAufbau s;
-    EXPECT_EQ(s.Fenster.Meldung(), Bannertext);
-    EXPECT_EQ(s.Fenster.Label(TLabel::ZugLabel), "");
-    EXPECT_EQ(s.Fenster.Panels.count(TStatusPanel::Bewertung), 0u);
-    EXPECT_EQ(s.Steuerung.Zugwahl().Rechentiefe, 6);
-    EXPECT_EQ(s.Steuerung.Zugwahl().Volltiefe, 4);
+    EXPECT_EQ(s.Anzeige.Meldung(), Bannertext);
+    EXPECT_EQ(s.Anzeige.ComputerZug, "");
+    EXPECT_EQ(s.Anzeige.Bewertung.has_value(), false);
+    EXPECT_EQ(s.Spiel.Zugwahl().Rechentiefe, 6);
+    EXPECT_EQ(s.Spiel.Zugwahl().Volltiefe, 4);
 
     s.Klicken(5, 2);  // no game yet: ignored
-    EXPECT_TRUE(s.Fenster.Marken.empty());
+    EXPECT_TRUE(s.Anzeige.Marken.empty());
 
-    s.Steuerung.SpielerStartButtonClick();
+    s.Spiel.Starten(Weiss);
     ErwarteSpielLaeuft(s);
-    EXPECT_TRUE(s.Steuerung.Zustand().SpielerWeiss);
-    EXPECT_TRUE(s.Steuerung.Zustand().FigurenZeigen);
-    EXPECT_EQ(s.Fenster.Cursor, TCursor::crHandPoint);
-    EXPECT_EQ(s.Fenster.Panels.at(TStatusPanel::Bewertung), "0");
-    EXPECT_EQ(s.Fenster.Label(TLabel::SpielerZeitLabel), "00:00");
-    EXPECT_EQ(s.Fenster.Label(TLabel::ComputerZeitLabel), "00:00");
-    EXPECT_EQ(s.Fenster.StellungenGezeichnet, 1);
-    EXPECT_EQ(s.Fenster.BeschriftungenGesetzt, 1);
-    EXPECT_EQ(s.Fenster.Intervall(TTimer::AlleZuegeTimer), 0u);
-    EXPECT_EQ(StellungSchreiben(s.Steuerung.Zustand().Stellung, Weiss), StartNotation);
+    EXPECT_TRUE(s.Spiel.Zustand().SpielerWeiss);
+    EXPECT_TRUE(s.Spiel.Zustand().FigurenZeigen);
+    EXPECT_EQ(s.Anzeige.Zugrecht, TZugrecht::Mensch);
+    EXPECT_EQ(s.Anzeige.Bewertung.value(), "0");
+    EXPECT_EQ(s.Anzeige.SpielerZeit, "00:00");
+    EXPECT_EQ(s.Anzeige.ComputerZeit, "00:00");
+    EXPECT_EQ(s.Anzeige.StellungenGezeichnet, 1);
+    EXPECT_EQ(s.Anzeige.SpieleBegonnen, 1);
+    EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Computer);
+    EXPECT_EQ(StellungSchreiben(s.Spiel.Zustand().Stellung, Weiss), StartNotation);
 
-    s.Steuerung.AufgebenButtonClick();
-    EXPECT_EQ(s.Fenster.Meldung(), "Du hast aufgegeben!");
+    s.Spiel.Aufgeben();
+    EXPECT_EQ(s.Anzeige.Meldung(), "Du hast aufgegeben!");
     ErwarteLeerlauf(s);
-    EXPECT_EQ(s.Fenster.Cursor, TCursor::crDefault);
+    EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
 
-    s.Steuerung.CompStartButtonClick();
+    s.Spiel.Starten(Schwarz);
     ErwarteSpielLaeuft(s);
-    EXPECT_FALSE(s.Steuerung.Zustand().SpielerWeiss);
-    EXPECT_EQ(s.Fenster.Cursor, TCursor::crDefault);
-    EXPECT_EQ(s.Fenster.Intervall(TTimer::AlleZuegeTimer), 1u);
+    EXPECT_FALSE(s.Spiel.Zustand().SpielerWeiss);
+    EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
+    EXPECT_EQ(s.Anzeige.Zugrecht, TZugrecht::Computer);
 }
 
-TEST(Spielsteuerung, KlickAufPixelGibtFeld) {
-    struct Fall {
-        const char* name;
-        bool spielerWeiss;
-        int x, y, zeile, spalte;
-    } faelle[] = {
-        {"oben links", true, 0, 0, 1, 1},
-        {"letztes Pixel des ersten Feldes", true, 63, 63, 1, 1},
-        {"erstes Pixel des zweiten Feldes", true, 64, 64, 2, 2},
-        {"Rahmenlinie rechts unten", true, 384, 384, 6, 6},
-        {"Pixel ausserhalb des Rahmens", true, 385, 385, 6, 6},
-        {"gedreht oben links", false, 10, 10, 6, 6},
-        {"gedreht ausserhalb des Rahmens", false, 385, 385, 1, 1},
-        {"gedreht unten links", false, 0, 385, 1, 6},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        TSpielAufbau s;
-        if (f.spielerWeiss) {
-            s.Steuerung.SpielerStartButtonClick();
-        } else {
-            s.Steuerung.CompStartButtonClick();
-            s.ComputerZiehenLassen();
+// Pixels are the window's business (TBrettGeometrie); the game takes
+// fields, and a field off the board touches nothing.
+TEST(Spielsteuerung, FeldAusserhalbDesBrettsZaehltNicht) {
+    const std::pair<int, int> felder[] = {{0, 1}, {1, 0}, {7, 6}, {6, 7}, {-1, 3}, {3, 100}};
+    for (bool ersterKlick : {false, true}) {
+        for (auto [zeile, spalte] : felder) {
+            SCOPED_TRACE(testing::Message() << zeile << "," << spalte << (ersterKlick ? " after a first click" : ""));
+            TSpielAufbau s;
+            s.Spiel.Starten(Weiss);
+            if (ersterKlick) s.Klicken(5, 2);
+            const TSpielzustand vorher = s.Spiel.Zustand();
+            const std::size_t marken = s.Anzeige.Marken.size(), meldungen = s.Anzeige.Meldungen.size();
+            s.Klicken(zeile, spalte);
+            EXPECT_EQ(s.Anzeige.Marken.size(), marken);
+            EXPECT_EQ(s.Anzeige.Meldungen.size(), meldungen);
+            EXPECT_EQ(s.Spiel.Zustand().ErsterKlick, ersterKlick);
+            EXPECT_EQ(s.Spiel.Zustand().KlickZug, vorher.KlickZug);
+            EXPECT_EQ(s.Anzeige.SpielerZug, ersterKlick ? "B2 - ??" : "");
         }
-        s.Steuerung.SpielFeldPaintBoxMouseDown(f.x, f.y);
-        ASSERT_FALSE(s.Fenster.Marken.empty());
-        EXPECT_EQ(s.Fenster.Marken.front(), std::make_pair(f.spalte, f.zeile));
-        EXPECT_EQ(s.Steuerung.Zustand().KlickZug.VonZeile, f.zeile);
-        EXPECT_EQ(s.Steuerung.Zustand().KlickZug.VonSpalte, f.spalte);
     }
 }
 
@@ -100,8 +88,8 @@ TEST(Spielsteuerung, AbgelehnteKlicks) {
         std::size_t marken;
         bool ersterKlick;
     } faelle[] = {
-        {"leeres Feld", {{4, 1}}, "Es dürfen nur eigene Figuren bewegt werden", "?? - ??", 2, false},
-        {"gegnerische Figur", {{2, 1}}, "Es dürfen nur eigene Figuren bewegt werden", "?? - ??", 2, false},
+        {"leeres Feld", {{4, 1}}, "Es dürfen nur eigene Figuren bewegt werden", "?? - ??", 0, false},
+        {"gegnerische Figur", {{2, 1}}, "Es dürfen nur eigene Figuren bewegt werden", "?? - ??", 0, false},
         {"eigene Figur gewaehlt", {{5, 2}}, Bannertext, "B2 - ??", 1, true},
         {"zweiter Klick auf dasselbe Feld",
          {{5, 2}, {5, 2}},
@@ -120,36 +108,36 @@ TEST(Spielsteuerung, AbgelehnteKlicks) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         TSpielAufbau s;
-        s.Steuerung.SpielerStartButtonClick();
+        s.Spiel.Starten(Weiss);
         for (auto [zeile, spalte] : f.klicks) s.Klicken(zeile, spalte);
-        EXPECT_EQ(s.Fenster.Meldung(), f.meldung);
-        EXPECT_EQ(s.Fenster.Label(TLabel::SpielerZugLabel), f.spielerZug);
-        ASSERT_EQ(s.Fenster.Marken.size(), f.marken);
-        // Every mark is set and removed on the field of the first click.
-        for (const auto& marke : s.Fenster.Marken) EXPECT_EQ(marke, s.Fenster.Marken.front());
-        EXPECT_EQ(s.Steuerung.Zustand().ErsterKlick, f.ersterKlick);
-        EXPECT_EQ(s.Steuerung.Zustand().AmZug, Weiss);
-        EXPECT_EQ(StellungSchreiben(s.Steuerung.Zustand().Stellung, Weiss), StartNotation);
-        EXPECT_EQ(s.Fenster.Intervall(TTimer::AlleZuegeTimer), 0u);
+        EXPECT_EQ(s.Anzeige.Meldung(), f.meldung);
+        EXPECT_EQ(s.Anzeige.SpielerZug, f.spielerZug);
+        ASSERT_EQ(s.Anzeige.Marken.size(), f.marken);
+        // Every mark is set and removed on the field of the first click; a refused piece is never marked.
+        for (const auto& marke : s.Anzeige.Marken) EXPECT_EQ(marke, s.Anzeige.Marken.front());
+        EXPECT_EQ(s.Spiel.Zustand().ErsterKlick, f.ersterKlick);
+        EXPECT_EQ(s.Spiel.Zustand().AmZug, Weiss);
+        EXPECT_EQ(StellungSchreiben(s.Spiel.Zustand().Stellung, Weiss), StartNotation);
+        EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Computer);
     }
 }
 
 TEST(Spielsteuerung, ZugUndAntwortDesComputers) {
     TSpielAufbau s;
-    s.Steuerung.SpielerStartButtonClick();
+    s.Spiel.Starten(Weiss);
     s.Ziehen(5, 2, 4, 3);
-    const TSpielzustand& z = s.Steuerung.Zustand();
+    const TSpielzustand& z = s.Spiel.Zustand();
     EXPECT_EQ(z.Spielbewertung, -2);
-    EXPECT_EQ(s.Fenster.Panels.at(TStatusPanel::Bewertung), "-2");
-    EXPECT_EQ(s.Fenster.Label(TLabel::SpielerZugLabel), "B2 - C3");
-    EXPECT_EQ(s.Fenster.Meldung(), Bannertext);
-    EXPECT_EQ(s.Fenster.Cursor, TCursor::crDefault);
+    EXPECT_EQ(s.Anzeige.Bewertung.value(), "-2");
+    EXPECT_EQ(s.Anzeige.SpielerZug, "B2 - C3");
+    EXPECT_EQ(s.Anzeige.Meldung(), Bannertext);
+    EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
     EXPECT_EQ(z.AmZug, Schwarz);
     EXPECT_EQ(z.Zugzahl, 1);
-    EXPECT_EQ(s.Fenster.Intervall(TTimer::AlleZuegeTimer), 1u);
+    EXPECT_EQ(s.Anzeige.Zugrecht, TZugrecht::Computer);
 
     s.Klicken(2, 1);  // the computer is to move: ignored
-    EXPECT_EQ(s.Fenster.Marken.size(), 2u);
+    EXPECT_EQ(s.Anzeige.Marken.size(), 2u);
 
     const TStellung vorher = z.Stellung;
     TZugListe kandidaten;
@@ -160,11 +148,11 @@ TEST(Spielsteuerung, ZugUndAntwortDesComputers) {
     // the list itself: each handler reads the clock twice, 7 ms apart.
     EXPECT_EQ(z.ComputerZeit, 7u * (1 + kandidaten.Anzahl + 1));
     EXPECT_EQ(z.Spielbewertung, -2 + ZugBewerten(vorher, Schwarz, z.LetzterZug));
-    EXPECT_EQ(s.Fenster.Label(TLabel::ZugLabel), ZugText(z.LetzterZug, false, false));
-    EXPECT_EQ(s.Fenster.GezeichneteZuege.back(), z.LetzterZug);
+    EXPECT_EQ(s.Anzeige.ComputerZug, ZugText(z.LetzterZug, false, false));
+    EXPECT_EQ(s.Anzeige.GezeichneteZuege().back(), z.LetzterZug);
     EXPECT_EQ(z.AmZug, Weiss);
-    EXPECT_EQ(s.Fenster.Cursor, TCursor::crHandPoint);
-    EXPECT_EQ(s.Fenster.Meldung(), Bannertext);
+    EXPECT_EQ(s.Anzeige.Zugrecht, TZugrecht::Mensch);
+    EXPECT_EQ(s.Anzeige.Meldung(), Bannertext);
     ErwarteSpielLaeuft(s);
 }
 
@@ -220,14 +208,14 @@ TEST(Spielsteuerung, SpielendeDurchDenZugDesSpielers) {
         TSpielAufbau s;
         s.SpielAb(f.stellung, f.bewertung);
         s.Ziehen(f.zug.VonZeile, f.zug.VonSpalte, f.zug.NachZeile, f.zug.NachSpalte);
-        const TSpielzustand& z = s.Steuerung.Zustand();
-        EXPECT_EQ(s.Fenster.Meldung(), f.meldung);
-        EXPECT_EQ(s.Fenster.Label(TLabel::SpielerZugLabel), f.spielerZug);
+        const TSpielzustand& z = s.Spiel.Zustand();
+        EXPECT_EQ(s.Anzeige.Meldung(), f.meldung);
+        EXPECT_EQ(s.Anzeige.SpielerZug, f.spielerZug);
         EXPECT_EQ(z.Spielbewertung, f.bewertungDanach);
         EXPECT_EQ(z.AmZug, f.amZugDanach);
         EXPECT_EQ(z.Stellung(f.zug.NachZeile, f.zug.NachSpalte).Besitzer, Weiss);
-        EXPECT_EQ(s.Fenster.Cursor, TCursor::crDefault);
-        EXPECT_EQ(s.Fenster.Intervall(TTimer::AlleZuegeTimer), 0u);
+        EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
+        EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Computer);
         ErwarteLeerlauf(s);
     }
 }
@@ -236,11 +224,11 @@ TEST(Spielsteuerung, DieGrundlinienfigurSchlagenRettetDasSpiel) {
     TSpielAufbau s;
     s.SpielAb("6/6/6/6/4W1/R1k3 w", 1000);
     s.Ziehen(6, 1, 6, 3);
-    const TSpielzustand& z = s.Steuerung.Zustand();
+    const TSpielzustand& z = s.Spiel.Zustand();
     EXPECT_EQ(z.Spielbewertung, 1000 - (-1 + 16 + 999));
     EXPECT_EQ(z.Figurenzahl[Schwarz], 0);
-    EXPECT_EQ(s.Fenster.Meldung(), "Du hast gewonnen!");
-    EXPECT_EQ(s.Fenster.Label(TLabel::SpielerZugLabel), "A1 - C1 +");
+    EXPECT_EQ(s.Anzeige.Meldung(), "Du hast gewonnen!");
+    EXPECT_EQ(s.Anzeige.SpielerZug, "A1 - C1 +");
 }
 
 TEST(Spielsteuerung, Schwellen700) {
@@ -259,9 +247,9 @@ TEST(Spielsteuerung, Schwellen700) {
         TSpielAufbau s;
         s.SpielAb("k5/6/6/3W2/6/6 w", f.bewertungVorher);
         s.Ziehen(4, 4, 3, 4);
-        EXPECT_EQ(s.Fenster.Label(TLabel::SpielerZugLabel), f.spielerZug);
-        EXPECT_EQ(s.Fenster.Meldung(), Bannertext);
-        EXPECT_EQ(s.Fenster.Intervall(TTimer::AlleZuegeTimer), 1u);
+        EXPECT_EQ(s.Anzeige.SpielerZug, f.spielerZug);
+        EXPECT_EQ(s.Anzeige.Meldung(), Bannertext);
+        EXPECT_EQ(s.Anzeige.Zugrecht, TZugrecht::Computer);
     }
 }
 
@@ -274,22 +262,22 @@ TEST(Spielsteuerung, KandidatenBeiMinus700UndMinus701) {
         s.SpielAb("k5/6/6/3W2/6/6 w", -700);
         s.Ziehen(4, 4, 3, 4);
         s.ComputerZiehenLassen();
-        EXPECT_TRUE(s.Steuerung.Zustand().SpielLaeuft);
-        EXPECT_EQ(s.Steuerung.Zustand().Stellung(1, 1).Besitzer, Leer);
-        EXPECT_NE(s.Fenster.Label(TLabel::ZugLabel), "");
+        EXPECT_TRUE(s.Spiel.Zustand().SpielLaeuft);
+        EXPECT_EQ(s.Spiel.Zustand().Stellung(1, 1).Besitzer, Leer);
+        EXPECT_NE(s.Anzeige.ComputerZug, "");
     }
     {
         TSpielAufbau s;
         s.SpielAb("k5/6/6/3W2/6/6 w", -701);
         s.Ziehen(4, 4, 3, 4);
-        const TZug spielerzug = s.Steuerung.Zustand().LetzterZug;
+        const TZug spielerzug = s.Spiel.Zustand().LetzterZug;
         s.ComputerZiehenLassen();
-        EXPECT_EQ(s.Fenster.Meldung(), KeinZugText);
-        EXPECT_FALSE(s.Steuerung.Zustand().SpielLaeuft);
-        EXPECT_EQ(s.Steuerung.Zustand().LetzterZug, spielerzug);
-        EXPECT_EQ(s.Steuerung.Zustand().Stellung(1, 1).Besitzer, Schwarz);
-        EXPECT_EQ(s.Fenster.Label(TLabel::ZugLabel), "");
-        EXPECT_EQ(s.Fenster.Cursor, TCursor::crDefault);
+        EXPECT_EQ(s.Anzeige.Meldung(), KeinZugText);
+        EXPECT_FALSE(s.Spiel.Zustand().SpielLaeuft);
+        EXPECT_EQ(s.Spiel.Zustand().LetzterZug, spielerzug);
+        EXPECT_EQ(s.Spiel.Zustand().Stellung(1, 1).Besitzer, Schwarz);
+        EXPECT_EQ(s.Anzeige.ComputerZug, "");
+        EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
         ErwarteLeerlauf(s);
     }
 }
@@ -308,91 +296,86 @@ TEST(Spielsteuerung, ZugDesComputersAnDerSchwelle) {
         SCOPED_TRACE(f.bewertungVorher);
         TSpielAufbau s;
         s.SpielAb("f5/6/6/6/4K1/6 b", f.bewertungVorher);
-        s.ComputerzugStarten();
         s.ComputerZiehenLassen();
-        EXPECT_EQ(s.Steuerung.Zustand().Spielbewertung, f.bewertungVorher + 1);
-        EXPECT_EQ(s.Fenster.Label(TLabel::ZugLabel), f.zugLabel);
+        EXPECT_EQ(s.Spiel.Zustand().Spielbewertung, f.bewertungVorher + 1);
+        EXPECT_EQ(s.Anzeige.ComputerZug, f.zugLabel);
         s.Ziehen(5, 5, 4, 5);  // scores 0
-        EXPECT_EQ(s.Fenster.Meldung(), f.meldungNachSpielerzug);
+        EXPECT_EQ(s.Anzeige.Meldung(), f.meldungNachSpielerzug);
     }
 }
 
 TEST(Spielsteuerung, ComputerGewinntMitSeinemZug) {
     TSpielAufbau s;
     s.SpielAb("R5/6/6/6/2k3/6 b");
-    s.ComputerzugStarten();
     s.ComputerZiehenLassen();
-    const TSpielzustand& z = s.Steuerung.Zustand();
-    EXPECT_EQ(s.Fenster.Meldung(), "Du hast verloren!!");
+    const TSpielzustand& z = s.Spiel.Zustand();
+    EXPECT_EQ(s.Anzeige.Meldung(), "Du hast verloren!!");
     EXPECT_EQ(z.LetzterZug.NachZeile, 6);
-    EXPECT_EQ(s.Fenster.Label(TLabel::ZugLabel).substr(7), " #");
+    EXPECT_EQ(s.Anzeige.ComputerZug.substr(7), " #");
     // No game runs any more, so the board shows the arrow, not the hand.
-    EXPECT_EQ(s.Fenster.Cursor, TCursor::crDefault);
+    EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
     ErwarteLeerlauf(s);
     s.Klicken(1, 1);
-    EXPECT_TRUE(s.Fenster.Marken.empty());
+    EXPECT_TRUE(s.Anzeige.Marken.empty());
 }
 
 TEST(Spielsteuerung, SpielalsSchwarzGedreht) {
     TSpielAufbau s;
-    s.Steuerung.CompStartButtonClick();
+    s.Spiel.Starten(Schwarz);
     s.ComputerZiehenLassen();
-    const TSpielzustand& z = s.Steuerung.Zustand();
+    const TSpielzustand& z = s.Spiel.Zustand();
     EXPECT_EQ(z.AmZug, Schwarz);
-    EXPECT_EQ(s.Fenster.Cursor, TCursor::crHandPoint);
-    // The top-left field of the turned board is F1, the human's small square
-    // sits on A5 at the bottom right.
-    s.Steuerung.SpielFeldPaintBoxMouseDown(5 * 64 + 10, 4 * 64 + 10);
-    EXPECT_EQ(s.Fenster.Label(TLabel::SpielerZugLabel), "A5 - ??");
-    s.Steuerung.SpielFeldPaintBoxMouseDown(5 * 64 + 10, 3 * 64 + 10);
-    EXPECT_EQ(s.Fenster.Label(TLabel::SpielerZugLabel).substr(0, 7), "A5 - A4");
+    EXPECT_EQ(s.Anzeige.Zugrecht, TZugrecht::Mensch);
+    // The human's small square on A5 (row 2, column 1), at the bottom right of the turned board.
+    s.Klicken(2, 1);
+    EXPECT_EQ(s.Anzeige.SpielerZug, "A5 - ??");
+    s.Klicken(3, 1);
+    EXPECT_EQ(s.Anzeige.SpielerZug.substr(0, 7), "A5 - A4");
     EXPECT_EQ(z.Zugzahl, 1);
     EXPECT_EQ(z.AmZug, Weiss);
 }
 
 // The human moves, the computer lists its candidates and values one, then the human resigns.
 void AufgebenWaehrendDerComputerDenkt(TSpielAufbau& s, int ereignisse = 2) {
-    s.Steuerung.SpielerStartButtonClick();
+    s.Spiel.Starten(Weiss);
     s.Ziehen(5, 2, 4, 3);
     for (int i = 0; i < ereignisse; ++i) ASSERT_TRUE(s.EinEreignis());
-    s.Steuerung.AufgebenButtonClick();
+    s.Spiel.Aufgeben();
 }
 
 TEST(Spielsteuerung, AufgebenWaehrendDerComputerDenkt) {
     // The resignation ends the computer's turn wherever it stands: after
     // listing, amid the valuations, with its move chosen and the completion
-    // pending. Events of the turn that were already queued change nothing either.
+    // pending. Steps of the turn that still come change nothing either.
     TZugListe kandidaten;
     {
         TSpielAufbau s;
-        s.Steuerung.SpielerStartButtonClick();
+        s.Spiel.Starten(Weiss);
         s.Ziehen(5, 2, 4, 3);
-        AlleZuegeErzeugen(s.Steuerung.Zustand().Stellung, Schwarz, kandidaten);
+        AlleZuegeErzeugen(s.Spiel.Zustand().Stellung, Schwarz, kandidaten);
     }
     for (int ereignisse : {1, 2, kandidaten.Anzahl / 2, kandidaten.Anzahl + 2}) {
         SCOPED_TRACE(ereignisse);
         TSpielAufbau s;
         AufgebenWaehrendDerComputerDenkt(s, ereignisse);
         if (ereignisse == kandidaten.Anzahl + 2) {
-            ASSERT_EQ(s.Fenster.Intervall(TTimer::ZugwahlTimer), 0u);
+            ASSERT_EQ(s.LetzterSchritt, TComputerSchritt::ZugGewaehlt);
         }
-        const TSpielzustand vorher = s.Steuerung.Zustand();
+        const TSpielzustand vorher = s.Spiel.Zustand();
         EXPECT_FALSE(s.EinEreignis());
-        s.Steuerung.AlleZuegeTimerTimer();
-        s.Steuerung.ZugwahlTimerTimer();
-        s.Steuerung.CompZugEndeTimerTimer();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(s.Spiel.ComputerSchritt(), TComputerSchritt::Keiner);
         EXPECT_FALSE(s.EinEreignis());
-        const TSpielzustand& z = s.Steuerung.Zustand();
+        const TSpielzustand& z = s.Spiel.Zustand();
         EXPECT_EQ(StellungSchreiben(z.Stellung, z.AmZug), StellungSchreiben(vorher.Stellung, vorher.AmZug));
         EXPECT_EQ(z.AmZug, Schwarz);
         EXPECT_EQ(z.Spielbewertung, vorher.Spielbewertung);
         EXPECT_EQ(z.Figurenzahl, vorher.Figurenzahl);
-        EXPECT_EQ(s.Fenster.Meldung(), "Du hast aufgegeben!");
-        EXPECT_EQ(s.Fenster.Meldungen.back(), "Du hast aufgegeben!");
-        EXPECT_EQ(s.Fenster.Label(TLabel::ZugLabel), "");
-        EXPECT_EQ(s.Fenster.Panels.at(TStatusPanel::Bewertung), std::to_string(vorher.Spielbewertung));
-        EXPECT_EQ(s.Fenster.GezeichneteZuege.size(), 1u);
-        EXPECT_EQ(s.Fenster.Cursor, TCursor::crDefault);
+        EXPECT_EQ(s.Anzeige.Meldung(), "Du hast aufgegeben!");
+        EXPECT_EQ(s.Anzeige.Meldungen.back(), "Du hast aufgegeben!");
+        EXPECT_EQ(s.Anzeige.ComputerZug, "");
+        EXPECT_EQ(s.Anzeige.Bewertung.value(), std::to_string(vorher.Spielbewertung));
+        EXPECT_EQ(s.Anzeige.GezeichneteZuege().size(), 1u);
+        EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
         ErwarteLeerlauf(s);
     }
     // A new game started meanwhile never receives that move.
@@ -401,44 +384,37 @@ TEST(Spielsteuerung, AufgebenWaehrendDerComputerDenkt) {
         TSpielAufbau s;
         AufgebenWaehrendDerComputerDenkt(s);
         if (spielerWeiss) {
-            s.Steuerung.SpielerStartButtonClick();
+            s.Spiel.Starten(Weiss);
             EXPECT_FALSE(s.EinEreignis());
-            EXPECT_EQ(StellungSchreiben(s.Steuerung.Zustand().Stellung, Weiss), StartNotation);
-            EXPECT_EQ(s.Fenster.Cursor, TCursor::crHandPoint);
+            EXPECT_EQ(StellungSchreiben(s.Spiel.Zustand().Stellung, Weiss), StartNotation);
+            EXPECT_EQ(s.Anzeige.Zugrecht, TZugrecht::Mensch);
             s.Ziehen(5, 5, 4, 4);
-            EXPECT_EQ(s.Fenster.Label(TLabel::SpielerZugLabel), "E2 - D3");
+            EXPECT_EQ(s.Anzeige.SpielerZug, "E2 - D3");
         } else {
-            s.Steuerung.CompStartButtonClick();
+            s.Spiel.Starten(Schwarz);
             s.ComputerZiehenLassen();
             // Exactly one move of Weiss, the computer's side now, from the start position.
             int weissAufReihe4 = 0;
             for (int spalte = 1; spalte <= 6; ++spalte)
-                weissAufReihe4 += s.Steuerung.Zustand().Stellung(4, spalte).Besitzer == Weiss;
+                weissAufReihe4 += s.Spiel.Zustand().Stellung(4, spalte).Besitzer == Weiss;
             EXPECT_EQ(weissAufReihe4, 1);
-            EXPECT_EQ(s.Steuerung.Zustand().Stellung(4, 3).Besitzer == Weiss,
-                      s.Steuerung.Zustand().LetzterZug.NachSpalte == 3);
+            EXPECT_EQ(s.Spiel.Zustand().Stellung(4, 3).Besitzer == Weiss, s.Spiel.Zustand().LetzterZug.NachSpalte == 3);
         }
-        EXPECT_EQ(s.Fenster.Label(TLabel::ZugLabel).empty(), spielerWeiss);
-        EXPECT_EQ(s.Steuerung.Zustand().Spielbewertung, spielerWeiss ? -2
-                                                                     : ZugBewerten(
-                                                                           [] {
-                                                                               TStellung st;
-                                                                               Grundstellung(st);
-                                                                               return st;
-                                                                           }(),
-                                                                           Weiss, s.Steuerung.Zustand().LetzterZug));
+        EXPECT_EQ(s.Anzeige.ComputerZug.empty(), spielerWeiss);
+        EXPECT_EQ(s.Spiel.Zustand().Spielbewertung,
+                  spielerWeiss ? -2 : ZugBewerten(Startstellung(), Weiss, s.Spiel.Zustand().LetzterZug));
         ErwarteSpielLaeuft(s);
     }
 }
 
 TEST(Spielsteuerung, AufgebenMitGewaehlterFigurNimmtDieMarke) {
     TSpielAufbau s;
-    s.Steuerung.SpielerStartButtonClick();
+    s.Spiel.Starten(Weiss);
     s.Klicken(5, 2);
-    s.Steuerung.AufgebenButtonClick();
-    ASSERT_EQ(s.Fenster.Marken.size(), 2u);
-    EXPECT_EQ(s.Fenster.Marken[1], s.Fenster.Marken[0]);
-    EXPECT_FALSE(s.Steuerung.Zustand().ErsterKlick);
+    s.Spiel.Aufgeben();
+    ASSERT_EQ(s.Anzeige.Marken.size(), 2u);
+    EXPECT_EQ(s.Anzeige.Marken[1], s.Anzeige.Marken[0]);
+    EXPECT_FALSE(s.Spiel.Zustand().ErsterKlick);
 }
 
 // Escape only acts between the two clicks; before a selection and outside
@@ -459,72 +435,79 @@ TEST(Spielsteuerung, AuswahlAufheben) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         TSpielAufbau s;
-        s.Steuerung.SpielerStartButtonClick();
+        s.Spiel.Starten(Weiss);
         if (f.auswaehlen) s.Klicken(5, 2);
-        if (f.aufgeben) s.Steuerung.AufgebenButtonClick();
-        s.Steuerung.AuswahlAufheben();
-        EXPECT_EQ(s.Fenster.Marken.size(), f.marken);
+        if (f.aufgeben) s.Spiel.Aufgeben();
+        s.Spiel.AuswahlAufheben();
+        EXPECT_EQ(s.Anzeige.Marken.size(), f.marken);
         if (f.marken == 2) {
-            EXPECT_EQ(s.Fenster.Marken[1], s.Fenster.Marken[0]);
+            EXPECT_EQ(s.Anzeige.Marken[1], s.Anzeige.Marken[0]);
         }
-        EXPECT_FALSE(s.Steuerung.Zustand().ErsterKlick);
-        EXPECT_EQ(s.Fenster.Label(TLabel::SpielerZugLabel), f.label);
+        EXPECT_FALSE(s.Spiel.Zustand().ErsterKlick);
+        EXPECT_EQ(s.Anzeige.SpielerZug, f.label);
     }
     // After Escape the next click is a first click again.
     TSpielAufbau s;
-    s.Steuerung.SpielerStartButtonClick();
+    s.Spiel.Starten(Weiss);
     s.Klicken(5, 2);
-    s.Steuerung.AuswahlAufheben();
+    s.Spiel.AuswahlAufheben();
     s.Klicken(5, 3);
-    EXPECT_TRUE(s.Steuerung.Zustand().ErsterKlick);
-    EXPECT_EQ(s.Fenster.Label(TLabel::SpielerZugLabel), "C2 - ??");
+    EXPECT_TRUE(s.Spiel.Zustand().ErsterKlick);
+    EXPECT_EQ(s.Anzeige.SpielerZug, "C2 - ??");
 }
 
 TEST(Spielsteuerung, NeuesSpielNachSpielendeRaeumtAuf) {
     TSpielAufbau s;
     s.SpielAb("6/6/6/k5/6/R5 w");
     s.Ziehen(6, 1, 4, 1);
-    for (int i = 0; i < 12; ++i) s.Steuerung.SpielZeitTimerTimer();
-    ASSERT_EQ(s.Fenster.Meldung(), "Du hast gewonnen!");
-    s.Steuerung.SpielerStartButtonClick();
-    EXPECT_EQ(s.Fenster.Label(TLabel::SpielerZugLabel), "");
-    EXPECT_EQ(s.Fenster.Label(TLabel::ZugLabel), "");
-    EXPECT_EQ(s.Fenster.Label(TLabel::SpielerZeitLabel), "00:00");
-    EXPECT_EQ(s.Fenster.Panels.at(TStatusPanel::Bewertung), "0");
-    EXPECT_EQ(s.Steuerung.Zustand().Figurenzahl, (TFigurenzahl{12, 12}));
-    EXPECT_EQ(StellungSchreiben(s.Steuerung.Zustand().Stellung, Weiss), StartNotation);
+    for (int i = 0; i < 12; ++i) s.Spiel.UhrTakt();
+    ASSERT_EQ(s.Anzeige.Meldung(), "Du hast gewonnen!");
+    s.Spiel.Starten(Weiss);
+    EXPECT_EQ(s.Anzeige.SpielerZug, "");
+    EXPECT_EQ(s.Anzeige.ComputerZug, "");
+    EXPECT_EQ(s.Anzeige.SpielerZeit, "00:00");
+    EXPECT_EQ(s.Anzeige.Bewertung.value(), "0");
+    EXPECT_EQ(s.Spiel.Zustand().Figurenzahl, (TFigurenzahl{12, 12}));
+    EXPECT_EQ(StellungSchreiben(s.Spiel.Zustand().Stellung, Weiss), StartNotation);
 }
 
 TEST(Spielsteuerung, SpielerUhrZaehltDasIntervall) {
     TSpielAufbau s;
-    s.Steuerung.SpielerStartButtonClick();
-    for (int i = 0; i < 599; ++i) s.Steuerung.SpielZeitTimerTimer();
-    EXPECT_EQ(s.Fenster.Label(TLabel::SpielerZeitLabel), "00:59");
-    s.Steuerung.SpielZeitTimerTimer();
-    EXPECT_EQ(s.Steuerung.Zustand().SpielerZeit, 60000u);
-    EXPECT_EQ(s.Fenster.Label(TLabel::SpielerZeitLabel), "01:00");
+    s.Spiel.Starten(Weiss);
+    for (int i = 0; i < 599; ++i) s.Spiel.UhrTakt();
+    EXPECT_EQ(s.Anzeige.SpielerZeit, "00:59");
+    s.Spiel.UhrTakt();
+    EXPECT_EQ(s.Spiel.Zustand().SpielerZeit, 60000u);
+    EXPECT_EQ(s.Anzeige.SpielerZeit, "01:00");
 }
 
 TEST(Spielsteuerung, SpielstaerkeSetztGenauEinenHaken) {
     struct Fall {
-        void (TSpielsteuerung::*klick)();
-        E punkt;
+        TStufe stufe;
         std::int32_t rechentiefe, volltiefe;
     } faelle[] = {
-        {&TSpielsteuerung::AnfaengerMenuItemClick, E::AnfaengerMenuItem, 4, 2},
-        {&TSpielsteuerung::FortgeschrittenerMenuItemClick, E::FortgeschrittenerMenuItem, 6, 4},
-        {&TSpielsteuerung::ProfiMenuItemClick, E::ProfiMenuItem, 10, 6},
+        {TStufe::Anfaenger, 4, 2},
+        {TStufe::Fortgeschrittener, 6, 4},
+        {TStufe::Profi, 10, 6},
     };
     TSpielAufbau s;
+    EXPECT_EQ(s.Anzeige.Stufen, std::vector<TStufe>{TStufe::Fortgeschrittener});
     for (const Fall& f : faelle) {
-        for (int mal = 0; mal < 2; ++mal) {  // clicking the checked item again keeps one check mark
-            (s.Steuerung.*f.klick)();
-            EXPECT_EQ(s.Steuerung.Zugwahl().Rechentiefe, f.rechentiefe);
-            EXPECT_EQ(s.Steuerung.Zugwahl().Volltiefe, f.volltiefe);
-            for (E punkt : {E::AnfaengerMenuItem, E::FortgeschrittenerMenuItem, E::ProfiMenuItem})
-                EXPECT_EQ(s.Fenster.Haken.at(punkt), punkt == f.punkt);
+        for (int mal = 0; mal < 2; ++mal) {  // choosing the chosen level again still names one level
+            const std::size_t vorher = s.Anzeige.Stufen.size();
+            s.Spiel.StufeWaehlen(f.stufe);
+            EXPECT_EQ(s.Spiel.Zugwahl().Rechentiefe, f.rechentiefe);
+            EXPECT_EQ(s.Spiel.Zugwahl().Volltiefe, f.volltiefe);
+            ASSERT_EQ(s.Anzeige.Stufen.size(), vorher + 1);
+            EXPECT_EQ(s.Anzeige.Stufen.back(), f.stufe);
+            EXPECT_EQ(s.Spiel.Stufe(), f.stufe);
         }
     }
+    // While a game runs the level holds.
+    s.Spiel.Starten(Weiss);
+    s.Spiel.StufeWaehlen(TStufe::Anfaenger);
+    EXPECT_EQ(s.Spiel.Zugwahl().Rechentiefe, 10);
+    EXPECT_EQ(s.Anzeige.Stufen.back(), TStufe::Profi);
 }
 
 TEST(Zeit, ZeitDifferenz) {
@@ -543,8 +526,8 @@ TEST(Zeit, ZeitDifferenz) {
 TEST(Zeit, RechenzeitUeberMitternacht) {
     TSpielAufbau s;
     s.Uhr.Zeit = {23, 59, 59, 990};
-    s.Steuerung.CompStartButtonClick();
+    s.Spiel.Starten(Schwarz);
     s.ComputerZiehenLassen();
-    EXPECT_LT(s.Steuerung.Zustand().ComputerZeit, 1000u);
-    EXPECT_EQ(s.Fenster.Label(TLabel::ComputerZeitLabel), "00:00");
+    EXPECT_LT(s.Spiel.Zustand().ComputerZeit, 1000u);
+    EXPECT_EQ(s.Anzeige.ComputerZeit, "00:00");
 }

@@ -11,9 +11,8 @@
 
 #include "core/notation.h"
 #include "core/uhr.h"
-#include "engine/zugwahl.h"
+#include "spiel/spiel.h"
 #include "tests/testhilfen.h"
-#include "tools/bench_fenster.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MORVEX_EIGENES_MALLOC 0  // the sanitizer brings its own allocator
@@ -73,15 +72,33 @@ TEST(ZugOhneHeap, DerZaehlerSiehtMalloc) {
     EXPECT_EQ(Mallocs - vorher, 2);
 }
 
+// Hears nothing: the turn itself must not allocate, whatever a window does with what it hears.
+class TStilleAnzeige final : public TSpielBeobachter {
+public:
+    void MeldungSetzen(const std::string&) override {}
+    void SpielBegonnen(TSeite) override {}
+    void StellungGeaendert(const TStellung&) override {}
+    void ZugGespielt(const TGespielterZug&) override {}
+    void AuswahlGeaendert(int, int, bool) override {}
+    void EingabeVerworfen() override {}
+    void BewertungGeaendert(std::int32_t) override {}
+    void UhrGeaendert(TSpieler, std::uint32_t) override {}
+    void ZugrechtGeaendert(TZugrecht) override {}
+    void AktionenGeaendert(TAktionen) override {}
+    void StufeGewaehlt(TStufe) override {}
+    void SpielBeendet(TSpielende) override {}
+};
+
 // The first test that asks for the local time in this process: the clock
-// must have read the time zone when it was made, not in the turn.
+// must have read the time zone when it was made, not in the turn. The turn
+// runs step by step as the window runs it, up to the chosen move.
 TEST(ZugOhneHeap, GanzerZugAufStufeProfi) {
     if (!MORVEX_EIGENES_MALLOC) GTEST_SKIP() << "under AddressSanitizer its allocator stays in place";
     TSystemUhr uhr;
     TSystemZufall zufall(7);
-    TStillesFenster fenster;
-    TZugwahl zugwahl;
-    zugwahl.StaerkeSetzen(Profi);
+    TStilleAnzeige anzeige;
+    TSpiel spiel(anzeige, uhr, zufall);
+    spiel.StufeWaehlen(TStufe::Profi);
     const char* const stellungen[] = {
         "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w",
         "rb1qbr/w2kfw/2k1q1/1F1K2/W1F2W/RBQ1BR b",
@@ -89,19 +106,18 @@ TEST(ZugOhneHeap, GanzerZugAufStufeProfi) {
     };
     for (const char* text : stellungen) {
         SCOPED_TRACE(text);
-        TSpielzustand zustand;
         const TNotationsStellung f = Fixture(text);
-        zustand.Stellung = f.Stellung;
-        zustand.AmZug = f.AmZug;
+        spiel.Starten(AndereSeite(f.AmZug));
+        spiel.StellungVorgeben(f.Stellung, f.AmZug, 0);
         const long vorher = Mallocs;
-        zugwahl.AlleZuegeTimerTimer(zustand, fenster, uhr);
         int ereignisse = 0;
-        bool gewaehlt = false;
-        while (fenster.Intervall(TTimer::ZugwahlTimer) > 0 && ereignisse++ < 200)
-            gewaehlt = zugwahl.ZugwahlTimerTimer(zustand, fenster, uhr, zufall);
+        TComputerSchritt schritt = TComputerSchritt::Keiner;
+        do schritt = spiel.ComputerSchritt();
+        while (schritt != TComputerSchritt::ZugGewaehlt && schritt != TComputerSchritt::KeinZug && ereignisse++ < 200);
         EXPECT_EQ(Mallocs - vorher, 0);
-        EXPECT_TRUE(gewaehlt);
+        EXPECT_EQ(schritt, TComputerSchritt::ZugGewaehlt);
         EXPECT_GT(ereignisse, 1);
+        spiel.Aufgeben();
     }
 }
 

@@ -12,29 +12,27 @@ constexpr std::string_view DreiGleiche = "2w3/6/6/6/6/5W b";
 constexpr TZug C5{1, 3, 2, 3}, B6{1, 3, 1, 2}, D6{1, 3, 1, 4};
 
 struct TZugwahlAufbau {
-    TFensterAttrappe Fenster;
-    TUhrAttrappe Uhr;
-    TSpielzustand Zustand;
+    TZugwahlLage Lage;
     TZugwahl Zugwahl;
+    TZugwahlSchritt Letzter = TZugwahlSchritt::KandidatBewertet;
+    TZug Gewaehlt{};
 
     TZugwahlAufbau(std::string_view notation, std::int32_t zugzahl, std::int32_t spielbewertung) {
         const TLeseergebnis gelesen = StellungLesen(notation);
-        Zustand.Stellung = gelesen.Wert.Stellung;
-        Zustand.AmZug = gelesen.Wert.AmZug;
-        Zustand.Zugzahl = zugzahl;
-        Zustand.Spielbewertung = spielbewertung;
+        Lage = {gelesen.Wert.Stellung, gelesen.Wert.AmZug, spielbewertung, zugzahl};
         Zugwahl.StaerkeSetzen(Anfaenger);
     }
 
-    // Plays one whole turn and returns the number of candidate ticks.
+    // Plays one whole turn and returns the number of steps after the listing.
     int Zug(TZufall& zufall) {
-        Zugwahl.AlleZuegeTimerTimer(Zustand, Fenster, Uhr);
-        int ticks = 0;
-        while (Fenster.Intervall(TTimer::ZugwahlTimer) > 0) {
-            Zugwahl.ZugwahlTimerTimer(Zustand, Fenster, Uhr, zufall);
-            ++ticks;
-        }
-        return ticks;
+        Zugwahl.ZugBeginnen(Lage, KeineMeldung());
+        int schritte = 0;
+        do {
+            Letzter = Zugwahl.Schritt(Lage, zufall, KeineMeldung());
+            ++schritte;
+        } while (Letzter == TZugwahlSchritt::KandidatBewertet);
+        if (Letzter == TZugwahlSchritt::ZugGewaehlt) Gewaehlt = Zugwahl.GewaehlterZug();
+        return schritte;
     }
 };
 
@@ -59,10 +57,10 @@ TEST(Zugwahl, GleichstandWirdNurUnterBedingungenGelost) {
         TZufallAttrappe zufall;
         zufall.Zahlen = f.zahlen;
         EXPECT_EQ(a.Zug(zufall), 3 + 1);
-        EXPECT_EQ(a.Zustand.LetzterZug, f.gespielt);
+        EXPECT_EQ(a.Gewaehlt, f.gespielt);
         EXPECT_EQ(zufall.Gezogen, f.gezogen);
-        EXPECT_EQ(a.Fenster.Intervall(TTimer::CompZugEndeTimer), 1u);
-        EXPECT_EQ(a.Fenster.Intervall(TTimer::AlleZuegeTimer), 0u);
+        EXPECT_EQ(a.Letzter, TZugwahlSchritt::ZugGewaehlt);
+        EXPECT_EQ(a.Zugwahl.Kandidatenliste.Anzahl, 0);
     }
 }
 
@@ -74,9 +72,9 @@ TEST(Zugwahl, DreiGleicheWerdenMitDreiZehntelnGewaehlt) {
     for (int i = 0; i < zuege; ++i) {
         TZugwahlAufbau a(DreiGleiche, 0, 0);
         a.Zug(zufall);
-        c5 += a.Zustand.LetzterZug == C5;
-        b6 += a.Zustand.LetzterZug == B6;
-        d6 += a.Zustand.LetzterZug == D6;
+        c5 += a.Gewaehlt == C5;
+        b6 += a.Gewaehlt == B6;
+        d6 += a.Gewaehlt == D6;
     }
     EXPECT_EQ(c5 + b6 + d6, zuege);
     EXPECT_NEAR(c5 / double(zuege), 0.3, 0.03);
@@ -89,6 +87,6 @@ TEST(Zugwahl, BesserBewerteterZugGewinntImmer) {
     TZugwahlAufbau a("6/2kQ2/6/6/6/5W b", 0, 0);
     TZufallAttrappe zufall;
     a.Zug(zufall);
-    EXPECT_EQ(a.Zustand.LetzterZug, (TZug{2, 3, 2, 4}));
+    EXPECT_EQ(a.Gewaehlt, (TZug{2, 3, 2, 4}));
     EXPECT_GT(a.Zugwahl.BesteBewertung, 0);
 }

@@ -5,17 +5,9 @@
 
 #include "core/notation.h"
 #include "core/stellung.h"
-#include "core/uhr.h"
 #include "engine/aufrufzaehler.h"
-#include "tools/bench_fenster.h"
 
 namespace {
-
-// The turn books its time on the computer's clock; a fixed time keeps that out of the results.
-class TFesteUhr final : public TUhr {
-public:
-    TTageszeit Jetzt() override { return {12, 0, 0, 0}; }
-};
 
 constexpr std::uint32_t Zufallssaat = 2026;
 
@@ -48,32 +40,15 @@ void TBenchSignatur::Hinzufuegen(const TBenchZug& zug) {
 
 TBenchZug BenchZugSpielen(const TBenchStellung& stellung, TSpielstaerke staerke) {
     const TLeseergebnis gelesen = StellungLesen(stellung.Notation);
-    TSpielzustand zustand;
-    zustand.Stellung = gelesen.Wert.Stellung;
-    zustand.AmZug = gelesen.Wert.AmZug;
-    zustand.Gegner = AndereSeite(zustand.AmZug);
-    zustand.Spielbewertung = stellung.Spielbewertung;
-    zustand.Zugzahl = stellung.Zugzahl;
-    zustand.Figurenzahl = {0, 0};
-    for (const auto& reihe : zustand.Stellung.Felder)
-        for (const TFeld& feld : reihe)
-            if (feld.Besitzer != Leer) ++zustand.Figurenzahl[feld.Besitzer];
-    zustand.SpielLaeuft = true;
-
-    TStillesFenster fenster;
-    TFesteUhr uhr;
+    const TZugwahlLage lage{gelesen.Wert.Stellung, gelesen.Wert.AmZug, stellung.Spielbewertung, stellung.Zugzahl};
     TSystemZufall zufall(Zufallssaat);
     TZugwahl zugwahl;
     zugwahl.StaerkeSetzen(staerke);
 
     Aufrufzaehler = {};
-    zugwahl.AlleZuegeTimerTimer(zustand, fenster, uhr);
-    bool gewaehlt = false;
-    while (fenster.Intervall(TTimer::ZugwahlTimer) > 0)
-        gewaehlt = zugwahl.ZugwahlTimerTimer(zustand, fenster, uhr, zufall);
-
     TBenchZug ergebnis;
-    if (gewaehlt) ergebnis.Zug = zustand.LetzterZug;
+    TZug zug{};
+    if (ZugWaehlen(zugwahl, lage, zufall, KeineMeldung(), zug)) ergebnis.Zug = zug;
     ergebnis.Bewertung = zugwahl.BesteBewertung;
     ergebnis.Suche = Aufrufzaehler.Suche;
     ergebnis.AbtauschWert = Aufrufzaehler.AbtauschWert;

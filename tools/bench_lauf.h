@@ -52,7 +52,7 @@ private:
     std::uint64_t wert_ = 0xcbf29ce484222325ULL;
 };
 
-// Plays the computer's turn once, with a fixed clock and a random source seeded
+// Plays the computer's turn once, step by step, with a random source seeded
 // the same for every turn, so a turn's result depends on nothing but its input.
 TBenchZug BenchZugSpielen(const TBenchStellung& stellung, TSpielstaerke staerke);
 

@@ -17,7 +17,6 @@
 #include "engine/bewertung.h"
 #include "engine/zugerzeugung.h"
 #include "engine/zugwahl.h"
-#include "tools/bench_fenster.h"
 #include "tools/kommandozeile.h"
 #include "tools/spielzug.h"
 
@@ -59,8 +58,6 @@ TAusgang SpielSpielen(const TStufe& erste, const TStufe& zweite, bool ersteWeiss
                       int& laenge) {
     std::mt19937 eroeffnungsZufall(saat);
     TSystemZufall zufall(saat);
-    TStillesFenster fenster;
-    TSystemUhr uhr;
     TSpielzustand zustand;
     Grundstellung(zustand.Stellung);
     zustand.AmZug = Weiss;
@@ -80,14 +77,8 @@ TAusgang SpielSpielen(const TStufe& erste, const TStufe& zweite, bool ersteWeiss
             ZufallsZug(zustand, eroeffnungsZufall, zug);
         } else {
             zustand.Zugzahl = (laenge + 1) / 2;  // the other side's moves, as the game counts the human's
-            zugwahl[seite].AlleZuegeTimerTimer(zustand, fenster, uhr);
-            bool gewaehlt = true;
-            while (fenster.Intervall(TTimer::ZugwahlTimer) > 0)
-                gewaehlt = zugwahl[seite].ZugwahlTimerTimer(zustand, fenster, uhr, zufall);
-            fenster.IntervallSetzen(TTimer::CompZugEndeTimer, 0);
             // No candidate: the piece on its base line cannot be taken, the mover has lost.
-            if (!gewaehlt) return ausgang(andere);
-            zug = zustand.LetzterZug;
+            if (!ZugWaehlen(zugwahl[seite], Lage(zustand), zufall, KeineMeldung(), zug)) return ausgang(andere);
         }
         TKeineMeldung still;
         if (!FigurPruefen(zustand.Stellung, zug, seite, still) || !ZugPruefen(zustand.Stellung, zug, seite, still))

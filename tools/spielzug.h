@@ -7,10 +7,11 @@
 #include <random>
 
 #include "core/bedrohung.h"
-#include "core/spielzustand.h"
 #include "core/stellung.h"
 #include "engine/bewertung.h"
 #include "engine/zugerzeugung.h"
+#include "engine/zugwahl.h"
+#include "spiel/spielzustand.h"
 
 // A move of the side to move drawn with zufall; false if it has none.
 inline bool ZufallsZug(const TSpielzustand& zustand, std::mt19937& zufall, TZug& zug) {
@@ -19,6 +20,11 @@ inline bool ZufallsZug(const TSpielzustand& zustand, std::mt19937& zufall, TZug&
     if (!ListeNichtLeer(liste)) return false;
     zug = AlsZug(liste.Zuege[std::uniform_int_distribution<int>(0, liste.Anzahl - 1)(zufall)]);
     return true;
+}
+
+// What the computer's move choice reads of the game, the score seen from the side to move.
+inline TZugwahlLage Lage(const TSpielzustand& zustand) {
+    return {zustand.Stellung, zustand.AmZug, zustand.Spielbewertung, zustand.Zugzahl};
 }
 
 // Plays zug for the side to move: the position, the opponent's piece count,

@@ -1,6 +1,7 @@
 // morvex-zugwahlzeit: lets the computer play both sides of seeded games from
-// random openings and measures the CPU time of every turn and of every timer
-// event in it, the longest stretch the window is blocked.
+// random openings and measures the CPU time of every turn and of every step
+// in it (the window runs one step per event: the longest step is the longest
+// stretch the window is blocked).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -16,7 +17,6 @@
 #include "engine/bewertung.h"
 #include "engine/zugerzeugung.h"
 #include "engine/zugwahl.h"
-#include "tools/bench_fenster.h"
 #include "tools/kommandozeile.h"
 #include "tools/spielzug.h"
 
@@ -29,25 +29,25 @@ double CpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// Everything a candidate event reads and changes, so it can be run again.
+// Everything a step reads and changes, so it can be run again.
 struct TEreignisLage {
     TSpielzustand Zustand;
     TZugwahl Zugwahl;
     TSystemZufall Zufall{0};
-    TStillesFenster Fenster;
+    TZugwahlSchritt Schritt = TZugwahlSchritt::KandidatBewertet;
 };
 
 struct TMessung {
     std::vector<double> Zuege;  // ms per turn
     double LaengstesEreignis = 0;
-    // The candidate event with the most engine calls, identical in every
+    // The candidate step with the most engine calls, identical in every
     // build of the same engine, to be timed again on its own: the longest
     // event measured is often just the one the machine happened to interrupt.
     std::uint64_t SchwerstesAufrufe = 0;
     TEreignisLage Schwerstes;
 };
 
-// Runs one timer event laeufe times, each time on lage set back to start,
+// Runs one step laeufe times, each time on lage set back to start,
 // and returns its fastest time: a run the machine interrupted does not count.
 // lage keeps the state after the last run.
 template <class Ereignis>
@@ -63,7 +63,7 @@ double SchnellsterLauf(const TEreignisLage& start, TEreignisLage& lage, int laeu
     return schnellstes;
 }
 
-// One timer event of a turn: its fastest time goes to the turn and may be the longest event.
+// One step of a turn: its fastest time goes to the turn and may be the longest event.
 template <class Ereignis>
 void Messen(TMessung& messung, double& zug, int laeufe, const TEreignisLage& start, TEreignisLage& lage,
             Ereignis ereignis) {
@@ -75,9 +75,8 @@ void Messen(TMessung& messung, double& zug, int laeufe, const TEreignisLage& sta
 // The game is numbered by its seed: the seed draws the opening and decides equal values.
 void SpielSpielen(TSpielstaerke staerke, std::uint32_t saat, int laeufe, TMessung& messung) {
     std::mt19937 eroeffnungsZufall(saat);
-    TEreignisLage lage{{}, {}, TSystemZufall(saat), {}};
+    TEreignisLage lage{{}, {}, TSystemZufall(saat)};
     TSpielzustand& zustand = lage.Zustand;
-    TSystemUhr uhr;
     Grundstellung(zustand.Stellung);
     zustand.AmZug = Weiss;
     lage.Zugwahl.StaerkeSetzen(staerke);
@@ -91,23 +90,23 @@ void SpielSpielen(TSpielstaerke staerke, std::uint32_t saat, int laeufe, TMessun
         } else {
             zustand.Zugzahl = (halbzug + 1) / 2;  // the other side's moves, as the game counts the human's
             double zugMs = 0;
-            Messen(messung, zugMs, laeufe, TEreignisLage(lage), lage,
-                   [&](TEreignisLage& l) { l.Zugwahl.AlleZuegeTimerTimer(l.Zustand, l.Fenster, uhr); });
-            bool gewaehlt = true;
-            while (lage.Fenster.Intervall(TTimer::ZugwahlTimer) > 0) {
+            Messen(messung, zugMs, laeufe, TEreignisLage(lage), lage, [](TEreignisLage& l) {
+                l.Zugwahl.ZugBeginnen(Lage(l.Zustand), KeineMeldung());
+                l.Schritt = TZugwahlSchritt::KandidatBewertet;
+            });
+            while (lage.Schritt == TZugwahlSchritt::KandidatBewertet) {
                 const TEreignisLage vorher = lage;
-                Messen(messung, zugMs, laeufe, vorher, lage, [&](TEreignisLage& l) {
+                Messen(messung, zugMs, laeufe, vorher, lage, [](TEreignisLage& l) {
                     Aufrufzaehler = {};
-                    gewaehlt = l.Zugwahl.ZugwahlTimerTimer(l.Zustand, l.Fenster, uhr, l.Zufall);
+                    l.Schritt = l.Zugwahl.Schritt(Lage(l.Zustand), l.Zufall, KeineMeldung());
                 });
                 const std::uint64_t aufrufe = Aufrufzaehler.Suche + Aufrufzaehler.AbtauschWert;
                 if (aufrufe > messung.SchwerstesAufrufe)
                     messung.SchwerstesAufrufe = aufrufe, messung.Schwerstes = vorher;
             }
             messung.Zuege.push_back(zugMs);
-            if (!gewaehlt) return;
-            lage.Fenster.IntervallSetzen(TTimer::CompZugEndeTimer, 0);
-            zug = zustand.LetzterZug;
+            if (lage.Schritt == TZugwahlSchritt::KeinZug) return;
+            zug = lage.Zugwahl.GewaehlterZug();
         }
         std::int32_t bewertung = 0;
         if (ZugSpielen(zustand, zug, bewertung)) return;
@@ -116,10 +115,9 @@ void SpielSpielen(TSpielstaerke staerke, std::uint32_t saat, int laeufe, TMessun
 
 // The fastest of several runs of the heaviest event.
 double SchwerstesEreignisMs(const TMessung& messung) {
-    TSystemUhr uhr;
     TEreignisLage lage;
-    return SchnellsterLauf(messung.Schwerstes, lage, 5, [&uhr](TEreignisLage& l) {
-        l.Zugwahl.ZugwahlTimerTimer(l.Zustand, l.Fenster, uhr, l.Zufall);
+    return SchnellsterLauf(messung.Schwerstes, lage, 5, [](TEreignisLage& l) {
+        l.Schritt = l.Zugwahl.Schritt(Lage(l.Zustand), l.Zufall, KeineMeldung());
     });
 }
 

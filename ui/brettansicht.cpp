@@ -12,19 +12,13 @@ void TBrettansicht::FeldGroesseSetzen(int feldGroesse) {
     kleinDurchmesser_ = GanzzahlGerundet(feldGroesse * 0.6);
 }
 
-// The human's pieces always start at the bottom: for Schwarz the board is turned by half a turn.
-TBrettansicht::TBildschirmfeld TBrettansicht::Bildschirmposition(int zeile, int spalte) const {
-    if (zustand_.SpielerWeiss) return {spalte, zeile};
-    return {7 - spalte, 7 - zeile};
-}
-
 void TBrettansicht::FeldZeichnen(int zeile, int spalte) {
     const int f = feldGroesse_;
     paintBox_.StiftfarbeSetzen(clBlack);
     // The parity belongs to the cell, so it is the same in both orientations.
     paintBox_.PinselfarbeSetzen((zeile + spalte) % 2 == 1 ? feldFarben_.Hell : feldFarben_.Dunkel);
-    const auto [x, y] = Bildschirmposition(zeile, spalte);
-    paintBox_.Rechteck((x - 1) * f + 1, (y - 1) * f + 1, x * f, y * f);
+    const QPoint b = Geometrie().Bildschirmfeld({zeile, spalte});
+    paintBox_.Rechteck((b.x() - 1) * f + 1, (b.y() - 1) * f + 1, b.x() * f, b.y() * f);
 }
 
 // Black under everything: the lines k * F that the fields leave uncovered
@@ -56,10 +50,9 @@ void TBrettansicht::FigurZeichnen(int zeile, int spalte, const TFeld& figur, TSe
     paintBox_.PinselfarbeSetzen(weiss ? figurFarben_.Weiss : figurFarben_.Schwarz);
     paintBox_.StiftfarbeSetzen(weiss ? figurFarben_.Schwarz : figurFarben_.Weiss);
 
-    const int f = feldGroesse_;
-    const auto [x, y] = Bildschirmposition(zeile, spalte);
-    const int cx = x * f - f / 2;
-    const int cy = y * f - f / 2;
+    const QPoint mitte = Geometrie().Mitte({zeile, spalte});
+    const int cx = mitte.x();
+    const int cy = mitte.y();
     const int h = (figur.Groesse == Gross ? grossDurchmesser_ : kleinDurchmesser_) / 2;
     switch (figur.Form) {
         case Kreis: paintBox_.Ellipse(cx - h, cy - h, cx + h - 1, cy + h - 1); break;
@@ -81,8 +74,8 @@ void TBrettansicht::ZugZeichnen(TSeite seite, TZug zug) {
 
 void TBrettansicht::FeldMarkieren(int spalte, int zeile) {
     const int f = feldGroesse_;
-    const auto [x, y] = Bildschirmposition(zeile, spalte);
-    paintBox_.BereichInvertieren((x - 1) * f + 1, (y - 1) * f + 1, x * f, y * f);
+    const QPoint b = Geometrie().Bildschirmfeld({zeile, spalte});
+    paintBox_.BereichInvertieren((b.x() - 1) * f + 1, (b.y() - 1) * f + 1, b.x() * f, b.y() * f);
 }
 
 void TBrettansicht::BeschriftungSetzen() {
@@ -103,7 +96,7 @@ void TBrettansicht::MarkeWiederherstellen() {
         FeldMarkieren(zustand_.KlickZug.VonSpalte, zustand_.KlickZug.VonZeile);
 }
 
-void TBrettansicht::SpielFeldPaintBoxPaint() {
+void TBrettansicht::Neuzeichnen() {
     if (zustand_.FigurenZeigen)
         StellungZeichnen(zustand_.Stellung);
     else

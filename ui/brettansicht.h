@@ -7,8 +7,9 @@
 #include <QLabel>
 #include <array>
 
-#include "core/spielzustand.h"
 #include "core/typen.h"
+#include "spiel/spielzustand.h"
+#include "ui/brettgeometrie.h"
 #include "ui/farben.h"
 #include "ui/zeichenflaeche.h"
 
@@ -26,7 +27,9 @@ public:
     int GrossDurchmesser() const { return grossDurchmesser_; }
     int KleinDurchmesser() const { return kleinDurchmesser_; }
     // The paint box is the frame of 6 fields and one pixel line more.
-    int BrettKante() const { return Brettgroesse * feldGroesse_ + 2; }
+    int BrettKante() const { return Geometrie().BrettKante(); }
+    // Where the fields lie: turned by half a turn unless the human plays Weiss.
+    TBrettGeometrie Geometrie() const { return TBrettGeometrie(feldGroesse_, !zustand_.SpielerWeiss); }
 
     TFeldFarben Feldfarben() const { return feldFarben_; }
     TFigurFarben Figurfarben() const { return figurFarben_; }
@@ -40,7 +43,8 @@ public:
     void FeldMarkieren(int spalte, int zeile);
     void BeschriftungSetzen();
 
-    void SpielFeldPaintBoxPaint();
+    // The paint event: the whole picture again.
+    void Neuzeichnen();
 
     // The colour commands' part of the view: new colours, then the redraw
     // each command asks for.
@@ -48,12 +52,6 @@ public:
     void FigurenFarbenWaehlen(TFigurFarben farben);
 
 private:
-    struct TBildschirmfeld {
-        int x;  // screen column 1..6, from the left
-        int y;  // screen row 1..6, from the top
-    };
-
-    TBildschirmfeld Bildschirmposition(int zeile, int spalte) const;
     void RahmenZeichnen();
     void FigurZeichnen(int zeile, int spalte, const TFeld& figur, TSeite seite);
     void MarkeWiederherstellen();

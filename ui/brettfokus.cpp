@@ -50,12 +50,12 @@ private:
 }  // namespace
 
 TBrettFokus::TBrettFokus(TZeichenflaeche& paintBox, const TBrettansicht& brett, const TSpielzustand& zustand,
-                         std::function<void(int, int)> klick, std::function<void()> abbrechen)
+                         std::function<void(TBrettfeld)> waehlen, std::function<void()> abbrechen)
     : QObject(&paintBox),
       paintBox_(paintBox),
       brett_(brett),
       zustand_(zustand),
-      klick_(std::move(klick)),
+      waehlen_(std::move(waehlen)),
       abbrechen_(std::move(abbrechen)),
       schicht_(new TRahmenschicht(&paintBox, *this)) {
     setObjectName(QStringLiteral("BrettFokus"));
@@ -65,6 +65,8 @@ TBrettFokus::TBrettFokus(TZeichenflaeche& paintBox, const TBrettansicht& brett, 
     if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
     schicht_->setGeometry(paintBox_.rect());
 }
+
+TBrettfeld TBrettFokus::Feld() const { return brett_.Geometrie().FeldAmBildschirm(QPoint(x_, y_)); }
 
 bool TBrettFokus::RahmenSichtbar() const { return tastatur_ && paintBox_.hasFocus(); }
 
@@ -78,9 +80,11 @@ bool TBrettFokus::eventFilter(QObject* ziel, QEvent* ereignis) {
         case QEvent::MouseButtonDblClick: {
             // The mouse takes the focus field with it, so the keys go on from the clicked field.
             const QPoint p = static_cast<QMouseEvent*>(ereignis)->position().toPoint();
-            const int f = std::max(1, brett_.FeldGroesse());
+            const TBrettGeometrie geometrie = brett_.Geometrie();
             tastatur_ = false;
-            Bewegen(std::clamp(p.x() / f + 1, 1, 6), std::clamp(p.y() / f + 1, 1, 6));
+            if (geometrie.FeldGroesse() <= 0) break;
+            const QPoint feld = geometrie.Bildschirmfeld(geometrie.FeldBei(QPointF(p)));
+            Bewegen(feld.x(), feld.y());
             break;
         }
         case QEvent::FocusIn: {
@@ -114,9 +118,7 @@ bool TBrettFokus::TasteGedrueckt(int taste) {
         case Qt::Key_Space: {
             tastatur_ = true;
             schicht_->update();
-            // The field's centre, as a mouse click on it would give.
-            const int f = brett_.FeldGroesse();
-            klick_(x_ * f - f / 2, y_ * f - f / 2);
+            waehlen_(Feld());
             return true;
         }
         case Qt::Key_Escape:

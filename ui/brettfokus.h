@@ -1,6 +1,6 @@
 // Playing on the board with the keyboard: a focus field that the arrow keys
 // move over the fields as they are seen on the screen, Enter or Space to
-// click it, Escape to drop a selected piece. The frame of the focus field is
+// choose it as a mouse click would, Escape to drop a selected piece. The frame of the focus field is
 // drawn by a see-through layer over the board, so the board's own picture is
 // never touched, and it shows only while the keys are in use.
 #pragma once
@@ -9,7 +9,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/spielzustand.h"
+#include "spiel/spielzustand.h"
+#include "ui/brettgeometrie.h"
 #include "ui/farben.h"
 
 class TBrettansicht;
@@ -19,17 +20,16 @@ class TBrettFokus : public QObject {
     Q_OBJECT
 
 public:
-    // klick: the board's mouse-down routine, given the pixel of a field's centre.
+    // waehlen: chooses a field of the board, as a mouse click on it does.
     // abbrechen: drops the selected piece.
     TBrettFokus(TZeichenflaeche& paintBox, const TBrettansicht& brett, const TSpielzustand& zustand,
-                std::function<void(int, int)> klick, std::function<void()> abbrechen);
+                std::function<void(TBrettfeld)> waehlen, std::function<void()> abbrechen);
 
     // Screen column and row of the focus field, 1..6 from the left and the top.
     int X() const { return x_; }
     int Y() const { return y_; }
-    // The board cell (row, column) under a screen field, for the current orientation.
-    int Zeile(int y) const { return zustand_.SpielerWeiss ? y : 7 - y; }
-    int Spalte(int x) const { return zustand_.SpielerWeiss ? x : 7 - x; }
+    // The field of the board under the focus.
+    TBrettfeld Feld() const;
     bool RahmenSichtbar() const;
 
     const TSpielzustand& Zustand() const { return zustand_; }
@@ -51,7 +51,7 @@ private:
     TZeichenflaeche& paintBox_;
     const TBrettansicht& brett_;
     const TSpielzustand& zustand_;
-    std::function<void(int, int)> klick_;
+    std::function<void(TBrettfeld)> waehlen_;
     std::function<void()> abbrechen_;
     QWidget* schicht_;
     int x_ = 1;

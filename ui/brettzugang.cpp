@@ -25,6 +25,11 @@ namespace {
 
 constexpr int Felder = Brettgroesse * Brettgroesse;
 
+// One letter of a field's name: 0 the column letter, 1 the rank digit.
+QString FeldtextTeil(TBrettfeld feld, std::size_t teil) {
+    return QString(QChar::fromLatin1(Feldtext(feld.Zeile, feld.Spalte)[teil]));
+}
+
 class TBrettZugang;
 
 // One field; it has no object of its own, so the board keeps it.
@@ -74,18 +79,22 @@ public:
 
     const TBrettFokus& Fokus() const { return fokus_; }
 
-    // The cell of the game's position under the screen field with this index (row by row from the top left).
-    TFeld Inhalt(int index, int& zeile, int& spalte) const {
-        zeile = fokus_.Zeile(index / Brettgroesse + 1);
-        spalte = fokus_.Spalte(index % Brettgroesse + 1);
+    TBrettGeometrie Geometrie() const { return fokus_.Brett().Geometrie(); }
+
+    // The field of the board under the screen field with this index (row by row from the top left).
+    TBrettfeld Feld(int index) const {
+        return Geometrie().FeldAmBildschirm(QPoint(index % Brettgroesse + 1, index / Brettgroesse + 1));
+    }
+    // What stands on it in the game's position.
+    TFeld Inhalt(TBrettfeld feld) const {
         const TSpielzustand& z = fokus_.Zustand();
-        return z.FigurenZeigen ? z.Stellung(zeile, spalte) : TFeld{Kreis, Gross, Leer};
+        return z.FigurenZeigen ? z.Stellung(feld.Zeile, feld.Spalte) : TFeld{Kreis, Gross, Leer};
     }
     bool Ausgewaehlt(int index) const {
         const TSpielzustand& z = fokus_.Zustand();
-        int zeile = 0, spalte = 0;
-        Inhalt(index, zeile, spalte);
-        return z.SpielLaeuft && z.ErsterKlick && z.KlickZug.VonZeile == zeile && z.KlickZug.VonSpalte == spalte;
+        const TBrettfeld feld = Feld(index);
+        return z.SpielLaeuft && z.ErsterKlick && z.KlickZug.VonZeile == feld.Zeile &&
+               z.KlickZug.VonSpalte == feld.Spalte;
     }
     bool Fokussiert(int index) const {
         return fokus_.PaintBox().hasFocus() && index == (fokus_.Y() - 1) * Brettgroesse + fokus_.X() - 1;
@@ -110,10 +119,13 @@ public:
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
+        // Only the fields themselves: the frame around them holds no cell.
         const QPoint p = fokus_.PaintBox().mapFromGlobal(QPoint(x, y));
-        const int f = fokus_.Brett().FeldGroesse();
+        const TBrettGeometrie geometrie = Geometrie();
+        const int f = geometrie.FeldGroesse();
         if (f <= 0 || p.x() < 0 || p.y() < 0 || p.x() >= Brettgroesse * f || p.y() >= Brettgroesse * f) return nullptr;
-        return child(p.y() / f * Brettgroesse + p.x() / f);
+        const QPoint feld = geometrie.Bildschirmfeld(geometrie.FeldBei(QPointF(p)));
+        return child((feld.y() - 1) * Brettgroesse + feld.x() - 1);
     }
     QAccessibleInterface* focusChild() const override {
         if (!fokus_.PaintBox().hasFocus()) return nullptr;
@@ -137,10 +149,9 @@ public:
             if (Ausgewaehlt(i)) zellen.append(child(i));
         return zellen;
     }
-    QString columnDescription(int spalte) const override {
-        return QString(QChar::fromLatin1(static_cast<char>('A' + fokus_.Spalte(spalte + 1) - 1)));
-    }
-    QString rowDescription(int zeile) const override { return QString::number(7 - fokus_.Zeile(zeile + 1)); }
+    // The column letter and the rank digit of the field's name.
+    QString columnDescription(int spalte) const override { return FeldtextTeil(Feld(spalte), 0); }
+    QString rowDescription(int zeile) const override { return FeldtextTeil(Feld(zeile * Brettgroesse), 1); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return Brettgroesse; }
@@ -169,19 +180,17 @@ QAccessibleInterface* TFeldZugang::table() const { return parent(); }
 
 QString TFeldZugang::text(QAccessible::Text art) const {
     if (art != QAccessible::Name) return {};
-    int zeile = 0, spalte = 0;
-    const TFeld feld = brett_.Inhalt(index_, zeile, spalte);
-    const QString name = QString::fromStdString(Feldtext(zeile, spalte)) + QStringLiteral(", ");
+    const TBrettfeld ort = brett_.Feld(index_);
+    const TFeld feld = brett_.Inhalt(ort);
+    const QString name = QString::fromStdString(Feldtext(ort.Zeile, ort.Spalte)) + QStringLiteral(", ");
     if (feld.Besitzer == Leer) return name + QStringLiteral("leer");
     const bool rotGruen = brett_.Fokus().Brett().Figurfarben().Weiss == FigurenRotGruen.Weiss;
     return name + FigurBeschreibung(feld, rotGruen);
 }
 
 QRect TFeldZugang::rect() const {
-    const TZeichenflaeche& box = brett_.Fokus().PaintBox();
-    const int f = brett_.Fokus().Brett().FeldGroesse();
-    const QPoint links(columnIndex() * f + 1, rowIndex() * f + 1);
-    return QRect(box.mapToGlobal(links), QSize(f - 1, f - 1));
+    const QRect flaeche = brett_.Geometrie().Feldflaeche(brett_.Feld(index_));
+    return QRect(brett_.Fokus().PaintBox().mapToGlobal(flaeche.topLeft()), flaeche.size());
 }
 
 QAccessible::State TFeldZugang::state() const {

@@ -1,72 +1,86 @@
-// The main window's side of the game control's window interface (TFenster):
-// texts, enabled states, the board's cursor and the timers, reached by name.
+// The main window's side of the game: what the game tells it
+// (TSpielBeobachter) shown in the labels, the status bar, the buttons, the
+// menu's check marks, the board and its cursor, and the two timers switched.
+#include "core/stellung.h"
 #include "ui/brunicform.h"
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+constexpr int MeldungPanel = 0;
+constexpr int BewertungPanel = 1;
+
+void LabelSetzen(QLabel* label, const std::string& text) {
+    label->setText(QString::fromStdString(text));
+    label->adjustSize();
+}
+
+// A label tells screen readers itself when its text really changes.
+void PanelSetzen(TStatusleiste* leiste, int panel, const std::string& text) {
+    leiste->PanelTextSetzen(panel, QString::fromStdString(text));
+}
 
 }  // namespace
 
-QLabel* TBrunicForm::Beschriftung(TLabel label) const {
-    switch (label) {
-        case TLabel::SpielerZugLabel: return SpielerZugLabel;
-        case TLabel::ZugLabel: return ZugLabel;
-        case TLabel::SpielerZeitLabel: return SpielerZeitLabel;
-        case TLabel::ComputerZeitLabel: return ComputerZeitLabel;
-    }
-    return nullptr;
+void TBrunicForm::MeldungSetzen(const std::string& text) { PanelSetzen(MeldungStatusBar, MeldungPanel, text); }
+
+void TBrunicForm::SpielBegonnen(TSeite) {
+    LabelSetzen(SpielerZugLabel, "");
+    LabelSetzen(ZugLabel, "");
+    // The coordinate labels for the human's side, which the game has already set.
+    brett_->BeschriftungSetzen();
 }
 
-TZeitgeber* TBrunicForm::Zeitgeber(TTimer timer) const {
-    switch (timer) {
-        case TTimer::SpielZeitTimer: return SpielZeitTimer;
-        case TTimer::AlleZuegeTimer: return AlleZuegeTimer;
-        case TTimer::ZugwahlTimer: return ZugwahlTimer;
-        case TTimer::CompZugEndeTimer: return CompZugEndeTimer;
-    }
-    return nullptr;
+void TBrunicForm::StellungGeaendert(const TStellung& stellung) { brett_->StellungZeichnen(stellung); }
+
+void TBrunicForm::ZugGespielt(const TGespielterZug& zug) {
+    LabelSetzen(zug.Spieler == TSpieler::Mensch ? SpielerZugLabel : ZugLabel,
+                ZugText(zug.Zug, zug.Geschlagen, zug.Grundlinienzug));
+    brett_->ZugZeichnen(zug.Seite, zug.Zug);
 }
 
-void TBrunicForm::LabelSetzen(TLabel label, const std::string& text) {
-    QLabel* ziel = Beschriftung(label);
-    ziel->setText(Text(text));
-    ziel->adjustSize();
+// The selected piece's field is inverted; marking it again restores it.
+void TBrunicForm::AuswahlGeaendert(int zeile, int spalte, bool ausgewaehlt) {
+    brett_->FeldMarkieren(spalte, zeile);
+    if (ausgewaehlt) LabelSetzen(SpielerZugLabel, Feldtext(zeile, spalte) + " - ??");
 }
 
-void TBrunicForm::PanelSetzen(TStatusPanel panel, const std::string& text) {
-    // A label tells screen readers itself when its text really changes.
-    MeldungStatusBar->PanelTextSetzen(static_cast<int>(panel), Text(text));
+void TBrunicForm::EingabeVerworfen() { LabelSetzen(SpielerZugLabel, "?? - ??"); }
+
+void TBrunicForm::BewertungGeaendert(std::int32_t spielbewertung) {
+    PanelSetzen(MeldungStatusBar, BewertungPanel, std::to_string(spielbewertung));
 }
 
-void TBrunicForm::Aktivieren(TSteuerelement element, bool aktiv) {
-    switch (element) {
-        case TSteuerelement::SpielerStartButton: SpielerStartButton->setEnabled(aktiv); break;
-        case TSteuerelement::CompStartButton: CompStartButton->setEnabled(aktiv); break;
-        case TSteuerelement::AufgebenButton: AufgebenButton->setEnabled(aktiv); break;
-        case TSteuerelement::AnfaengerMenuItem: AnfaengerMenuItem->setEnabled(aktiv); break;
-        case TSteuerelement::FortgeschrittenerMenuItem: FortgeschrittenerMenuItem->setEnabled(aktiv); break;
-        case TSteuerelement::ProfiMenuItem: ProfiMenuItem->setEnabled(aktiv); break;
-    }
+void TBrunicForm::UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden) {
+    LabelSetzen(spieler == TSpieler::Mensch ? SpielerZeitLabel : ComputerZeitLabel, ZeitText(millisekunden));
 }
 
-void TBrunicForm::HakenSetzen(TSteuerelement menuepunkt, bool gesetzt) {
-    switch (menuepunkt) {
-        case TSteuerelement::AnfaengerMenuItem: AnfaengerMenuItem->setChecked(gesetzt); break;
-        case TSteuerelement::FortgeschrittenerMenuItem: FortgeschrittenerMenuItem->setChecked(gesetzt); break;
-        case TSteuerelement::ProfiMenuItem: ProfiMenuItem->setChecked(gesetzt); break;
-        default: break;  // buttons carry no check mark
-    }
+// The hand shows while the human is to move; while the computer is, its steps run.
+void TBrunicForm::ZugrechtGeaendert(TZugrecht zugrecht) {
+    SpielFeldPaintBox->setCursor(zugrecht == TZugrecht::Mensch ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (zugrecht == TZugrecht::Computer)
+        ComputerzugTakt->start();
+    else
+        ComputerzugTakt->stop();
 }
 
-void TBrunicForm::CursorSetzen(TCursor cursor) {
-    SpielFeldPaintBox->setCursor(cursor == TCursor::crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+void TBrunicForm::AktionenGeaendert(TAktionen aktionen) {
+    SpielerStartButton->setEnabled(aktionen.Starten);
+    CompStartButton->setEnabled(aktionen.Starten);
+    AufgebenButton->setEnabled(aktionen.Aufgeben);
+    for (QAction* stufe : {AnfaengerMenuItem, FortgeschrittenerMenuItem, ProfiMenuItem})
+        stufe->setEnabled(aktionen.StufeWaehlen);
+    // A clock already running keeps its count.
+    if (aktionen.UhrLaeuft && !SpielerUhrTakt->isActive())
+        SpielerUhrTakt->start();
+    else if (!aktionen.UhrLaeuft)
+        SpielerUhrTakt->stop();
 }
 
-void TBrunicForm::TimerEinschalten(TTimer timer, bool an) { Zeitgeber(timer)->EnabledSetzen(an); }
-
-void TBrunicForm::IntervallSetzen(TTimer timer, unsigned millisekunden) {
-    Zeitgeber(timer)->IntervallSetzen(millisekunden);
+void TBrunicForm::StufeGewaehlt(TStufe stufe) {
+    AnfaengerMenuItem->setChecked(stufe == TStufe::Anfaenger);
+    FortgeschrittenerMenuItem->setChecked(stufe == TStufe::Fortgeschrittener);
+    ProfiMenuItem->setChecked(stufe == TStufe::Profi);
 }
 
-unsigned TBrunicForm::Intervall(TTimer timer) const { return Zeitgeber(timer)->Intervall(); }
+// The message says how the game ended, and the actions and the cursor have changed with it.
+void TBrunicForm::SpielBeendet(TSpielende) {}

@@ -68,7 +68,7 @@ void NachVorneHolen(QWidget* fenster) {
     fenster->activateWindow();
 }
 
-// Places of the coordinate labels in Panel1: the column labels under the board, the row labels beside it.
+// Places of the coordinate labels on the board frame: the column labels under the board, the row labels beside it.
 constexpr std::array<int, Brettgroesse> SpaltenLabelLinks{68, 132, 196, 260, 324, 388};
 constexpr int SpaltenLabelOben = 432;
 constexpr int ZeilenLabelLinks = 16;
@@ -76,7 +76,7 @@ constexpr std::array<int, Brettgroesse> ZeilenLabelOben{376, 313, 250, 187, 124,
 
 }  // namespace
 
-TBrunicForm::TBrunicForm(QWidget* eltern) : QMainWindow(eltern), steuerung_(*this, uhr_, zufall_) {
+TBrunicForm::TBrunicForm(QWidget* eltern) : QMainWindow(eltern), spiel_(*this, uhr_, zufall_) {
     setObjectName(QStringLiteral("BrunicForm"));
     setWindowTitle(QStringLiteral("Morvex"));
     // A single border: system menu and minimise box, no maximise box, not resizable.
@@ -85,10 +85,10 @@ TBrunicForm::TBrunicForm(QWidget* eltern) : QMainWindow(eltern), steuerung_(*thi
 
     SteuerelementeAnlegen();
     MenueAnlegen();
-    TimerAnlegen();
+    TakteAnlegen();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    FormCreate();
+    Einrichten();
     ZugangEinrichten();
 
     adjustSize();
@@ -110,20 +110,20 @@ void TBrunicForm::SteuerelementeAnlegen() {
         new TStatusleiste(client, QStringLiteral("MeldungStatusBar"), {{520, Qt::AlignLeft}, {50, Qt::AlignRight}});
     MeldungStatusBar->setGeometry(0, 488, 592, 26);
 
-    Panel1 = new QFrame(client);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setGeometry(8, 8, 465, 473);
+    BrettRahmen = new QFrame(client);
+    BrettRahmen->setObjectName(QStringLiteral("BrettRahmen"));
+    BrettRahmen->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    BrettRahmen->setGeometry(8, 8, 465, 473);
 
-    SpielFeldPaintBox = new TZeichenflaeche(Panel1, QStringLiteral("SpielFeldPaintBox"));
+    SpielFeldPaintBox = new TZeichenflaeche(BrettRahmen, QStringLiteral("SpielFeldPaintBox"));
     SpielFeldPaintBox->setGeometry(40, 40, 385, 385);
     SpielFeldPaintBox->setCursor(Qt::ArrowCursor);
 
     // Never shown: only its height is read, and with it the board follows the form's scaling.
-    EinzelFeldShape = new QWidget(Panel1);
-    EinzelFeldShape->setObjectName(QStringLiteral("EinzelFeldShape"));
-    EinzelFeldShape->setGeometry(40, 40, 65, 65);
-    EinzelFeldShape->hide();
+    FeldMass = new QWidget(BrettRahmen);
+    FeldMass->setObjectName(QStringLiteral("FeldMass"));
+    FeldMass->setGeometry(40, 40, 65, 65);
+    FeldMass->hide();
 
     const QFont koordinatenSchrift = MsSansSerif(21);
     std::array<QLabel**, Brettgroesse> spalten{&SpalteALabel, &SpalteBLabel, &SpalteCLabel,
@@ -135,9 +135,9 @@ void TBrunicForm::SteuerelementeAnlegen() {
     for (std::size_t i = 0; i < Brettgroesse; ++i) {
         const QString buchstabe(QChar::fromLatin1(static_cast<char>('A' + i)));
         const QString ziffer(QChar::fromLatin1(static_cast<char>('1' + i)));
-        *spalten[i] = LabelAnlegen(Panel1, QStringLiteral("Spalte%1Label").arg(buchstabe), SpaltenLabelLinks[i],
+        *spalten[i] = LabelAnlegen(BrettRahmen, QStringLiteral("Spalte%1Label").arg(buchstabe), SpaltenLabelLinks[i],
                                    SpaltenLabelOben, buchstabe);
-        *zeilen[i] = LabelAnlegen(Panel1, QStringLiteral("Zeile%1Label").arg(ziffer), ZeilenLabelLinks,
+        *zeilen[i] = LabelAnlegen(BrettRahmen, QStringLiteral("Zeile%1Label").arg(ziffer), ZeilenLabelLinks,
                                   ZeilenLabelOben[i], ziffer);
         for (QLabel* label : {*spalten[i], *zeilen[i]}) {
             label->setFont(koordinatenSchrift);
@@ -146,122 +146,132 @@ void TBrunicForm::SteuerelementeAnlegen() {
         spaltenReihe[i] = *spalten[i];
         zeilenReihe[i] = *zeilen[i];
     }
-    brett_.emplace(*SpielFeldPaintBox, spaltenReihe, zeilenReihe, steuerung_.Zustand());
+    brett_.emplace(*SpielFeldPaintBox, spaltenReihe, zeilenReihe, spiel_.Zustand());
 
     // Tab order within each box follows the order of creation.
-    GroupBox2 = GroupBoxAnlegen(client, "GroupBox2", {480, 8, 105, 137}, QStringLiteral("Neues Spiel:"));
-    SpielerStartButton = ButtonAnlegen(GroupBox2, "SpielerStartButton", {13, 24, 83, 41}, "weiss", true);
-    CompStartButton = ButtonAnlegen(GroupBox2, "CompStartButton", {12, 80, 83, 41}, "schwarz", true);
+    NeuesSpielBox = GroupBoxAnlegen(client, "NeuesSpielBox", {480, 8, 105, 137}, QStringLiteral("Neues Spiel:"));
+    SpielerStartButton = ButtonAnlegen(NeuesSpielBox, "SpielerStartButton", {13, 24, 83, 41}, "weiss", true);
+    CompStartButton = ButtonAnlegen(NeuesSpielBox, "CompStartButton", {12, 80, 83, 41}, "schwarz", true);
 
-    GroupBox3 = GroupBoxAnlegen(client, "GroupBox3", {480, 152, 105, 137}, QStringLiteral("Spielende:"));
-    AufgebenButton = ButtonAnlegen(GroupBox3, "AufgebenButton", {11, 80, 83, 41}, "Aufgeben", false);
+    SpielendeBox = GroupBoxAnlegen(client, "SpielendeBox", {480, 152, 105, 137}, QStringLiteral("Spielende:"));
+    AufgebenButton = ButtonAnlegen(SpielendeBox, "AufgebenButton", {11, 80, 83, 41}, "Aufgeben", false);
     // Offering a draw is not part of the game: the button is never enabled.
-    RemisButton = ButtonAnlegen(GroupBox3, "RemisButton", {11, 24, 83, 41}, "Remis", false);
+    RemisButton = ButtonAnlegen(SpielendeBox, "RemisButton", {11, 24, 83, 41}, "Remis", false);
     setTabOrder(AufgebenButton, RemisButton);
 
-    GroupBox4 = GroupBoxAnlegen(client, "GroupBox4", {480, 296, 105, 73}, QStringLiteral("Zeiten:"));
-    Label13 = LabelAnlegen(GroupBox4, "Label13", 8, 24, QStringLiteral("Spieler:"));
-    SpielerZeitLabel = LabelAnlegen(GroupBox4, "SpielerZeitLabel", 64, 24, QStringLiteral("00:00"));
-    Label15 = LabelAnlegen(GroupBox4, "Label15", 8, 48, QStringLiteral("Comp.:"));
-    ComputerZeitLabel = LabelAnlegen(GroupBox4, "ComputerZeitLabel", 64, 48, QStringLiteral("00:00"));
+    ZeitenBox = GroupBoxAnlegen(client, "ZeitenBox", {480, 296, 105, 73}, QStringLiteral("Zeiten:"));
+    SpielerZeitTitel = LabelAnlegen(ZeitenBox, "SpielerZeitTitel", 8, 24, QStringLiteral("Spieler:"));
+    SpielerZeitLabel = LabelAnlegen(ZeitenBox, "SpielerZeitLabel", 64, 24, QStringLiteral("00:00"));
+    ComputerZeitTitel = LabelAnlegen(ZeitenBox, "ComputerZeitTitel", 8, 48, QStringLiteral("Comp.:"));
+    ComputerZeitLabel = LabelAnlegen(ZeitenBox, "ComputerZeitLabel", 64, 48, QStringLiteral("00:00"));
 
-    GroupBox5 = GroupBoxAnlegen(client, "GroupBox5", {480, 376, 105, 49}, QStringLiteral("Spieler Zug"));
-    SpielerZugLabel = LabelAnlegen(GroupBox5, "SpielerZugLabel", 18, 18, QString(16, QLatin1Char(' ')));
+    SpielerZugBox = GroupBoxAnlegen(client, "SpielerZugBox", {480, 376, 105, 49}, QStringLiteral("Spieler Zug"));
+    SpielerZugLabel = LabelAnlegen(SpielerZugBox, "SpielerZugLabel", 18, 18, QString(16, QLatin1Char(' ')));
     SpielerZugLabel->setFont(MsSansSerif(19));
     SpielerZugLabel->adjustSize();
 
-    GroupBox1 = GroupBoxAnlegen(client, "GroupBox1", {480, 432, 105, 49}, QStringLiteral("Comp. Zug:"));
-    ZugLabel = LabelAnlegen(GroupBox1, "ZugLabel", 18, 18, QString(12, QLatin1Char(' ')));
+    ComputerZugBox = GroupBoxAnlegen(client, "ComputerZugBox", {480, 432, 105, 49}, QStringLiteral("Comp. Zug:"));
+    ZugLabel = LabelAnlegen(ComputerZugBox, "ZugLabel", 18, 18, QString(12, QLatin1Char(' ')));
     ZugLabel->setFont(MsSansSerif(19));
     ZugLabel->adjustSize();
 
-    connect(SpielerStartButton, &QPushButton::clicked, this, [this] { steuerung_.SpielerStartButtonClick(); });
-    connect(CompStartButton, &QPushButton::clicked, this, [this] { steuerung_.CompStartButtonClick(); });
-    connect(AufgebenButton, &QPushButton::clicked, this, [this] { steuerung_.AufgebenButtonClick(); });
-    // Enter on the focus field is a click on its centre: one routine for the mouse and the keys.
-    const auto feldKlick = [this](int x, int y) { steuerung_.SpielFeldPaintBoxMouseDown(x, y); };
-    connect(SpielFeldPaintBox, &TZeichenflaeche::OnMouseDown, this, feldKlick);
-    SpielFeldFokus = new TBrettFokus(*SpielFeldPaintBox, *brett_, steuerung_.Zustand(), feldKlick,
-                                     [this] { steuerung_.AuswahlAufheben(); });
+    connect(SpielerStartButton, &QPushButton::clicked, this, [this] { spiel_.Starten(Weiss); });
+    connect(CompStartButton, &QPushButton::clicked, this, [this] { spiel_.Starten(Schwarz); });
+    connect(AufgebenButton, &QPushButton::clicked, this, [this] { spiel_.Aufgeben(); });
+    // The mouse and the keys both choose a field; which one lies under a pixel the geometry says.
+    connect(SpielFeldPaintBox, &TZeichenflaeche::OnMouseDown, this,
+            [this](int x, int y) { FeldGewaehlt(brett_->Geometrie().FeldBei(QPointF(x, y))); });
+    SpielFeldFokus = new TBrettFokus(
+        *SpielFeldPaintBox, *brett_, spiel_.Zustand(), [this](TBrettfeld feld) { FeldGewaehlt(feld); },
+        [this] { spiel_.AuswahlAufheben(); });
     BrettZugangEinrichten();
     // The board comes after the buttons in the tab order.
     setTabOrder(RemisButton, SpielFeldPaintBox);
-    connect(SpielFeldPaintBox, &TZeichenflaeche::OnPaint, this, [this] { brett_->SpielFeldPaintBoxPaint(); });
+    connect(SpielFeldPaintBox, &TZeichenflaeche::OnPaint, this, [this] { brett_->Neuzeichnen(); });
 }
 
 void TBrunicForm::MenueAnlegen() {
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    setMenuBar(MainMenu1);
+    Hauptmenue = new QMenuBar(this);
+    Hauptmenue->setObjectName(QStringLiteral("Hauptmenue"));
+    setMenuBar(Hauptmenue);
 
-    InfoMenuItem = MainMenu1->addAction(QStringLiteral("Info"));
+    InfoMenuItem = Hauptmenue->addAction(QStringLiteral("Info"));
     InfoMenuItem->setObjectName(QStringLiteral("InfoMenuItem"));
 
-    SchwierigkeitsgradMenuItem = SubmenueAnlegen(this, "SchwierigkeitsgradMenuItem", QStringLiteral("Spielstärke"));
-    MainMenu1->addMenu(SchwierigkeitsgradMenuItem);
+    SpielstaerkeMenue = SubmenueAnlegen(this, "SpielstaerkeMenue", QStringLiteral("Spielstärke"));
+    Hauptmenue->addMenu(SpielstaerkeMenue);
     auto* staerken = new QActionGroup(this);
     AnfaengerMenuItem =
-        RadioItemAnlegen(SchwierigkeitsgradMenuItem, staerken, "AnfaengerMenuItem", QStringLiteral("Anfänger"), false);
-    FortgeschrittenerMenuItem = RadioItemAnlegen(SchwierigkeitsgradMenuItem, staerken, "FortgeschrittenerMenuItem",
+        RadioItemAnlegen(SpielstaerkeMenue, staerken, "AnfaengerMenuItem", QStringLiteral("Anfänger"), false);
+    FortgeschrittenerMenuItem = RadioItemAnlegen(SpielstaerkeMenue, staerken, "FortgeschrittenerMenuItem",
                                                  QStringLiteral("Fortgeschrittener"), true);
-    ProfiMenuItem =
-        RadioItemAnlegen(SchwierigkeitsgradMenuItem, staerken, "ProfiMenuItem", QStringLiteral("Profi"), false);
+    ProfiMenuItem = RadioItemAnlegen(SpielstaerkeMenue, staerken, "ProfiMenuItem", QStringLiteral("Profi"), false);
 
-    FarbwahlMenuItem = SubmenueAnlegen(this, "FarbwahlMenuItem", QStringLiteral("Farbwahl"));
-    MainMenu1->addMenu(FarbwahlMenuItem);
-    SpielfeldMenuItem = SubmenueAnlegen(FarbwahlMenuItem, "SpielfeldMenuItem", QStringLiteral("Spielfeld"));
-    FarbwahlMenuItem->addMenu(SpielfeldMenuItem);
+    FarbwahlMenue = SubmenueAnlegen(this, "FarbwahlMenue", QStringLiteral("Farbwahl"));
+    Hauptmenue->addMenu(FarbwahlMenue);
+    SpielfeldMenue = SubmenueAnlegen(FarbwahlMenue, "SpielfeldMenue", QStringLiteral("Spielfeld"));
+    FarbwahlMenue->addMenu(SpielfeldMenue);
     auto* spielfeldFarben = new QActionGroup(this);
     SpielfeldschwarzweissMenuItem =
-        RadioItemAnlegen(SpielfeldMenuItem, spielfeldFarben, "SpielfeldschwarzweissMenuItem", "schwarz / weiss", true);
+        RadioItemAnlegen(SpielfeldMenue, spielfeldFarben, "SpielfeldschwarzweissMenuItem", "schwarz / weiss", true);
     SpielfeldrotgruenMenuItem =
-        RadioItemAnlegen(SpielfeldMenuItem, spielfeldFarben, "SpielfeldrotgruenMenuItem", "rot / grün", false);
-    FigurenMenuItem = SubmenueAnlegen(FarbwahlMenuItem, "FigurenMenuItem", QStringLiteral("Figuren"));
-    FarbwahlMenuItem->addMenu(FigurenMenuItem);
+        RadioItemAnlegen(SpielfeldMenue, spielfeldFarben, "SpielfeldrotgruenMenuItem", "rot / grün", false);
+    FigurenMenue = SubmenueAnlegen(FarbwahlMenue, "FigurenMenue", QStringLiteral("Figuren"));
+    FarbwahlMenue->addMenu(FigurenMenue);
     auto* figurenFarben = new QActionGroup(this);
     FigurenschwarzweissMenuItem =
-        RadioItemAnlegen(FigurenMenuItem, figurenFarben, "FigurenschwarzweissMenuItem", "schwarz / weiss", true);
+        RadioItemAnlegen(FigurenMenue, figurenFarben, "FigurenschwarzweissMenuItem", "schwarz / weiss", true);
     FigurenrotgruenMenuItem =
-        RadioItemAnlegen(FigurenMenuItem, figurenFarben, "FigurenrotgruenMenuItem", "rot / grün", false);
+        RadioItemAnlegen(FigurenMenue, figurenFarben, "FigurenrotgruenMenuItem", "rot / grün", false);
 
-    RegelnMenuItem = MainMenu1->addAction(QStringLiteral("Regeln"));
+    RegelnMenuItem = Hauptmenue->addAction(QStringLiteral("Regeln"));
     RegelnMenuItem->setObjectName(QStringLiteral("RegelnMenuItem"));
-    EndeMenuItem = MainMenu1->addAction(QStringLiteral("Ende"));
+    EndeMenuItem = Hauptmenue->addAction(QStringLiteral("Ende"));
     EndeMenuItem->setObjectName(QStringLiteral("EndeMenuItem"));
 
-    connect(InfoMenuItem, &QAction::triggered, this, &TBrunicForm::InfoMenuItemClick);
-    connect(AnfaengerMenuItem, &QAction::triggered, this, [this] { steuerung_.AnfaengerMenuItemClick(); });
+    connect(InfoMenuItem, &QAction::triggered, this, &TBrunicForm::InfoZeigen);
+    connect(AnfaengerMenuItem, &QAction::triggered, this, [this] { spiel_.StufeWaehlen(TStufe::Anfaenger); });
     connect(FortgeschrittenerMenuItem, &QAction::triggered, this,
-            [this] { steuerung_.FortgeschrittenerMenuItemClick(); });
-    connect(ProfiMenuItem, &QAction::triggered, this, [this] { steuerung_.ProfiMenuItemClick(); });
-    connect(SpielfeldschwarzweissMenuItem, &QAction::triggered, this, &TBrunicForm::SpielfeldschwarzweissMenuItemClick);
-    connect(SpielfeldrotgruenMenuItem, &QAction::triggered, this, &TBrunicForm::SpielfeldrotgruenMenuItemClick);
-    connect(FigurenschwarzweissMenuItem, &QAction::triggered, this, &TBrunicForm::FigurenschwarzweissMenuItemClick);
-    connect(FigurenrotgruenMenuItem, &QAction::triggered, this, &TBrunicForm::FigurenrotgruenMenuItemClick);
-    connect(RegelnMenuItem, &QAction::triggered, this, &TBrunicForm::RegelnMenuItemClick);
-    connect(EndeMenuItem, &QAction::triggered, this, &TBrunicForm::EndeMenuItemClick);
+            [this] { spiel_.StufeWaehlen(TStufe::Fortgeschrittener); });
+    connect(ProfiMenuItem, &QAction::triggered, this, [this] { spiel_.StufeWaehlen(TStufe::Profi); });
+    connect(SpielfeldschwarzweissMenuItem, &QAction::triggered, this, [this] { FeldfarbenWaehlen(false); });
+    connect(SpielfeldrotgruenMenuItem, &QAction::triggered, this, [this] { FeldfarbenWaehlen(true); });
+    connect(FigurenschwarzweissMenuItem, &QAction::triggered, this, [this] { FigurfarbenWaehlen(false); });
+    connect(FigurenrotgruenMenuItem, &QAction::triggered, this, [this] { FigurfarbenWaehlen(true); });
+    connect(RegelnMenuItem, &QAction::triggered, this, &TBrunicForm::RegelnZeigen);
+    connect(EndeMenuItem, &QAction::triggered, this, &TBrunicForm::Beenden);
 }
 
-void TBrunicForm::TimerAnlegen() {
-    SpielZeitTimer = new TZeitgeber(this, QStringLiteral("SpielZeitTimer"), false, 100);
-    AlleZuegeTimer = new TZeitgeber(this, QStringLiteral("AlleZuegeTimer"), true, 0);
-    CompZugEndeTimer = new TZeitgeber(this, QStringLiteral("CompZugEndeTimer"), true, 0);
-    ZugwahlTimer = new TZeitgeber(this, QStringLiteral("ZugwahlTimer"), true, 0);
-    connect(SpielZeitTimer, &TZeitgeber::OnTimer, this, [this] { steuerung_.SpielZeitTimerTimer(); });
-    connect(AlleZuegeTimer, &TZeitgeber::OnTimer, this, [this] { steuerung_.AlleZuegeTimerTimer(); });
-    connect(ZugwahlTimer, &TZeitgeber::OnTimer, this, [this] { steuerung_.ZugwahlTimerTimer(); });
-    connect(CompZugEndeTimer, &TZeitgeber::OnTimer, this, [this] { steuerung_.CompZugEndeTimerTimer(); });
+void TBrunicForm::TakteAnlegen() {
+    SpielerUhrTakt = new QTimer(this);
+    SpielerUhrTakt->setObjectName(QStringLiteral("SpielerUhrTakt"));
+    // Each tick adds the nominal period to the clock: no coalescing may shift the ticks.
+    SpielerUhrTakt->setTimerType(Qt::PreciseTimer);
+    SpielerUhrTakt->setInterval(static_cast<int>(UhrTaktMs));
+    connect(SpielerUhrTakt, &QTimer::timeout, this, [this] { spiel_.UhrTakt(); });
+
+    ComputerzugTakt = new QTimer(this);
+    ComputerzugTakt->setObjectName(QStringLiteral("ComputerzugTakt"));
+    ComputerzugTakt->setTimerType(Qt::PreciseTimer);
+    ComputerzugTakt->setInterval(0);
+    connect(ComputerzugTakt, &QTimer::timeout, this, &TBrunicForm::ComputerSchrittMachen);
 }
 
-void TBrunicForm::FormCreate() {
-    const int feldGroesse = EinzelFeldShape->height() - 1;
+void TBrunicForm::Einrichten() {
+    const int feldGroesse = FeldMass->height() - 1;
     brett_->FeldGroesseSetzen(feldGroesse);
     SpielFeldPaintBox->resize(brett_->BrettKante(), brett_->BrettKante());
     MeldungStatusBar->PanelBreiteSetzen(0, GanzzahlGerundet(MeldungStatusBar->width() * 0.9));
-    // Difficulty, piece counts, the emptied ZugLabel and the banner.
-    steuerung_.FormCreate();
+    ZugLabel->setText(QString());
+    ZugLabel->adjustSize();
+    // The level, the actions allowed before the first game and the banner.
+    spiel_.Vorstellen();
     brett_->BrettZeichnen();
 }
+
+void TBrunicForm::ComputerSchrittMachen() { emit ComputerSchrittGetan(spiel_.ComputerSchritt()); }
+
+void TBrunicForm::FeldGewaehlt(TBrettfeld feld) { spiel_.FeldGewaehlt(feld.Zeile, feld.Spalte); }
 
 void TBrunicForm::FensterZuordnen(TRegelForm& regelForm, TInfoForm& infoForm) {
     regelForm_ = &regelForm;
@@ -269,42 +279,28 @@ void TBrunicForm::FensterZuordnen(TRegelForm& regelForm, TInfoForm& infoForm) {
 }
 
 // Ends the message loop at once, a computer turn under way included; no window is asked.
-void TBrunicForm::EndeMenuItemClick() { QCoreApplication::exit(0); }
+void TBrunicForm::Beenden() { QCoreApplication::exit(0); }
 
 void TBrunicForm::closeEvent(QCloseEvent* ereignis) {
     ereignis->accept();
-    EndeMenuItemClick();
+    Beenden();
 }
 
-void TBrunicForm::InfoMenuItemClick() { NachVorneHolen(infoForm_); }
+void TBrunicForm::InfoZeigen() { NachVorneHolen(infoForm_); }
 
-void TBrunicForm::RegelnMenuItemClick() { NachVorneHolen(regelForm_); }
+void TBrunicForm::RegelnZeigen() { NachVorneHolen(regelForm_); }
 
-void TBrunicForm::SpielfeldschwarzweissMenuItemClick() {
-    SpielfeldrotgruenMenuItem->setChecked(false);
-    SpielfeldschwarzweissMenuItem->setChecked(true);
-    brett_->SpielfeldFarbenWaehlen(SpielfeldSchwarzWeiss);
-}
-
-void TBrunicForm::SpielfeldrotgruenMenuItemClick() {
-    SpielfeldrotgruenMenuItem->setChecked(true);
-    SpielfeldschwarzweissMenuItem->setChecked(false);
-    brett_->SpielfeldFarbenWaehlen(SpielfeldRotGruen);
+void TBrunicForm::FeldfarbenWaehlen(bool rotGruen) {
+    SpielfeldrotgruenMenuItem->setChecked(rotGruen);
+    SpielfeldschwarzweissMenuItem->setChecked(!rotGruen);
+    brett_->SpielfeldFarbenWaehlen(rotGruen ? SpielfeldRotGruen : SpielfeldSchwarzWeiss);
 }
 
 // The start buttons are captioned with the colour of the pieces the human gets.
-void TBrunicForm::FigurenschwarzweissMenuItemClick() {
-    FigurenrotgruenMenuItem->setChecked(false);
-    FigurenschwarzweissMenuItem->setChecked(true);
-    SpielerStartButton->setText(QStringLiteral("weiss"));
-    CompStartButton->setText(QStringLiteral("schwarz"));
-    brett_->FigurenFarbenWaehlen(FigurenSchwarzWeiss);
-}
-
-void TBrunicForm::FigurenrotgruenMenuItemClick() {
-    FigurenrotgruenMenuItem->setChecked(true);
-    FigurenschwarzweissMenuItem->setChecked(false);
-    SpielerStartButton->setText(QStringLiteral("grün"));
-    CompStartButton->setText(QStringLiteral("rot"));
-    brett_->FigurenFarbenWaehlen(FigurenRotGruen);
+void TBrunicForm::FigurfarbenWaehlen(bool rotGruen) {
+    FigurenrotgruenMenuItem->setChecked(rotGruen);
+    FigurenschwarzweissMenuItem->setChecked(!rotGruen);
+    SpielerStartButton->setText(rotGruen ? QStringLiteral("grün") : QStringLiteral("weiss"));
+    CompStartButton->setText(rotGruen ? QStringLiteral("rot") : QStringLiteral("schwarz"));
+    brett_->FigurenFarbenWaehlen(rotGruen ? FigurenRotGruen : FigurenSchwarzWeiss);
 }

@@ -1,7 +1,9 @@
 // The main window: the board, the buttons that start and resign a game, the
-// clocks, the last moves, the status bar, the menus and the four timers. It
-// is the window the game control talks to (TFenster); the game itself is
-// decided there, the drawing is done by the board view.
+// clocks, the last moves, the status bar and the menus. It shows the game
+// (TSpiel) by what the game tells it (TSpielBeobachter) and drives it: the
+// board's clicks and keys become chosen fields, the buttons and menus its
+// actions, and two timers tick the human's clock and run the computer's
+// turn one step per event. The drawing is done by the board view.
 #pragma once
 
 #include <QAction>
@@ -12,22 +14,22 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <optional>
 
-#include "core/fenster.h"
-#include "core/spielsteuerung.h"
 #include "core/uhr.h"
+#include "spiel/spiel.h"
 #include "ui/ansage.h"
 #include "ui/brettansicht.h"
 #include "ui/brettfokus.h"
+#include "ui/brettgeometrie.h"
 #include "ui/statusleiste.h"
 #include "ui/zeichenflaeche.h"
-#include "ui/zeitgeber.h"
 
 class TRegelForm;
 class TInfoForm;
 
-class TBrunicForm : public QMainWindow, public TFenster {
+class TBrunicForm : public QMainWindow, public TSpielBeobachter {
     Q_OBJECT
 
 public:
@@ -36,80 +38,73 @@ public:
     // The windows that "Regeln" and "Info" show; they are created after this one.
     void FensterZuordnen(TRegelForm& regelForm, TInfoForm& infoForm);
 
-    const TSpielzustand& Zustand() const { return steuerung_.Zustand(); }
+    const TSpiel& Spiel() const { return spiel_; }
+    const TSpielzustand& Zustand() const { return spiel_.Zustand(); }
+    // Where the fields lie on the board, for the running game's orientation.
+    TBrettGeometrie Geometrie() const { return brett_->Geometrie(); }
 
-    // TFenster
-    void LabelSetzen(TLabel label, const std::string& text) override;
-    void PanelSetzen(TStatusPanel panel, const std::string& text) override;
-    void Aktivieren(TSteuerelement element, bool aktiv) override;
-    void HakenSetzen(TSteuerelement menuepunkt, bool gesetzt) override;
-    void CursorSetzen(TCursor cursor) override;
-    void TimerEinschalten(TTimer timer, bool an) override;
-    void IntervallSetzen(TTimer timer, unsigned millisekunden) override;
-    unsigned Intervall(TTimer timer) const override;
-    int FeldGroesse() const override { return brett_->FeldGroesse(); }
-    void FeldMarkieren(int spalte, int zeile) override { brett_->FeldMarkieren(spalte, zeile); }
-    void ZugZeichnen(TSeite seite, TZug zug) override { brett_->ZugZeichnen(seite, zug); }
-    void StellungZeichnen(const TStellung& stellung) override { brett_->StellungZeichnen(stellung); }
-    void BeschriftungSetzen() override { brett_->BeschriftungSetzen(); }
-
-    void EndeMenuItemClick();
-    void InfoMenuItemClick();
-    void RegelnMenuItemClick();
-    void SpielfeldschwarzweissMenuItemClick();
-    void SpielfeldrotgruenMenuItemClick();
-    void FigurenschwarzweissMenuItemClick();
-    void FigurenrotgruenMenuItemClick();
+    // The menu commands that belong to the window itself.
+    void Beenden();
+    void InfoZeigen();
+    void RegelnZeigen();
+    void FeldfarbenWaehlen(bool rotGruen);
+    void FigurfarbenWaehlen(bool rotGruen);
 
     // Screen readers: announces both clocks and the score (the key Z).
     void ZeitenAnsagen();
 
     TStatusleiste* MeldungStatusBar;
-    QFrame* Panel1;
+    QFrame* BrettRahmen;  // the board with its coordinate labels
     TZeichenflaeche* SpielFeldPaintBox;
     TBrettFokus* SpielFeldFokus;  // the keys on the board
-    QWidget* EinzelFeldShape;
+    QWidget* FeldMass;            // never shown: its height gives the field size
     QLabel *SpalteALabel, *SpalteBLabel, *SpalteCLabel, *SpalteDLabel, *SpalteELabel, *SpalteFLabel;
     QLabel *Zeile1Label, *Zeile2Label, *Zeile3Label, *Zeile4Label, *Zeile5Label, *Zeile6Label;
-    QGroupBox* GroupBox1;
+    QGroupBox* ComputerZugBox;
     QLabel* ZugLabel;
-    QGroupBox* GroupBox2;
+    QGroupBox* NeuesSpielBox;
     QPushButton* SpielerStartButton;
     QPushButton* CompStartButton;
-    QGroupBox* GroupBox3;
+    QGroupBox* SpielendeBox;
     QPushButton* AufgebenButton;
     QPushButton* RemisButton;
-    QGroupBox* GroupBox4;
-    QLabel* Label13;
+    QGroupBox* ZeitenBox;
+    QLabel* SpielerZeitTitel;
     QLabel* SpielerZeitLabel;
-    QLabel* Label15;
+    QLabel* ComputerZeitTitel;
     QLabel* ComputerZeitLabel;
-    QGroupBox* GroupBox5;
+    QGroupBox* SpielerZugBox;
     QLabel* SpielerZugLabel;
 
-    QMenuBar* MainMenu1;
+    QMenuBar* Hauptmenue;
     QAction* InfoMenuItem;
-    QMenu* SchwierigkeitsgradMenuItem;
+    QMenu* SpielstaerkeMenue;
     QAction* AnfaengerMenuItem;
     QAction* FortgeschrittenerMenuItem;
     QAction* ProfiMenuItem;
-    QMenu* FarbwahlMenuItem;
-    QMenu* SpielfeldMenuItem;
+    QMenu* FarbwahlMenue;
+    QMenu* SpielfeldMenue;
     QAction* SpielfeldschwarzweissMenuItem;
     QAction* SpielfeldrotgruenMenuItem;
-    QMenu* FigurenMenuItem;
+    QMenu* FigurenMenue;
     QAction* FigurenschwarzweissMenuItem;
     QAction* FigurenrotgruenMenuItem;
     QAction* RegelnMenuItem;
     QAction* EndeMenuItem;
 
-    TZeitgeber* SpielZeitTimer;
-    TZeitgeber* AlleZuegeTimer;
-    TZeitgeber* CompZugEndeTimer;
-    TZeitgeber* ZugwahlTimer;
+    // Ticks the human's clock while a game runs.
+    QTimer* SpielerUhrTakt;
+    // Runs one step of the computer's turn per event while it is to move: a
+    // zero interval lets the loop deliver whatever waits (repaints, clock
+    // ticks, the resign button) between two steps.
+    QTimer* ComputerzugTakt;
 
     // What a screen reader is to speak at once, wherever the focus is.
     TAnsager Ansager{*this};
+
+signals:
+    // After each step of the computer's turn, once the window has shown what it changed.
+    void ComputerSchrittGetan(TComputerSchritt schritt);
 
 protected:
     // Closing the main window ends the program, whatever other window is open.
@@ -118,16 +113,30 @@ protected:
 private:
     void SteuerelementeAnlegen();
     void MenueAnlegen();
-    void TimerAnlegen();
-    void FormCreate();
+    void TakteAnlegen();
     void ZugangEinrichten();
+    // Measures the board and shows the state before the first game.
+    void Einrichten();
+    void ComputerSchrittMachen();
+    void FeldGewaehlt(TBrettfeld feld);
 
-    QLabel* Beschriftung(TLabel label) const;
-    TZeitgeber* Zeitgeber(TTimer timer) const;
+    // TSpielBeobachter
+    void MeldungSetzen(const std::string& text) override;
+    void SpielBegonnen(TSeite spielerseite) override;
+    void StellungGeaendert(const TStellung& stellung) override;
+    void ZugGespielt(const TGespielterZug& zug) override;
+    void AuswahlGeaendert(int zeile, int spalte, bool ausgewaehlt) override;
+    void EingabeVerworfen() override;
+    void BewertungGeaendert(std::int32_t spielbewertung) override;
+    void UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden) override;
+    void ZugrechtGeaendert(TZugrecht zugrecht) override;
+    void AktionenGeaendert(TAktionen aktionen) override;
+    void StufeGewaehlt(TStufe stufe) override;
+    void SpielBeendet(TSpielende grund) override;
 
     TSystemUhr uhr_;
     TSystemZufall zufall_;  // seeded from the clock when the window is created
-    TSpielsteuerung steuerung_;
+    TSpiel spiel_;
     std::optional<TBrettansicht> brett_;
     TRegelForm* regelForm_ = nullptr;
     TInfoForm* infoForm_ = nullptr;

@@ -1,20 +1,18 @@
-// The game control driven by a stream of events from the fuzzer's bytes:
-// clicks at any pixel, both start buttons, resigning at any moment, level
-// changes where the window allows them, timer events and clock ticks. After
-// every event the game's invariants are checked against a shadow kept here.
+// The game driven by a stream of actions from the fuzzer's bytes: chosen
+// fields on and far off the board, both starts, resigning and dropping a
+// selection at any moment, level changes where they are allowed, steps of
+// the computer's turn and clock ticks. After every action the game's
+// invariants are checked against a shadow kept here.
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 
-#include "core/stellung.h"
 #include "tests/fuzz/fuzz_pruefung.h"
 #include "tests/spiel_attrappe.h"
 #include "tests/spielverfolgung.h"
 
 namespace {
-
-using E = TSteuerelement;
 
 class TLeser {
 public:
@@ -34,86 +32,68 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Before the first game the window's layout enables the start buttons and levels only.
-bool Aktiv(const TFensterAttrappe& f, E e) {
-    const auto it = f.Aktiv.find(e);
-    return it == f.Aktiv.end() ? e != E::AufgebenButton : it->second;
-}
-
 enum class TArt { Start, Spielerklick, Computerzug, Sonst };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     TSpielAufbau s;
-    const TSpielzustand& z = s.Steuerung.Zustand();
-    TFensterAttrappe& f = s.Fenster;
+    const TSpielzustand& z = s.Spiel.Zustand();
+    TAnzeigeAttrappe& f = s.Anzeige;
     TLeser leser(daten, groesse);
     TSpielverfolgung verfolgung;
 
     for (int ereignis = 0; ereignis < 400 && !leser.Leer(); ++ereignis) {
         const TSpielzustand vorher = z;
-        const std::string zugLabelVorher = f.Label(TLabel::ZugLabel);
+        const std::string zugLabelVorher = f.ComputerZug;
         const std::string meldungVorher = f.Meldung();
         TArt art = TArt::Sonst;
         const std::uint8_t op = leser.Byte();
         switch (op % 10) {
             case 0:
             case 1:
-                if (!Aktiv(f, op % 10 == 0 ? E::SpielerStartButton : E::CompStartButton)) break;
+                if (!f.Aktionen.Starten) break;
                 art = TArt::Start;
-                op % 10 == 0 ? s.Steuerung.SpielerStartButtonClick() : s.Steuerung.CompStartButtonClick();
+                s.Spiel.Starten(op % 10 == 0 ? Weiss : Schwarz);
                 break;
-            case 2: {  // the centre of a field
+            case 2: {  // a field of the board
                 const std::uint8_t feld = leser.Byte();
                 art = TArt::Spielerklick;
                 s.Klicken(feld / 6 % 6 + 1, feld % 6 + 1);
                 break;
             }
             case 3:
-            case 4: {  // any pixel, also far outside the board
-                const int bytes = op % 10 == 3 ? 2 : 4;
-                const std::int32_t x = leser.Zahl(bytes), y = leser.Zahl(bytes);
+            case 4: {  // any row and column, also far off the board
+                const int bytes = op % 10 == 3 ? 1 : 4;
+                const std::int32_t zeile = leser.Zahl(bytes), spalte = leser.Zahl(bytes);
                 art = TArt::Spielerklick;
-                s.Steuerung.SpielFeldPaintBoxMouseDown(x, y);
+                s.Spiel.FeldGewaehlt(zeile, spalte);
                 break;
             }
             case 5:
-                if (Aktiv(f, E::AufgebenButton)) s.Steuerung.AufgebenButtonClick();
+                if (op & 0x80)
+                    s.Spiel.AuswahlAufheben();
+                else if (f.Aktionen.Aufgeben)
+                    s.Spiel.Aufgeben();
                 break;
             case 6: {
                 const int stufe = leser.Byte() % 2;  // Profi's turns are too slow to explore much
-                if (Aktiv(f, E::AnfaengerMenuItem))
-                    stufe == 0 ? s.Steuerung.AnfaengerMenuItemClick() : s.Steuerung.FortgeschrittenerMenuItemClick();
+                if (f.Aktionen.StufeWaehlen)
+                    s.Spiel.StufeWaehlen(stufe == 0 ? TStufe::Anfaenger : TStufe::Fortgeschrittener);
                 break;
             }
             case 7:
-            case 8: {  // one pending timer event of the computer's turn, the chosen one if several are
-                const std::uint8_t wahl = leser.Byte();
-                const TTimer timer[] = {TTimer::AlleZuegeTimer, TTimer::ZugwahlTimer, TTimer::CompZugEndeTimer};
-                for (int i = 0; i < 3; ++i) {
-                    const TTimer t = timer[(wahl + i) % 3];
-                    if (f.Intervall(t) == 0) continue;
-                    if (t == TTimer::AlleZuegeTimer) s.Steuerung.AlleZuegeTimerTimer();
-                    if (t == TTimer::ZugwahlTimer) s.Steuerung.ZugwahlTimerTimer();
-                    if (t == TTimer::CompZugEndeTimer) {
-                        art = TArt::Computerzug;
-                        s.Steuerung.CompZugEndeTimerTimer();
-                    }
-                    break;
-                }
+            case 8:  // one step of the computer's turn, when it is to move
+                if (s.EinEreignis() && s.LetzterSchritt == TComputerSchritt::ZugGespielt) art = TArt::Computerzug;
                 break;
-            }
             case 9:
-                if (f.Eingeschaltet[TTimer::SpielZeitTimer]) s.Steuerung.SpielZeitTimerTimer();
+                if (f.Aktionen.UhrLaeuft) s.Spiel.UhrTakt();
                 break;
         }
 
         // A new game: the start position, the score and the counts reset.
         if (art == TArt::Start) {
-            TStellung start;
-            Grundstellung(start);
-            FUZZ_PRUEFEN(Gleich(z.Stellung, start));
+            FUZZ_PRUEFEN(Gleich(z.Stellung, Startstellung()));
             verfolgung.NeuesSpiel();
         } else if (!Gleich(z.Stellung, vorher.Stellung)) {
             // The board changes only by one move of the side to move, in a running game.
@@ -127,14 +107,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         // After the end nothing of the game changes any more.
         if (!vorher.SpielLaeuft && art != TArt::Start) {
             FUZZ_PRUEFEN(!z.SpielLaeuft);
-            FUZZ_PRUEFEN(f.Label(TLabel::ZugLabel) == zugLabelVorher);
+            FUZZ_PRUEFEN(f.ComputerZug == zugLabelVorher);
             FUZZ_PRUEFEN(f.Meldung() == meldungVorher);
             FUZZ_PRUEFEN(z.Spielbewertung == vorher.Spielbewertung);
         }
 
         FUZZ_PRUEFEN(z.Spielbewertung == verfolgung.Summe);
-        if (f.Panels.count(TStatusPanel::Bewertung))
-            FUZZ_PRUEFEN(f.Panels.at(TStatusPanel::Bewertung) == std::to_string(verfolgung.Summe));
+        if (f.Bewertung) FUZZ_PRUEFEN(*f.Bewertung == std::to_string(verfolgung.Summe));
         if (z.FigurenZeigen && !verfolgung.Unbewertet) FUZZ_PRUEFEN(z.Figurenzahl == Gezaehlt(z.Stellung));
 
         // At most one field marked, and exactly while a piece is selected.
@@ -145,20 +124,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         FUZZ_PRUEFEN(markiert == (z.ErsterKlick ? 1 : 0));
         FUZZ_PRUEFEN(!z.ErsterKlick || (z.SpielLaeuft && z.SpielerAmZug()));
 
-        // Controls, cursor, timers and clocks match the game's state.
+        // The allowed actions, the turn (the window's cursor and the computer's
+        // steps follow it) and the clocks match the game's state.
         if (z.FigurenZeigen) {
-            for (E e : {E::SpielerStartButton, E::CompStartButton, E::AnfaengerMenuItem, E::FortgeschrittenerMenuItem,
-                        E::ProfiMenuItem})
-                FUZZ_PRUEFEN(Aktiv(f, e) == !z.SpielLaeuft);
-            FUZZ_PRUEFEN(Aktiv(f, E::AufgebenButton) == z.SpielLaeuft);
-            FUZZ_PRUEFEN(f.Eingeschaltet[TTimer::SpielZeitTimer] == z.SpielLaeuft);
-            FUZZ_PRUEFEN(f.Label(TLabel::SpielerZeitLabel) == ZeitText(z.SpielerZeit));
+            FUZZ_PRUEFEN(f.Aktionen.Starten == !z.SpielLaeuft);
+            FUZZ_PRUEFEN(f.Aktionen.StufeWaehlen == !z.SpielLaeuft);
+            FUZZ_PRUEFEN(f.Aktionen.Aufgeben == z.SpielLaeuft);
+            FUZZ_PRUEFEN(f.Aktionen.UhrLaeuft == z.SpielLaeuft);
+            FUZZ_PRUEFEN(f.SpielerZeit == ZeitText(z.SpielerZeit));
         }
-        const bool hand = z.SpielLaeuft && z.SpielerAmZug();
-        FUZZ_PRUEFEN(f.Cursor == (hand ? TCursor::crHandPoint : TCursor::crDefault));
-        if (!z.SpielLaeuft || z.SpielerAmZug())
-            for (TTimer t : {TTimer::AlleZuegeTimer, TTimer::ZugwahlTimer, TTimer::CompZugEndeTimer})
-                FUZZ_PRUEFEN(f.Intervall(t) == 0);
+        const TZugrecht zugrecht = !z.SpielLaeuft     ? TZugrecht::Niemand
+                                   : z.SpielerAmZug() ? TZugrecht::Mensch
+                                                      : TZugrecht::Computer;
+        FUZZ_PRUEFEN(f.Zugrecht == zugrecht);
+        FUZZ_PRUEFEN(s.Spiel.Zugrecht() == zugrecht);
     }
     return 0;
 }

@@ -16,9 +16,9 @@ QString Text(const TStellung& stellung, TSeite amZug) {
 TAffenPruefung::TAffenPruefung(TBrunicForm& form) : form_(form), vorher_(form.Zustand()) {
     zugLabelVorher_ = form_.ZugLabel->text();
     meldungVorher_ = form_.MeldungStatusBar->Panel(0)->text();
-    connect(form_.AlleZuegeTimer, &TZeitgeber::OnTimer, this, [this] { Nachsehen(TQuelle::Kandidat); });
-    connect(form_.ZugwahlTimer, &TZeitgeber::OnTimer, this, [this] { Nachsehen(TQuelle::Kandidat); });
-    connect(form_.CompZugEndeTimer, &TZeitgeber::OnTimer, this, [this] { Nachsehen(TQuelle::Computerzug); });
+    connect(&form_, &TBrunicForm::ComputerSchrittGetan, this, [this](TComputerSchritt schritt) {
+        Nachsehen(schritt == TComputerSchritt::ZugGespielt ? TQuelle::Computerzug : TQuelle::Kandidat);
+    });
 }
 
 bool TAffenPruefung::Pruefen(const QString& ereignis) {
@@ -63,10 +63,8 @@ void TAffenPruefung::Uebergang(TQuelle quelle) {
     const TSpielzustand& v = vorher_;
     if (z.SpielLaeuft && !v.SpielLaeuft) {
         // A new game: the start position, the score and the counts reset.
-        TStellung start;
-        Grundstellung(start);
         AFFE_PRUEFEN(quelle != TQuelle::Computerzug);
-        AFFE_PRUEFEN(Gleich(z.Stellung, start));
+        AFFE_PRUEFEN(Gleich(z.Stellung, Startstellung()));
         AFFE_PRUEFEN(z.Zugzahl == 0 && z.AmZug == Weiss);
         verfolgung_.NeuesSpiel();
         ++Spiele;
@@ -102,10 +100,8 @@ void TAffenPruefung::Steuerung() {
     }
     AFFE_PRUEFEN(!z.ErsterKlick || (z.SpielLaeuft && z.SpielerAmZug()));
 
-    // No computer turn runs after the end or while the human is to move.
-    if (!z.SpielLaeuft || z.SpielerAmZug())
-        for (const TZeitgeber* t : {form_.AlleZuegeTimer, form_.ZugwahlTimer, form_.CompZugEndeTimer})
-            AFFE_PRUEFEN(t->Intervall() == 0 && !t->Laeuft());
+    // No computer turn runs after the end or while the human is to move, and one always runs while the computer is.
+    AFFE_PRUEFEN(form_.ComputerzugTakt->isActive() == (z.SpielLaeuft && !z.SpielerAmZug()));
     const bool hand = z.SpielLaeuft && z.SpielerAmZug();
     AFFE_PRUEFEN(form_.SpielFeldPaintBox->cursor().shape() == (hand ? Qt::PointingHandCursor : Qt::ArrowCursor));
 
@@ -115,7 +111,7 @@ void TAffenPruefung::Steuerung() {
         AFFE_PRUEFEN(form_.AufgebenButton->isEnabled() == z.SpielLaeuft);
         for (const QAction* stufe : {form_.AnfaengerMenuItem, form_.FortgeschrittenerMenuItem, form_.ProfiMenuItem})
             AFFE_PRUEFEN(stufe->isEnabled() == !z.SpielLaeuft);
-        AFFE_PRUEFEN(form_.SpielZeitTimer->Laeuft() == z.SpielLaeuft);
+        AFFE_PRUEFEN(form_.SpielerUhrTakt->isActive() == z.SpielLaeuft);
         AFFE_PRUEFEN(form_.SpielerZeitLabel->text() == QString::fromStdString(ZeitText(z.SpielerZeit)));
         AFFE_PRUEFEN(form_.ComputerZeitLabel->text() == QString::fromStdString(ZeitText(z.ComputerZeit)));
         AFFE_PRUEFEN(form_.MeldungStatusBar->Panel(1)->text() == QString::number(z.Spielbewertung));
@@ -137,9 +133,10 @@ void TAffenPruefung::Brett() {
     const TFeldFarben feld = form_.SpielfeldrotgruenMenuItem->isChecked() ? SpielfeldRotGruen : SpielfeldSchwarzWeiss;
     const TFigurFarben figur = form_.FigurenrotgruenMenuItem->isChecked() ? FigurenRotGruen : FigurenSchwarzWeiss;
     const QImage& ist = form_.SpielFeldPaintBox->Bild();
-    const QImage& soll = vergleich_.Zeichnen(z, form_.FeldGroesse(), feld, figur);
+    const int feldGroesse = form_.Geometrie().FeldGroesse();
+    const QImage& soll = vergleich_.Zeichnen(z, feldGroesse, feld, figur);
     ++Brettvergleiche;
-    const QString proben = FeldProbenAbweichung(ist, z, form_.FeldGroesse(), feld, figur);
+    const QString proben = FeldProbenAbweichung(ist, z, feldGroesse, feld, figur);
     if (ist == soll && proben.isEmpty()) return;
     const QString pfad = QDir::temp().filePath(QStringLiteral("morvex-affe-"));
     ist.save(pfad + QStringLiteral("brett.png"));

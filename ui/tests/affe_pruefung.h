@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <map>
 
-#include "core/spielzustand.h"
+#include "spiel/spielzustand.h"
 #include "tests/spielverfolgung.h"
 #include "ui/brunicform.h"
 #include "ui/tests/vergleichsbrett.h"

@@ -83,11 +83,9 @@ class TestAffe : public QObject {
 
     // The centre of a field, give or take a third of a field.
     QPoint Feldpunkt(int zeile, int spalte) {
-        const int f = form->FeldGroesse();
-        const bool weiss = form->Zustand().SpielerWeiss;
-        const int x = weiss ? spalte : 7 - spalte;
-        const int y = weiss ? zeile : 7 - zeile;
-        return {(x - 1) * f + f / 2 + Zahl(-f / 3, f / 3), (y - 1) * f + f / 2 + Zahl(-f / 3, f / 3)};
+        const TBrettGeometrie geometrie = form->Geometrie();
+        const int f = geometrie.FeldGroesse();
+        return geometrie.Mitte({zeile, spalte}) + QPoint(Zahl(-f / 3, f / 3), Zahl(-f / 3, f / 3));
     }
 
     bool BrettKlick(QPoint p, const QString& was) {
@@ -122,8 +120,8 @@ class TestAffe : public QObject {
 
     // Anywhere in the main window and a little beyond its edges, but never on "Ende".
     void Fensterklick() {
-        const QRect ende = form->MainMenu1->actionGeometry(form->EndeMenuItem)
-                               .translated(form->MainMenu1->mapTo(form, QPoint()))
+        const QRect ende = form->Hauptmenue->actionGeometry(form->EndeMenuItem)
+                               .translated(form->Hauptmenue->mapTo(form, QPoint()))
                                .adjusted(-2, -2, 2, 2);
         QPoint p;
         do p = {Zahl(-4, form->width() + 3), Zahl(-4, form->height() + 3)};
@@ -153,10 +151,10 @@ class TestAffe : public QObject {
     // A title of the menu bar, then an entry of each menu that opens, down to the submenus.
     void MenueMitDerMaus() {
         std::vector<QAction*> titel;
-        for (QAction* a : form->MainMenu1->actions())
+        for (QAction* a : form->Hauptmenue->actions())
             if (a != form->EndeMenuItem) titel.push_back(a);
         QAction* wahl = titel[static_cast<std::size_t>(Zahl(0, static_cast<int>(titel.size()) - 1))];
-        WidgetKlick(form->MainMenu1, form->MainMenu1->actionGeometry(wahl).center());
+        WidgetKlick(form->Hauptmenue, form->Hauptmenue->actionGeometry(wahl).center());
         if (!Ereignis(QStringLiteral("menu bar ") + wahl->text())) return;
         for (int tiefe = 0; tiefe < 3; ++tiefe) {
             auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());

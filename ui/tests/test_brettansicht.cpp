@@ -294,17 +294,17 @@ private slots:
         Pruefen(pixel);
 
         // The next paint event shows the last position in the new colours.
-        ansicht->SpielFeldPaintBoxPaint();
+        ansicht->Neuzeichnen();
         Pruefen({{32, 32, spielfeld ? Weiss_ : FigurGruen}, {4, 32, spielfeld ? Gruen : Dunkel}});
     }
 
     void MalereignisZeichnetBrettOderStellung() {
         zustand.SpielerWeiss = true;
         zustand.Stellung = Stellung(StartNotation.data());
-        ansicht->SpielFeldPaintBoxPaint();
+        ansicht->Neuzeichnen();
         Pruefen({{32, 32, Dunkel}});
         zustand.FigurenZeigen = true;
-        ansicht->SpielFeldPaintBoxPaint();
+        ansicht->Neuzeichnen();
         Pruefen({{32, 32, Schwarz_}});
     }
 
@@ -331,7 +331,7 @@ private slots:
         ansicht->FeldMarkieren(3, 5);
         zustand.ErsterKlick = true;
         switch (neuzeichnen) {
-            case TNeuzeichnen::Malereignis: ansicht->SpielFeldPaintBoxPaint(); break;
+            case TNeuzeichnen::Malereignis: ansicht->Neuzeichnen(); break;
             case TNeuzeichnen::Spielfeldfarben: ansicht->SpielfeldFarbenWaehlen(SpielfeldSchwarzWeiss); break;
             case TNeuzeichnen::Figurenfarben: ansicht->FigurenFarbenWaehlen(FigurenSchwarzWeiss); break;
         }
@@ -352,7 +352,7 @@ private slots:
         zustand.ErsterKlick = true;
         zustand.SpielLaeuft = false;
 
-        ansicht->SpielFeldPaintBoxPaint();
+        ansicht->Neuzeichnen();
         QCOMPARE(flaeche->Bild(), ohneMarke);
     }
 };

@@ -30,15 +30,9 @@ class TestBrunicForm : public QObject {
 
     std::unique_ptr<TBrunicForm> form;
 
-    // The screen field of a cell, by the orientation of the running game.
-    QPoint Bildschirmfeld(int zeile, int spalte) const {
-        return form->Zustand().SpielerWeiss ? QPoint(spalte, zeile) : QPoint(7 - spalte, 7 - zeile);
-    }
-    QPoint Mitte(int zeile, int spalte) const { return Bildschirmfeld(zeile, spalte) * 64 - QPoint(32, 32); }
-    QRect Feldpixel(int zeile, int spalte) const {
-        const QPoint p = Bildschirmfeld(zeile, spalte);
-        return QRect(QPoint((p.x() - 1) * 64 + 1, (p.y() - 1) * 64 + 1), QPoint(p.x() * 64 - 1, p.y() * 64 - 1));
-    }
+    // Where a cell lies, by the orientation of the running game.
+    QPoint Mitte(int zeile, int spalte) const { return form->Geometrie().Mitte({zeile, spalte}); }
+    QRect Feldpixel(int zeile, int spalte) const { return form->Geometrie().Feldflaeche({zeile, spalte}); }
     void FeldKlicken(int zeile, int spalte) {
         QTest::mouseClick(form->SpielFeldPaintBox, Qt::LeftButton, Qt::NoModifier, Mitte(zeile, spalte));
     }
@@ -48,7 +42,7 @@ class TestBrunicForm : public QObject {
 
     bool ComputerHatGezogen() const {
         const TSpielzustand& z = form->Zustand();
-        return z.SpielerAmZug() && form->CompZugEndeTimer->Intervall() == 0 && !form->ZugLabel->text().isEmpty();
+        return z.SpielerAmZug() && !form->ComputerzugTakt->isActive() && !form->ZugLabel->text().isEmpty();
     }
 
     // The human plays a move by two clicks and the computer answers through its timers.
@@ -105,14 +99,14 @@ private slots:
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
 
-        QCOMPARE(form->FeldGroesse(), 64);
+        QCOMPARE(form->Geometrie().FeldGroesse(), 64);
         QCOMPARE(form->SpielFeldPaintBox->size(), QSize(386, 386));
         QCOMPARE(form->SpielFeldPaintBox->pos(), QPoint(40, 40));
         QCOMPARE(form->MeldungStatusBar->Panel(0)->width(), 533);
         QCOMPARE(form->MeldungStatusBar->Panel(1)->width(), 50);
         QVERIFY(form->MeldungStatusBar->Panel(0)->alignment() & Qt::AlignLeft);
         QVERIFY(form->MeldungStatusBar->Panel(1)->alignment() & Qt::AlignRight);
-        QVERIFY(!form->EinzelFeldShape->isVisible());
+        QVERIFY(!form->FeldMass->isVisible());
 
         QCOMPARE(Panel(0), Banner());
         QCOMPARE(Panel(1), QString());
@@ -125,13 +119,11 @@ private slots:
         QCOMPARE(Pixel({32, 32}), Dunkel);
         QCOMPARE(Pixel({0, 0}), RgbAusFarbe(clBlack));
 
-        QVERIFY(!form->SpielZeitTimer->Enabled());
-        QCOMPARE(form->SpielZeitTimer->Intervall(), 100u);
-        for (TZeitgeber* timer : {form->AlleZuegeTimer, form->ZugwahlTimer, form->CompZugEndeTimer}) {
-            QVERIFY(timer->Enabled());
-            QCOMPARE(timer->Intervall(), 0u);
-            QVERIFY(!timer->Laeuft());
-        }
+        QVERIFY(!form->SpielerUhrTakt->isActive());
+        QCOMPARE(form->SpielerUhrTakt->interval(), 100);
+        // The computer's steps follow each other as soon as the loop is free, and none runs yet.
+        QCOMPARE(form->ComputerzugTakt->interval(), 0);
+        QVERIFY(!form->ComputerzugTakt->isActive());
     }
 
     // Every control is found by its name, in its parent, at its place, with its caption.
@@ -140,48 +132,48 @@ private slots:
         QTest::addColumn<QString>("eltern");
         QTest::addColumn<QRect>("ort");  // an empty size: the control sizes itself to its text
         QTest::addColumn<QString>("text");
-        QTest::newRow("Panel1") << "Panel1"
-                                << "Client" << QRect(8, 8, 465, 473) << "";
+        QTest::newRow("BrettRahmen") << "BrettRahmen"
+                                     << "Client" << QRect(8, 8, 465, 473) << "";
         QTest::newRow("MeldungStatusBar") << "MeldungStatusBar"
                                           << "Client" << QRect(0, 488, 592, 26) << "";
-        QTest::newRow("GroupBox1") << "GroupBox1"
-                                   << "Client" << QRect(480, 432, 105, 49) << "Comp. Zug:";
-        QTest::newRow("GroupBox2") << "GroupBox2"
-                                   << "Client" << QRect(480, 8, 105, 137) << "Neues Spiel:";
-        QTest::newRow("GroupBox3") << "GroupBox3"
-                                   << "Client" << QRect(480, 152, 105, 137) << "Spielende:";
-        QTest::newRow("GroupBox4") << "GroupBox4"
+        QTest::newRow("ComputerZugBox") << "ComputerZugBox"
+                                        << "Client" << QRect(480, 432, 105, 49) << "Comp. Zug:";
+        QTest::newRow("NeuesSpielBox") << "NeuesSpielBox"
+                                       << "Client" << QRect(480, 8, 105, 137) << "Neues Spiel:";
+        QTest::newRow("SpielendeBox") << "SpielendeBox"
+                                      << "Client" << QRect(480, 152, 105, 137) << "Spielende:";
+        QTest::newRow("ZeitenBox") << "ZeitenBox"
                                    << "Client" << QRect(480, 296, 105, 73) << "Zeiten:";
-        QTest::newRow("GroupBox5") << "GroupBox5"
-                                   << "Client" << QRect(480, 376, 105, 49) << "Spieler Zug";
+        QTest::newRow("SpielerZugBox") << "SpielerZugBox"
+                                       << "Client" << QRect(480, 376, 105, 49) << "Spieler Zug";
         QTest::newRow("SpielerStartButton") << "SpielerStartButton"
-                                            << "GroupBox2" << QRect(13, 24, 83, 41) << "weiss";
+                                            << "NeuesSpielBox" << QRect(13, 24, 83, 41) << "weiss";
         QTest::newRow("CompStartButton") << "CompStartButton"
-                                         << "GroupBox2" << QRect(12, 80, 83, 41) << "schwarz";
+                                         << "NeuesSpielBox" << QRect(12, 80, 83, 41) << "schwarz";
         QTest::newRow("AufgebenButton") << "AufgebenButton"
-                                        << "GroupBox3" << QRect(11, 80, 83, 41) << "Aufgeben";
+                                        << "SpielendeBox" << QRect(11, 80, 83, 41) << "Aufgeben";
         QTest::newRow("RemisButton") << "RemisButton"
-                                     << "GroupBox3" << QRect(11, 24, 83, 41) << "Remis";
-        QTest::newRow("Label13") << "Label13"
-                                 << "GroupBox4" << QRect(8, 24, 0, 0) << "Spieler:";
-        QTest::newRow("Label15") << "Label15"
-                                 << "GroupBox4" << QRect(8, 48, 0, 0) << "Comp.:";
+                                     << "SpielendeBox" << QRect(11, 24, 83, 41) << "Remis";
+        QTest::newRow("SpielerZeitTitel") << "SpielerZeitTitel"
+                                          << "ZeitenBox" << QRect(8, 24, 0, 0) << "Spieler:";
+        QTest::newRow("ComputerZeitTitel") << "ComputerZeitTitel"
+                                           << "ZeitenBox" << QRect(8, 48, 0, 0) << "Comp.:";
         QTest::newRow("SpielerZeitLabel") << "SpielerZeitLabel"
-                                          << "GroupBox4" << QRect(64, 24, 0, 0) << "00:00";
+                                          << "ZeitenBox" << QRect(64, 24, 0, 0) << "00:00";
         QTest::newRow("ComputerZeitLabel") << "ComputerZeitLabel"
-                                           << "GroupBox4" << QRect(64, 48, 0, 0) << "00:00";
+                                           << "ZeitenBox" << QRect(64, 48, 0, 0) << "00:00";
         QTest::newRow("ZugLabel") << "ZugLabel"
-                                  << "GroupBox1" << QRect(18, 18, 0, 0) << "";
+                                  << "ComputerZugBox" << QRect(18, 18, 0, 0) << "";
         QTest::newRow("SpielerZugLabel") << "SpielerZugLabel"
-                                         << "GroupBox5" << QRect(18, 18, 0, 0) << QString(16, QLatin1Char(' '));
+                                         << "SpielerZugBox" << QRect(18, 18, 0, 0) << QString(16, QLatin1Char(' '));
         QTest::newRow("SpalteALabel") << "SpalteALabel"
-                                      << "Panel1" << QRect(68, 432, 0, 0) << "A";
+                                      << "BrettRahmen" << QRect(68, 432, 0, 0) << "A";
         QTest::newRow("SpalteFLabel") << "SpalteFLabel"
-                                      << "Panel1" << QRect(388, 432, 0, 0) << "F";
+                                      << "BrettRahmen" << QRect(388, 432, 0, 0) << "F";
         QTest::newRow("Zeile1Label") << "Zeile1Label"
-                                     << "Panel1" << QRect(16, 376, 0, 0) << "1";
+                                     << "BrettRahmen" << QRect(16, 376, 0, 0) << "1";
         QTest::newRow("Zeile6Label") << "Zeile6Label"
-                                     << "Panel1" << QRect(16, 61, 0, 0) << "6";
+                                     << "BrettRahmen" << QRect(16, 61, 0, 0) << "6";
     }
 
     void Steuerelemente() {
@@ -200,7 +192,7 @@ private slots:
     }
 
     void Menue() {
-        const QList<QAction*> leiste = form->MainMenu1->actions();
+        const QList<QAction*> leiste = form->Hauptmenue->actions();
         QStringList texte;
         for (QAction* item : leiste) texte << item->text();
         QCOMPARE(texte, (QStringList{"Info", "Spielstärke", "Farbwahl", "Regeln", "Ende"}));
@@ -208,13 +200,13 @@ private slots:
         QCOMPARE(leiste[0], form->InfoMenuItem);
         QCOMPARE(leiste[3], form->RegelnMenuItem);
         QCOMPARE(leiste[4], form->EndeMenuItem);
-        QCOMPARE(leiste[1]->menu(), form->SchwierigkeitsgradMenuItem);
+        QCOMPARE(leiste[1]->menu(), form->SpielstaerkeMenue);
 
-        QCOMPARE(form->SchwierigkeitsgradMenuItem->actions(),
+        QCOMPARE(form->SpielstaerkeMenue->actions(),
                  (QList<QAction*>{form->AnfaengerMenuItem, form->FortgeschrittenerMenuItem, form->ProfiMenuItem}));
         QCOMPARE(form->AnfaengerMenuItem->text(), QStringLiteral("Anfänger"));
-        QCOMPARE(form->FarbwahlMenuItem->actions(),
-                 (QList<QAction*>{form->SpielfeldMenuItem->menuAction(), form->FigurenMenuItem->menuAction()}));
+        QCOMPARE(form->FarbwahlMenue->actions(),
+                 (QList<QAction*>{form->SpielfeldMenue->menuAction(), form->FigurenMenue->menuAction()}));
         QCOMPARE(form->SpielfeldrotgruenMenuItem->text(), QStringLiteral("rot / grün"));
         QCOMPARE(form->FigurenschwarzweissMenuItem->text(), QStringLiteral("schwarz / weiss"));
         for (QAction* item : {form->AnfaengerMenuItem, form->ProfiMenuItem, form->SpielfeldrotgruenMenuItem,
@@ -247,11 +239,11 @@ private slots:
         QVERIFY(!form->RemisButton->isEnabled());
         for (QAction* stufe : {form->AnfaengerMenuItem, form->FortgeschrittenerMenuItem, form->ProfiMenuItem})
             QCOMPARE(stufe->isEnabled(), !spielLaeuft);
-        QCOMPARE(form->SpielZeitTimer->Enabled(), spielLaeuft);
+        QCOMPARE(form->SpielerUhrTakt->isActive(), spielLaeuft);
         QCOMPARE(Cursor(), cursor);
         // Usable at any time.
         for (QAction* befehl :
-             {form->InfoMenuItem, form->RegelnMenuItem, form->EndeMenuItem, form->FarbwahlMenuItem->menuAction()})
+             {form->InfoMenuItem, form->RegelnMenuItem, form->EndeMenuItem, form->FarbwahlMenue->menuAction()})
             QVERIFY(befehl->isEnabled());
     }
 
@@ -308,7 +300,7 @@ private slots:
         QTest::mouseClick(form->AufgebenButton, Qt::LeftButton);
         QCOMPARE(Panel(0), QStringLiteral("Du hast aufgegeben!"));
         QVERIFY(form->SpielerStartButton->isEnabled());
-        QVERIFY(!form->SpielZeitTimer->Enabled());
+        QVERIFY(!form->SpielerUhrTakt->isActive());
         // The last position stays, also after a paint event.
         form->hide();
         form->show();
@@ -333,8 +325,7 @@ private slots:
         // Resigning while the computer thinks, then a new game: the old turn is called off.
         QTest::mouseClick(form->AufgebenButton, Qt::LeftButton);
         QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
-        for (TZeitgeber* timer : {form->AlleZuegeTimer, form->ZugwahlTimer, form->CompZugEndeTimer})
-            QVERIFY(!timer->Laeuft());
+        QVERIFY(!form->ComputerzugTakt->isActive());
         QCOMPARE(form->SpalteALabel->text(), QStringLiteral("A"));
     }
 
@@ -412,13 +403,16 @@ private slots:
         form->ProfiMenuItem->trigger();
         // "Ende" comes in the middle of the computer's turn, between two of its steps.
         connect(
-            form->ZugwahlTimer, &TZeitgeber::OnTimer, form.get(), [this] { form->EndeMenuItem->trigger(); },
+            form.get(), &TBrunicForm::ComputerSchrittGetan, form.get(),
+            [this](TComputerSchritt schritt) {
+                if (schritt == TComputerSchritt::KandidatBewertet) form->EndeMenuItem->trigger();
+            },
             Qt::QueuedConnection);
         QTest::mouseClick(form->CompStartButton, Qt::LeftButton);
         // Should the program not end, the loop is left with 1 instead of hanging the test.
         QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(form->ZugwahlTimer->Laeuft() || form->CompZugEndeTimer->Laeuft());
+        QVERIFY(form->ComputerzugTakt->isActive());
         QCOMPARE(form->ZugLabel->text(), QString());
         QCOMPARE(form->Zustand().AmZug, Weiss);
     }

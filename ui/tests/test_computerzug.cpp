@@ -1,12 +1,13 @@
 // The computer's turn on the real main window: every candidate is its own
-// timer event, and between two of them the loop is free for a repaint of the
-// board, a tick of the game clock and a click on "Aufgeben".
+// step in its own timer event, and between two of them the loop is free for a
+// repaint of the board, a tick of the game clock and a click on "Aufgeben".
 #include <QtTest>
 #include <utility>
 
 #include "core/notation.h"
 #include "core/stellung.h"
 #include "engine/zugerzeugung.h"
+#include "tests/spielverfolgung.h"
 #include "ui/brunicform.h"
 
 namespace {
@@ -16,8 +17,9 @@ constexpr int ComputerZeitlimit = 120000;  // ms; only a bound for a hung turn, 
 // What the first candidate event leaves to the loop, and the mark of its handling in the log.
 enum class TStoerung { Neuzeichnen, LangerKandidat, Aufgeben };
 
-// The log holds one letter per event: Z a candidate event, E the completion
-// of the turn, P a paint of the board, T a clock tick, A a resignation.
+// The log holds one letter per event: Z a step that values a candidate or
+// finds none left, E the step that plays the move, P a paint of the board, T
+// a clock tick, A a resignation.
 class TEreignisprotokoll : public QObject {
 public:
     QString Text;
@@ -56,11 +58,6 @@ class TestComputerzug : public QObject {
     std::unique_ptr<TBrunicForm> form;
     TEreignisprotokoll protokoll;
 
-    void Protokollieren(TZeitgeber* quelle, char buchstabe) {
-        connect(quelle, &TZeitgeber::OnTimer, &protokoll,
-                [this, buchstabe] { protokoll.Text += QLatin1Char(buchstabe); });
-    }
-
 private slots:
     void init() {
         form = std::make_unique<TBrunicForm>();
@@ -68,10 +65,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         protokoll.Text.clear();
         form->SpielFeldPaintBox->installEventFilter(&protokoll);
-        // Connected after the window's own handlers, so each letter follows the game's step.
-        Protokollieren(form->ZugwahlTimer, 'Z');
-        Protokollieren(form->CompZugEndeTimer, 'E');
-        Protokollieren(form->SpielZeitTimer, 'T');
+        // Each letter follows the game's step.
+        connect(form.get(), &TBrunicForm::ComputerSchrittGetan, &protokoll, [this](TComputerSchritt schritt) {
+            if (schritt == TComputerSchritt::KandidatBewertet || schritt == TComputerSchritt::ZugGewaehlt ||
+                schritt == TComputerSchritt::KeinZug)
+                protokoll.Text += QLatin1Char('Z');
+            if (schritt == TComputerSchritt::ZugGespielt) protokoll.Text += QLatin1Char('E');
+        });
+        connect(form->SpielerUhrTakt, &QTimer::timeout, &protokoll, [this] { protokoll.Text += QLatin1Char('T'); });
         connect(form->AufgebenButton, &QPushButton::clicked, &protokoll,
                 [this] { protokoll.Text += QLatin1Char('A'); });
     }
@@ -91,8 +92,8 @@ private slots:
         QFETCH(char, marke);
         form->ProfiMenuItem->trigger();
         bool erster = true;
-        connect(form->ZugwahlTimer, &TZeitgeber::OnTimer, &protokoll, [&] {
-            if (!std::exchange(erster, false)) return;
+        connect(form.get(), &TBrunicForm::ComputerSchrittGetan, &protokoll, [&](TComputerSchritt schritt) {
+            if (schritt != TComputerSchritt::KandidatBewertet || !std::exchange(erster, false)) return;
             switch (stoerung) {
                 case TStoerung::Neuzeichnen:
                     // As when the window is uncovered: the board must show again before the turn ends.
@@ -117,10 +118,8 @@ private slots:
         const QString& log = protokoll.Text;
 
         // One event per candidate of Weiss in the start position, and one that finds the list empty.
-        TStellung start;
-        Grundstellung(start);
         TZugListe kandidaten;
-        AlleZuegeErzeugen(start, Weiss, kandidaten);
+        AlleZuegeErzeugen(Startstellung(), Weiss, kandidaten);
         QCOMPARE(log.count(QLatin1Char('Z')), kandidaten.Anzahl + 1);
         QVERIFY2(ZwischenKandidaten(log, marke), qPrintable(log));
     }
@@ -138,9 +137,7 @@ private:
         QVERIFY2(!log.mid(aufgabe).contains(QLatin1Char('T')), qPrintable(log));
         QCOMPARE(form->MeldungStatusBar->Panel(0)->text(), QStringLiteral("Du hast aufgegeben!"));
         QCOMPARE(form->ZugLabel->text(), QString());
-        TStellung start;
-        Grundstellung(start);
-        QCOMPARE(StellungSchreiben(form->Zustand().Stellung, Weiss), StellungSchreiben(start, Weiss));
+        QCOMPARE(StellungSchreiben(form->Zustand().Stellung, Weiss), StellungSchreiben(Startstellung(), Weiss));
         QVERIFY(!form->Zustand().SpielLaeuft);
         QVERIFY(!form->AufgebenButton->isEnabled());
         QVERIFY(form->SpielerStartButton->isEnabled());

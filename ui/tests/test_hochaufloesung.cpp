@@ -61,7 +61,7 @@ class TestHochaufloesung : public QObject {
         zustand.FigurenZeigen = true;
         ansicht = std::make_unique<TBrettansicht>(*flaeche, spalten, zeilen, zustand);
         ansicht->FeldGroesseSetzen(F);
-        ansicht->SpielFeldPaintBoxPaint();
+        ansicht->Neuzeichnen();
         v = verhaeltnis;
         QCOMPARE(flaeche->Bild().size(), QSize(6 * F + 2, 6 * F + 2) * v);
     }

@@ -21,9 +21,7 @@ class TestTastatur : public QObject {
     QWidget* Brett() const { return form->SpielFeldPaintBox; }
     void Taste(Qt::Key taste) { QTest::keyClick(Brett(), taste); }
 
-    QPoint Bildschirmfeld(int zeile, int spalte) const {
-        return form->Zustand().SpielerWeiss ? QPoint(spalte, zeile) : QPoint(7 - spalte, 7 - zeile);
-    }
+    QPoint Bildschirmfeld(int zeile, int spalte) const { return form->Geometrie().Bildschirmfeld({zeile, spalte}); }
     // Walks the focus field to a cell with the arrow keys.
     void Ansteuern(int zeile, int spalte) {
         const QPoint ziel = Bildschirmfeld(zeile, spalte);
@@ -39,7 +37,7 @@ class TestTastatur : public QObject {
     }
     bool SpielerWartet() const {
         const TSpielzustand& z = form->Zustand();
-        return !z.SpielLaeuft || (z.SpielerAmZug() && form->CompZugEndeTimer->Intervall() == 0);
+        return !z.SpielLaeuft || (z.SpielerAmZug() && !form->ComputerzugTakt->isActive());
     }
     void FokusAufsBrett() {
         Brett()->setFocus(Qt::TabFocusReason);

@@ -57,15 +57,18 @@ class TestZugang : public QObject {
         }
         return nullptr;
     }
-    // Through the window interface, as the game sets them.
-    void Setzen(TAnzeige anzeige, const std::string& text) {
+    // Through the game's notifications, as the game tells the window; the same
+    // notification twice shows the same text twice.
+    void Melden(TAnzeige anzeige) {
+        TSpielBeobachter& beobachter = *form;
+        const TZug zug = ZugAus(2, 3, 3, 3);
         switch (anzeige) {
-            case TAnzeige::ZugLabel: form->LabelSetzen(TLabel::ZugLabel, text); break;
-            case TAnzeige::SpielerZugLabel: form->LabelSetzen(TLabel::SpielerZugLabel, text); break;
-            case TAnzeige::SpielerZeitLabel: form->LabelSetzen(TLabel::SpielerZeitLabel, text); break;
-            case TAnzeige::ComputerZeitLabel: form->LabelSetzen(TLabel::ComputerZeitLabel, text); break;
-            case TAnzeige::Meldung: form->PanelSetzen(TStatusPanel::Meldung, text); break;
-            case TAnzeige::Bewertung: form->PanelSetzen(TStatusPanel::Bewertung, text); break;
+            case TAnzeige::ZugLabel: beobachter.ZugGespielt({TSpieler::Computer, Schwarz, zug, true, false}); break;
+            case TAnzeige::SpielerZugLabel: beobachter.ZugGespielt({TSpieler::Mensch, Weiss, zug, false, true}); break;
+            case TAnzeige::SpielerZeitLabel: beobachter.UhrGeaendert(TSpieler::Mensch, 754'300); break;
+            case TAnzeige::ComputerZeitLabel: beobachter.UhrGeaendert(TSpieler::Computer, 754'300); break;
+            case TAnzeige::Meldung: beobachter.MeldungSetzen("Dreiecke können nur diagonal ziehen."); break;
+            case TAnzeige::Bewertung: beobachter.BewertungGeaendert(-15); break;
         }
     }
 
@@ -119,17 +122,19 @@ private slots:
         QFETCH(TAnzeige, anzeige);
         QFETCH(int, ereignisse);
         QLabel* label = Anzeige(anzeige);
-        Setzen(anzeige, "12:34");
+        Melden(anzeige);
+        const QString text = label->text();
+        QVERIFY(!text.isEmpty());
         QCOMPARE(static_cast<int>(::ereignisse.size()), ereignisse);
         for (const TEreignis& e : ::ereignisse) {
             QCOMPARE(e.Art, QAccessible::NameChanged);
             QCOMPARE(e.Objekt, label);
-            QCOMPARE(e.Name, QStringLiteral("12:34"));
+            QCOMPARE(e.Name, text);
         }
         ::ereignisse.clear();
-        Setzen(anzeige, "12:34");
+        Melden(anzeige);
         QCOMPARE(::ereignisse.size(), 0u);
-        QCOMPARE(Name(label), QStringLiteral("12:34"));
+        QCOMPARE(Name(label), text);
     }
 
     // The banner written again at the start of a game and after each move is no news.
@@ -162,9 +167,10 @@ private slots:
 
     void ZeitenTasteSagtUhrenUndBewertung() {
         form->SpielerStartButton->click();
-        Setzen(TAnzeige::SpielerZeitLabel, "01:02");
-        Setzen(TAnzeige::ComputerZeitLabel, "00:07");
-        Setzen(TAnzeige::Bewertung, "-15");
+        TSpielBeobachter& beobachter = *form;
+        beobachter.UhrGeaendert(TSpieler::Mensch, 62'000);
+        beobachter.UhrGeaendert(TSpieler::Computer, 7'400);
+        beobachter.BewertungGeaendert(-15);
         ereignisse.clear();
         form->SpielFeldPaintBox->setFocus(Qt::TabFocusReason);
         QTest::keyClick(form->SpielFeldPaintBox, Qt::Key_Z);

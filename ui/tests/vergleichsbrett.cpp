@@ -35,18 +35,15 @@ const QImage& TVergleichsbrett::Zeichnen(const TSpielzustand& zustand, int feldG
         ansicht_->SpielfeldFarbenWaehlen(feldFarben);
     if (figurFarben.Weiss != ansicht_->Figurfarben().Weiss || figurFarben.Schwarz != ansicht_->Figurfarben().Schwarz)
         ansicht_->FigurenFarbenWaehlen(figurFarben);
-    ansicht_->SpielFeldPaintBoxPaint();
+    ansicht_->Neuzeichnen();
     return flaeche_.Bild();
 }
 
 QString FeldProbenAbweichung(const QImage& bild, const TSpielzustand& zustand, int feldGroesse, TFeldFarben feldFarben,
                              TFigurFarben figurFarben) {
-    const int f = feldGroesse;
+    const TBrettGeometrie geometrie(feldGroesse, !zustand.SpielerWeiss);
     for (int zeile = 1; zeile <= Brettgroesse; ++zeile)
         for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
-            // Screen column and row from the left and top: the board is turned for Schwarz.
-            const int x = zustand.SpielerWeiss ? spalte : 7 - spalte;
-            const int y = zustand.SpielerWeiss ? zeile : 7 - zeile;
             const bool markiert =
                 zustand.ErsterKlick && zustand.KlickZug.VonZeile == zeile && zustand.KlickZug.VonSpalte == spalte;
             const QRgb maske = markiert ? 0x00FFFFFFu : 0u;
@@ -56,8 +53,8 @@ QString FeldProbenAbweichung(const QImage& bild, const TSpielzustand& zustand, i
                                    ? feld
                                    : RgbAusFarbe(besitzer == Weiss ? figurFarben.Weiss : figurFarben.Schwarz) ^ maske;
             // Three pixels in from the corner: inside the field's outline, outside any piece.
-            const QRgb eckeIst = bild.pixel((x - 1) * f + 3, (y - 1) * f + 3);
-            const QRgb mitteIst = bild.pixel(x * f - f / 2, y * f - f / 2);
+            const QRgb eckeIst = bild.pixel(geometrie.Feldflaeche({zeile, spalte}).topLeft() + QPoint(2, 2));
+            const QRgb mitteIst = bild.pixel(geometrie.Mitte({zeile, spalte}));
             if (eckeIst != feld || mitteIst != mitte)
                 return QStringLiteral("field %1: corner #%2 (expected #%3), centre #%4 (expected #%5)")
                     .arg(QString::fromStdString(Feldtext(zeile, spalte)))

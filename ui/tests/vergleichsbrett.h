@@ -9,7 +9,7 @@
 #include <QString>
 #include <optional>
 
-#include "core/spielzustand.h"
+#include "spiel/spielzustand.h"
 #include "ui/brettansicht.h"
 #include "ui/farben.h"
 #include "ui/zeichenflaeche.h"

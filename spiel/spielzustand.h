@@ -1,5 +1,4 @@
-// The state of one game, owned by the game control; the board view and the
-// computer's move choice read it.
+// The state of one game, owned by the game (TSpiel); the windows read it.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,87 @@
+// The game: runs one game of Brunic between a person and the computer from
+// its start to its end. Actions come in in the game's words (a field was
+// chosen, start as Weiss or as Schwarz, resign, one step of the computer's
+// turn, one tick of the clock); what changed goes out to a TSpielBeobachter.
+// Nothing here knows a window: whoever drives the game decides when the
+// computer's next step runs, so it can let other work in between.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/uhr.h"
+#include "engine/zugwahl.h"
+#include "spiel/spielbeobachter.h"
+#include "spiel/spielzustand.h"
+
+inline const std::string Bannertext = "Morvex – Brunic gegen den Computer";
+inline const std::string KeinZugText = "Morvex kann nicht mehr ziehen. Du hast gewonnen!";
+
+// The period of the human's clock: each tick adds it, however late the tick comes.
+inline constexpr std::uint32_t UhrTaktMs = 100;
+
+// What one step of the computer's turn did.
+enum class TComputerSchritt : std::uint8_t {
+    Keiner,              // the computer is not to move: nothing happened
+    KandidatenGelistet,  // the turn began
+    KandidatBewertet,
+    ZugGewaehlt,  // the next step plays it
+    KeinZug,      // no move to play: the game has ended
+    ZugGespielt,  // the turn is over
+};
+
+class TSpiel {
+public:
+    TSpiel(TSpielBeobachter& beobachter, TUhr& uhr, TZufall& zufall);
+
+    const TSpielzustand& Zustand() const { return zustand_; }
+    const TZugwahl& Zugwahl() const { return zugwahl_; }
+    TStufe Stufe() const { return stufe_; }
+    TZugrecht Zugrecht() const;
+
+    // Tells the observer how things stand before the first game: the
+    // banner, the level and the actions allowed.
+    void Vorstellen();
+
+    // Continues the running game from a given position, for tests and tools:
+    // sets the position, the side to move and the score, and counts the pieces.
+    void StellungVorgeben(const TStellung& stellung, TSeite amZug, std::int32_t spielbewertung);
+
+    // A new game; the computer moves first when the human plays Schwarz.
+    void Starten(TSeite spielerseite);
+    // The human chose a field, row and column 1..6: the piece to move, then its target.
+    void FeldGewaehlt(int zeile, int spalte);
+    // The selected piece is no longer selected.
+    void AuswahlAufheben();
+    void Aufgeben();
+    // Between games only: the level holds for the whole of the next game.
+    void StufeWaehlen(TStufe stufe);
+
+    // One step of the computer's turn; run one after the other while
+    // Zugrecht() is TZugrecht::Computer. Steps at any other time do nothing.
+    TComputerSchritt ComputerSchritt();
+    // The human's clock advances by UhrTaktMs while a game runs.
+    void UhrTakt();
+
+private:
+    enum class TPhase : std::uint8_t { Auflisten, Bewerten, Ausspielen };
+
+    void SpielBeenden(TSpielende grund);
+    void SpielerzugSpielen();
+    void ComputerzugSpielen();
+    // Scores LetzterZug for AmZug, counts a capture, applies and reports
+    // it; true when the move wins.
+    bool ZugSpielen(TSpieler spieler);
+    void ZugrechtMelden();
+    TZugwahlLage Lage() const;
+    // The computer's clock counts only the time spent inside its own steps.
+    void RechenzeitBuchen(TTageszeit beginn);
+
+    TSpielBeobachter& beobachter_;
+    TUhr& uhr_;
+    TZufall& zufall_;
+    TSpielzustand zustand_;
+    TZugwahl zugwahl_;
+    TStufe stufe_ = TStufe::Fortgeschrittener;
+    TPhase phase_ = TPhase::Auflisten;
+};

@@ -1,0 +1,68 @@
+// What the game tells whoever shows it, in the game's own words: moves and
+// positions, the piece being entered, messages, the score, the clocks, whose
+// turn it is, which actions are allowed, the level and how a game ended.
+// How to show them is the window's business; the tests record them.
+#pragma once
+
+#include <cstdint>
+
+#include "core/meldung.h"
+#include "core/typen.h"
+
+enum class TSpieler : std::uint8_t { Mensch, Computer };
+
+// Who may move now: nobody before the first game and after the end of one.
+enum class TZugrecht : std::uint8_t { Niemand, Mensch, Computer };
+
+enum class TStufe : std::uint8_t { Anfaenger, Fortgeschrittener, Profi };
+
+enum class TSpielende : std::uint8_t {
+    Gewonnen,                 // the human's move won
+    Verloren,                 // the computer's piece still stands on the human's base line
+    GrundlinieNichtGeklaert,  // the human's move did not answer the computer's base-line move
+    ComputerGewinnt,          // the computer's move won
+    Aufgegeben,
+    ComputerOhneZug,  // the computer had no move to play
+};
+
+// A move as it was played, with the marks its text carries.
+struct TGespielterZug {
+    TSpieler Spieler;
+    TSeite Seite;
+    TZug Zug;
+    bool Geschlagen;      // counted as a capture (" +")
+    bool Grundlinienzug;  // reaches the opposing base line (" #")
+};
+
+// The actions a person may take now; the game's clock runs while a game does.
+struct TAktionen {
+    bool Starten = true;  // as Weiss or as Schwarz
+    bool Aufgeben = false;
+    bool StufeWaehlen = true;
+    bool UhrLaeuft = false;
+
+    friend bool operator==(const TAktionen&, const TAktionen&) = default;
+};
+
+class TSpielBeobachter : public TMeldungsZiel {
+public:
+    // MeldungSetzen (TMeldungsZiel): a message for the person, from the game or from a rule.
+
+    // A new game has begun; the human plays spielerseite, the board is oriented for it.
+    virtual void SpielBegonnen(TSeite spielerseite) = 0;
+    // The whole position is new (a new game, or one continued from a given position).
+    virtual void StellungGeaendert(const TStellung& stellung) = 0;
+    // A move has been applied to the game's position.
+    virtual void ZugGespielt(const TGespielterZug& zug) = 0;
+    // The human's piece on (zeile, spalte) is selected, or no longer.
+    virtual void AuswahlGeaendert(int zeile, int spalte, bool ausgewaehlt) = 0;
+    // The piece or move being entered was refused or dropped: the human starts again.
+    virtual void EingabeVerworfen() = 0;
+    // The running score, from the computer's point of view.
+    virtual void BewertungGeaendert(std::int32_t spielbewertung) = 0;
+    virtual void UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden) = 0;
+    virtual void ZugrechtGeaendert(TZugrecht zugrecht) = 0;
+    virtual void AktionenGeaendert(TAktionen aktionen) = 0;
+    virtual void StufeGewaehlt(TStufe stufe) = 0;
+    virtual void SpielBeendet(TSpielende grund) = 0;
+};
