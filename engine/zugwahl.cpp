@@ -38,11 +38,9 @@ bool TZugwahl::ZugwahlTimerTimer(TSpielzustand& zustand, TFenster& fenster, TUhr
     const TTageszeit beginn = uhr.Jetzt();
     bool zugGewaehlt = true;
     if (ListeNichtLeer(Kandidatenliste)) {
-        TListenZug kandidat;
-        ZugHolen(Kandidatenliste, kandidat.VonZeile, kandidat.VonSpalte, kandidat.NachZeile, kandidat.NachSpalte);
-        const std::int32_t wert =
-            Suche(zustand.Stellung, kandidat.VonZeile, kandidat.VonSpalte, kandidat.NachZeile, kandidat.NachSpalte,
-                  zustand.AmZug, static_cast<unsigned>(Volltiefe), static_cast<unsigned>(Rechentiefe), fenster);
+        const TFeldzug kandidat = ZugHolen(Kandidatenliste);
+        const std::int32_t wert = Suche(zustand.Stellung, kandidat, zustand.AmZug, static_cast<unsigned>(Volltiefe),
+                                        static_cast<unsigned>(Rechentiefe), fenster);
         if (wert > BesteBewertung) {
             BesteBewertung = wert;
             BesterZug = kandidat;
