@@ -1,20 +1,29 @@
 // Whether a side can capture on a field, and whether a move has won.
 #pragma once
 
+#include <utility>
+
 #include "core/bits.h"
 #include "core/lage.h"
 #include "core/strahlen.h"
 #include "core/typen.h"
 #include "core/zugweisen.h"
 
+// The pieces that could reach ziel on an empty board.
+inline TMaske Reichende(const TMasken& masken, TFeldNr ziel) {
+    TMaske reichende = 0;
+    for (int art = 0; art < 6; ++art) reichende |= masken.Art[art] & Wirkfelder[ziel][art];
+    return reichende;
+}
+
 // The pieces of either side that could move to ziel in one move, the fields
 // of belegt counted as occupied: on each ray from ziel only the nearest piece
 // can, and it does if its kind reaches ziel from there. ziel itself is not read.
 inline TMaske Angreifer(const TMasken& masken, TFeldNr ziel, TMaske belegt) {
-    TMaske naechste = 0, reichen = 0;
-    for (TRichtung richtung : Richtungen) naechste |= NaechstesBit(ziel, richtung, belegt);
-    for (int art = 0; art < 6; ++art) reichen |= masken.Art[art] & Wirkfelder[art][ziel];
-    return naechste & reichen;
+    return Reichende(masken, ziel)& [&]<std::size_t... R>(std::index_sequence<R...>) {
+        return (NaechstesBit(ziel, TRichtung(R), belegt) | ...);
+    }
+    (std::make_index_sequence<8>{});
 }
 
 bool FeldBedroht(const TStellung& stellung, int zeile, int spalte, TSeite seite);

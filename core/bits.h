@@ -23,10 +23,17 @@ constexpr TFeldNr FeldAbnehmen(TMaske& maske) {
     return feld;
 }
 
-// Counted in place: without a CPU flag the build cannot assume, std::popcount is a library call.
-constexpr int Bitzahl(TMaske maske) {
+// The number of set bits of every byte, in that byte. Counts of several
+// masks can be added so before one final Bytesumme while no byte passes 255.
+constexpr TMaske BitsJeByte(TMaske maske) {
     maske -= (maske >> 1) & 0x5555555555555555u;
     maske = (maske & 0x3333333333333333u) + ((maske >> 2) & 0x3333333333333333u);
-    maske = (maske + (maske >> 4)) & 0x0f0f0f0f0f0f0f0fu;
-    return static_cast<int>((maske * 0x0101010101010101u) >> 56);
+    return (maske + (maske >> 4)) & 0x0f0f0f0f0f0f0f0fu;
 }
+constexpr int Bytesumme(TMaske bytes) {
+    const TMaske paare = (bytes & 0x00ff00ff00ff00ffu) + ((bytes >> 8) & 0x00ff00ff00ff00ffu);
+    return static_cast<int>((paare * 0x0001000100010001u) >> 48);
+}
+
+// Counted in place: without a CPU flag the build cannot assume, std::popcount is a library call.
+constexpr int Bitzahl(TMaske maske) { return Bytesumme(BitsJeByte(maske)); }

@@ -51,17 +51,17 @@ constexpr int Zugweite(TFeldNr feld, TRichtung richtung, int reichweite, TMaske 
     return std::min(frei, reichweite);
 }
 
-// Wirkfelder[art][ziel]: the fields from which a piece of that kind reaches
+// Wirkfelder[ziel][art]: the fields from which a piece of that kind reaches
 // ziel on an empty board. With the nearest piece on each ray from ziel, this
 // names the pieces that can capture there.
 inline constexpr auto Wirkfelder = [] {
-    std::array<std::array<TMaske, Felderzahl>, 6> tabelle{};
+    std::array<std::array<TMaske, 6>, Felderzahl> tabelle{};
     for (int art = 0; art < 6; ++art)
         for (int von = 0; von < Felderzahl; ++von)
             for (TRichtung richtung : Richtungen) {
                 if (!Zieht(art, richtung)) continue;
                 const int weite = Zugweite(TFeldNr(von), richtung, Zugweisen[art].Reichweite, 0, 0);
-                for (int i = 0; i < weite; ++i) tabelle[art][Strahlen[von][richtung].Felder[i]] |= FeldBit(von);
+                for (int i = 0; i < weite; ++i) tabelle[Strahlen[von][richtung].Felder[i]][art] |= FeldBit(von);
             }
     return tabelle;
 }();

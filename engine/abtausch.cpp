@@ -47,7 +47,9 @@ std::int32_t AbtauschWert(const TLage& lage, TFeldzug zug, TSeite seite) {
     const std::array<TMaske, 2>& seiten = lage.Masken.Seite;
     const std::int32_t zugwert = ZugBewerten(stellung, seite, zug);
     TMaske belegt = lage.Masken.Alle() & ~FeldBit(zug.Von);
-    TMaske schlaeger = Angreifer(lage.Masken, zug.Nach, belegt);
+    // Mostly no opposing piece could reach the target even on an empty board: then the rays need no look.
+    const bool erreichbar = (Reichende(lage.Masken, zug.Nach) & seiten[AndereSeite(seite)] & belegt) != 0;
+    TMaske schlaeger = erreichbar ? Angreifer(lage.Masken, zug.Nach, belegt) : 0;
     if ((schlaeger & seiten[AndereSeite(seite)]) == 0) {
         ++Aufrufzaehler.AbtauschWert;
         return zugwert;

@@ -19,55 +19,68 @@ namespace {
 // A step in a direction changes every field number by the same amount; the
 // landing fields drop what would wrap round an edge of the board.
 template <TRichtung Richtung>
-constexpr TMaske Schritt(TMaske maske) {
-    constexpr int versatz = Schritte[Richtung].dZeile * Brettgroesse + Schritte[Richtung].dSpalte;
-    constexpr TMaske landefelder = [] {
-        TMaske felder = 0;
-        for (int feld = 0; feld < Felderzahl; ++feld)
-            if (Strahlen[feld][Richtung].Laenge > 0) felder |= FeldBit(Strahlen[feld][Richtung].Felder[0]);
-        return felder;
-    }();
-    return (versatz > 0 ? maske << versatz : maske >> -versatz) & landefelder;
+constexpr TMaske Landefelder = [] {
+    TMaske felder = 0;
+    for (int feld = 0; feld < Felderzahl; ++feld)
+        if (Strahlen[feld][Richtung].Laenge > 0) felder |= FeldBit(Strahlen[feld][Richtung].Felder[0]);
+    return felder;
+}();
+
+template <TRichtung Richtung, int Schritte = 1>
+constexpr TMaske Verschoben(TMaske maske) {
+    constexpr int versatz = Schritte * (::Schritte[Richtung].dZeile * Brettgroesse + ::Schritte[Richtung].dSpalte);
+    return versatz > 0 ? maske << versatz : maske >> -versatz;
 }
 
 // The fields the pieces of ziehende reach in up to Reichweite steps over empty
-// fields, the first occupied field included.
+// fields, the first occupied field included. Unlimited reach fills by doubling
+// steps (1, 2, 4 fields cover the five of the longest ray), a short one step by step.
 template <TRichtung Richtung, int Reichweite>
 TMaske Erreicht(TMaske ziehende, TMaske leer) {
-    TMaske erreicht = 0;
-    for (int schritt = 0; schritt < Reichweite; ++schritt) {
-        ziehende = Schritt<Richtung>(ziehende);
-        erreicht |= ziehende;
-        ziehende &= leer;
+    if constexpr (Reichweite >= Unbegrenzt) {
+        TMaske frei = leer & Landefelder<Richtung>;
+        ziehende |= frei & Verschoben<Richtung>(ziehende);
+        frei &= Verschoben<Richtung>(frei);
+        ziehende |= frei & Verschoben<Richtung, 2>(ziehende);
+        frei &= Verschoben<Richtung, 2>(frei);
+        ziehende |= frei & Verschoben<Richtung, 4>(ziehende);
+        return Verschoben<Richtung>(ziehende) & Landefelder<Richtung>;
+    } else {
+        TMaske erreicht = 0;
+        for (int schritt = 0; schritt < Reichweite; ++schritt) {
+            ziehende = Verschoben<Richtung>(ziehende) & Landefelder<Richtung>;
+            erreicht |= ziehende;
+            ziehende &= leer;
+        }
+        return erreicht;
     }
-    return erreicht;
 }
 
-// The fields a side's pieces (arten, by kind) reach in one direction, one
-// shifted mask for all kinds of the same reach.
-template <TRichtung Richtung>
-TMaske Ziele(const std::array<TMaske, 6>& arten, TMaske leer) {
-    TMaske ziele = 0;
-    [&]<int... Weite>(std::integer_sequence<int, Weite...>) {
-        const auto ziehende = [&](int reichweite) {
-            TMaske maske = 0;
-            for (int art = 0; art < 6; ++art)
-                if (Zieht(art, Richtung) && Zugweisen[art].Reichweite == reichweite) maske |= arten[art];
-            return maske;
-        };
-        ((ziele |= Erreicht<Richtung, Weite + 1>(ziehende(Weite + 1), leer)), ...);
-    }
-    (std::make_integer_sequence<int, Unbegrenzt>{});
-    return ziele;
+// The pieces among arten (a side's pieces by kind) that move along Richtung with this reach.
+template <TRichtung Richtung, int Reichweite>
+TMaske Ziehende(const std::array<TMaske, 6>& arten) {
+    TMaske ziehende = 0;
+    for (int art = 0; art < 6; ++art)
+        if (Zieht(art, Richtung) && Zugweisen[art].Reichweite == Reichweite) ziehende |= arten[art];
+    return ziehende;
+}
+
+// The fields a side's pieces reach in one direction: one shifted mask for all
+// pieces of the same reach.
+template <TRichtung Richtung, int... Weite>
+TMaske Ziele(const std::array<TMaske, 6>& arten, TMaske leer, std::integer_sequence<int, Weite...>) {
+    return (Erreicht<Richtung, Weite + 1>(Ziehende<Richtung, Weite + 1>(arten), leer) | ...);
+}
+
+// Each direction adds at most 8 to a byte's count, so the eight add up before one count.
+template <std::size_t... Richtung>
+int ZuegeZaehlen(const std::array<TMaske, 6>& arten, TMaske eigene, TMaske belegt, std::index_sequence<Richtung...>) {
+    const auto weiten = std::make_integer_sequence<int, Unbegrenzt>{};
+    return Bytesumme((BitsJeByte(Ziele<TRichtung(Richtung)>(arten, ~belegt, weiten) & ~eigene) + ...));
 }
 
 int ZuegeZaehlen(const std::array<TMaske, 6>& arten, TMaske eigene, TMaske belegt) {
-    int anzahl = 0;
-    [&]<std::size_t... R>(std::index_sequence<R...>) {
-        ((anzahl += Bitzahl(Ziele<TRichtung(R)>(arten, ~belegt) & ~eigene)), ...);
-    }
-    (std::make_index_sequence<8>{});
-    return anzahl;
+    return ZuegeZaehlen(arten, eigene, belegt, std::make_index_sequence<8>{});
 }
 
 // seite's pieces by kind, without those on the fields of weg.
