@@ -54,6 +54,7 @@ public:
 // The list in generation order (the bottom of the stack first).
 inline std::vector<TZug> AlsVektor(const TZugListe& liste) {
     std::vector<TZug> zuege;
+    zuege.reserve(static_cast<std::size_t>(liste.Anzahl));
     for (int i = 0; i < liste.Anzahl; ++i) zuege.push_back(AlsZug(liste.Zuege[i]));
     return zuege;
 }
