@@ -16,14 +16,17 @@ inline TMaske Reichende(const TMasken& masken, TFeldNr ziel) {
     return reichende;
 }
 
+// The nearest field of belegt on each of the eight rays from ziel.
+inline TMaske Naechste(TFeldNr ziel, TMaske belegt) {
+    return [&]<std::size_t... R>(std::index_sequence<R...>) { return (NaechstesBit(ziel, TRichtung(R), belegt) | ...); }
+    (std::make_index_sequence<8>{});
+}
+
 // The pieces of either side that could move to ziel in one move, the fields
 // of belegt counted as occupied: on each ray from ziel only the nearest piece
 // can, and it does if its kind reaches ziel from there. ziel itself is not read.
 inline TMaske Angreifer(const TMasken& masken, TFeldNr ziel, TMaske belegt) {
-    return Reichende(masken, ziel)& [&]<std::size_t... R>(std::index_sequence<R...>) {
-        return (NaechstesBit(ziel, TRichtung(R), belegt) | ...);
-    }
-    (std::make_index_sequence<8>{});
+    return Reichende(masken, ziel) & Naechste(ziel, belegt);
 }
 
 bool FeldBedroht(const TStellung& stellung, int zeile, int spalte, TSeite seite);

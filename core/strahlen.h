@@ -49,11 +49,13 @@ constexpr int NaechstesBelegtes(TFeldNr feld, TRichtung richtung, TMaske belegt)
     return FuehrtAbwaerts(richtung) ? HoechstesFeld(treffer) : NiedrigstesFeld(treffer);
 }
 
-// The same as a one-bit mask, 0 if there is none, and without a branch:
-// 'treffer | 1' is never 0, and the final and drops the bit 0 it may add.
+// The same as a one-bit mask, 0 if there is none, and without a branch, also
+// for a direction known only at run time: 'treffer | 1' is never 0, and the
+// final and drops the bit 0 it may add.
 inline TMaske NaechstesBit(TFeldNr feld, TRichtung richtung, TMaske belegt) {
     const TMaske treffer = Strahlen[feld][richtung].Maske & belegt;
-    return FuehrtAbwaerts(richtung) ? FeldBit(HoechstesFeld(treffer | 1)) & treffer : treffer & (~treffer + 1);
+    const TMaske hoechstes = FeldBit(HoechstesFeld(treffer | 1)) & treffer, niedrigstes = treffer & (~treffer + 1);
+    return FuehrtAbwaerts(richtung) ? hoechstes : niedrigstes;
 }
 
 // The steps from one field to another on a common line, and the direction of

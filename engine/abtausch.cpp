@@ -47,9 +47,15 @@ std::int32_t AbtauschWert(const TLage& lage, TFeldzug zug, TSeite seite) {
     const std::array<TMaske, 2>& seiten = lage.Masken.Seite;
     const std::int32_t zugwert = ZugBewerten(stellung, seite, zug);
     TMaske belegt = lage.Masken.Alle() & ~FeldBit(zug.Von);
-    // Mostly no opposing piece could reach the target even on an empty board: then the rays need no look.
-    const bool erreichbar = (Reichende(lage.Masken, zug.Nach) & seiten[AndereSeite(seite)] & belegt) != 0;
-    TMaske schlaeger = erreichbar ? Angreifer(lage.Masken, zug.Nach, belegt) : 0;
+    // Angreifer in two halves: often no opposing piece could reach the target
+    // even on an empty board, and then the rays need no look.
+    const TMaske reichende = Reichende(lage.Masken, zug.Nach) & belegt;
+    if ((reichende & seiten[AndereSeite(seite)]) == 0) {
+        ++Aufrufzaehler.AbtauschWert;
+        return zugwert;
+    }
+    TMaske naechste = Naechste(zug.Nach, belegt);
+    TMaske schlaeger = reichende & naechste;
     if ((schlaeger & seiten[AndereSeite(seite)]) == 0) {
         ++Aufrufzaehler.AbtauschWert;
         return zugwert;
@@ -72,8 +78,11 @@ std::int32_t AbtauschWert(const TLage& lage, TFeldzug zug, TSeite seite) {
         const int art = Figurenart(stellung.AnFeld(feld));
         werte[schritte++] = Lagewerte[schlagende][art][zug.Nach] - Lagewerte[schlagende][art][feld] +
                             Materialwerte[aufDemZiel] + Lagewerte[zuletzt][aufDemZiel][zug.Nach];
+        // The capturer was the nearest piece on its ray; only that ray has a new one.
         belegt &= ~FeldBit(feld);
-        schlaeger = Angreifer(lage.Masken, zug.Nach, belegt);
+        naechste = (naechste & ~FeldBit(feld)) |
+                   NaechstesBit(zug.Nach, static_cast<TRichtung>(Linien[zug.Nach][feld].Richtung), belegt);
+        schlaeger = reichende & naechste;
         aufDemZiel = art;
         zuletzt = schlagende;
     }

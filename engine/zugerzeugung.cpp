@@ -50,30 +50,33 @@ struct TGepruefteAblage {
     }
 };
 
-// The position as the generators see it, from the side that moves.
+// The position as the generators see it, from the side that moves. A
+// tactical move ends on an opposing piece or on a free goal-row field.
 struct TSicht {
     TMaske Eigene;
     TMaske Gegner;
     TMaske Zielreihe;
+    TMaske Taktisch;
 };
 
 // The moves of one piece along one ray, as far as Zugweite lets it go. The
-// tactical generator keeps only the first field that captures or lies on the
-// goal row: the goal row is either the ray's first field or its last, and a
-// piece that reaches only one field must step onto that row, not along it.
+// tactical generator lets a tactical field end the line as a capture would,
+// and keeps the move to it; a piece that reaches only one field must step
+// onto the goal row, not along it.
 template <TRichtung Richtung, int Reichweite, bool NurTaktisch, class Ablage>
 inline void StrahlZuege(TFeldNr von, const TSicht& sicht, Ablage& ablage) {
     const TStrahl& strahl = Strahlen[von][Richtung];
-    const int weite = Zugweite(von, Richtung, Reichweite, sicht.Eigene, sicht.Gegner);
     if constexpr (NurTaktisch) {
-        const TFeldNr nach =
-            Enthaelt(sicht.Zielreihe, strahl.Felder[0]) ? strahl.Felder[0] : strahl.Felder[weite > 0 ? weite - 1 : 0];
-        const bool zielreihe = Enthaelt(sicht.Zielreihe, nach) && (Reichweite > 1 || !Enthaelt(sicht.Zielreihe, von));
-        ablage.Wenn(weite > 0 && (Enthaelt(sicht.Gegner, nach) || zielreihe), von, nach);
+        const int weite = Zugweite(von, Richtung, Reichweite, sicht.Eigene, sicht.Taktisch);
+        const TFeldNr nach = strahl.Felder[weite > 0 ? weite - 1 : 0];
+        bool taktisch = weite > 0 && Enthaelt(sicht.Taktisch, nach);
+        if constexpr (Reichweite == 1)
+            taktisch = taktisch && (Enthaelt(sicht.Gegner, nach) || !Enthaelt(sicht.Zielreihe, von));
+        ablage.Wenn(taktisch, von, nach);
     } else if constexpr (Reichweite == 1) {
-        ablage.Wenn(weite != 0, von, strahl.Felder[0]);
+        ablage.Wenn(Zugweite(von, Richtung, 1, sicht.Eigene, sicht.Gegner) != 0, von, strahl.Felder[0]);
     } else {
-        ablage.Strahl(von, strahl, weite);
+        ablage.Strahl(von, strahl, Zugweite(von, Richtung, Reichweite, sicht.Eigene, sicht.Gegner));
     }
 }
 
@@ -108,7 +111,9 @@ template <bool NurTaktisch>
 // The pieces of seite in the board scan order: the lowest field number first.
 template <bool NurTaktisch>
 void ZuegeErzeugen(const TLage& lage, TSeite seite, TZugListe& liste, TMeldungsZiel& meldung) {
-    const TSicht sicht{lage.Masken.Seite[seite], lage.Masken.Seite[AndereSeite(seite)], ReihenMaske(Zielreihe(seite))};
+    const TMaske eigene = lage.Masken.Seite[seite], gegner = lage.Masken.Seite[AndereSeite(seite)];
+    const TMaske zielreihe = ReihenMaske(Zielreihe(seite));
+    const TSicht sicht{eigene, gegner, zielreihe, gegner | (zielreihe & ~eigene)};
     TFreieAblage frei{liste.Zuege.data(), 0};
     for (TMaske rest = sicht.Eigene; rest != 0;) {
         const TFeldNr von = FeldAbnehmen(rest);
