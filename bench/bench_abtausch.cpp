@@ -13,7 +13,7 @@ void BM_AbtauschWert(benchmark::State& state, std::string_view text, TZug zug) {
     const TNotationsStellung f = BenchStellung(text);
     std::int32_t wert = 0;
     for (auto _ : state) {
-        wert = AbtauschWert(f.Stellung, zug.VonZeile, zug.VonSpalte, zug.NachZeile, zug.NachSpalte, f.AmZug);
+        wert = AbtauschWert(f.Stellung, AlsFeldzug(zug), f.AmZug);
         benchmark::DoNotOptimize(wert);
     }
     state.counters["value"] = wert;

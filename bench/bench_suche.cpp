@@ -15,11 +15,10 @@ void BM_Suche(benchmark::State& state, std::string_view text, unsigned volltiefe
     const TNotationsStellung f = BenchStellung(text);
     TZugListe kandidaten;
     AlleZuegeErzeugen(f.Stellung, f.AmZug, kandidaten);
-    std::int32_t vz = 0, vs = 0, nz = 0, ns = 0;
-    ZugHolen(kandidaten, vz, vs, nz, ns);
+    const TFeldzug kandidat = ZugHolen(kandidaten);
     std::int32_t wert = 0;
     for (auto _ : state) {
-        wert = Suche(f.Stellung, vz, vs, nz, ns, f.AmZug, volltiefe, rechentiefe);
+        wert = Suche(f.Stellung, kandidat, f.AmZug, volltiefe, rechentiefe);
         benchmark::DoNotOptimize(wert);
     }
     state.counters["value"] = wert;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bench/benchhilfen.h"
+#include "core/lage.h"
 #include "core/stellung.h"
-#include "core/strahlen.h"
 #include "engine/perft.h"
 #include "engine/zugerzeugung.h"
 
@@ -40,14 +40,14 @@ void BM_Erzeugen(benchmark::State& state, std::string_view text) {
     state.counters["moves"] = liste.Anzahl;
 }
 
-// The same with the occupancy masks handed in, as a caller that keeps them does.
-template <void (*Erzeugen)(const TStellung&, const TBelegung&, TSeite, TZugListe&, TMeldungsZiel&)>
+// The same with the masks handed in, as a caller that keeps them does.
+template <void (*Erzeugen)(const TLage&, TSeite, TZugListe&, TMeldungsZiel&)>
 void BM_ErzeugenMitMasken(benchmark::State& state, std::string_view text) {
     const TNotationsStellung f = BenchStellung(text);
-    const TBelegung belegung = BelegungAus(f.Stellung);
+    const TLage lage(f.Stellung);
     TZugListe liste;
     for (auto _ : state) {
-        Erzeugen(f.Stellung, belegung, f.AmZug, liste, KeineMeldung());
+        Erzeugen(lage, f.AmZug, liste, KeineMeldung());
         benchmark::DoNotOptimize(liste);
     }
     state.counters["moves"] = liste.Anzahl;

@@ -1,12 +1,8 @@
 #include "core/bedrohung.h"
 
 bool FeldBedroht(const TStellung& stellung, int zeile, int spalte, TSeite seite) {
-    bool bedroht = false;
-    AngreiferAbsuchen(stellung, zeile, spalte, seite, [&](int, int, int) {
-        bedroht = true;
-        return false;
-    });
-    return bedroht;
+    const TMasken masken = MaskenAus(stellung);
+    return (Angreifer(masken, TFeldNr(zeile, spalte), masken.Alle()) & masken.Seite[seite]) != 0;
 }
 
 bool GewinnPruefen(const TStellung& stellung, int zeile, int spalte, TSeite ziehender, TSeite andere,

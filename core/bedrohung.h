@@ -1,29 +1,32 @@
 // Whether a side can capture on a field, and whether a move has won.
 #pragma once
 
+#include <utility>
+
+#include "core/bits.h"
+#include "core/lage.h"
 #include "core/strahlen.h"
 #include "core/typen.h"
+#include "core/zugweisen.h"
 
-// Calls besuche(zeile, spalte, distanz) for every piece of seite that could
-// move to (zeile, spalte) in one move, in the order of the eight rays; stops
-// early when besuche returns false. On each ray only the nearest piece is
-// seen: it is a capturer when it belongs to seite, its shape moves along the
-// ray, and it is large or stands next to the field. The field itself is not read.
-template <class Besuche>
-void AngreiferAbsuchen(const TStellung& stellung, int zeile, int spalte, TSeite seite, Besuche besuche) {
-    const int ziel = FeldNummer(zeile, spalte);
-    for (int richtung = 1; richtung <= 8; ++richtung) {
-        const TStrahl& strahl = Strahlen[ziel][richtung];
-        for (int distanz = 1; distanz <= strahl.Laenge; ++distanz) {
-            const int feld = strahl.Felder[distanz - 1];
-            const TFeld& figur = stellung.AnFeld(feld);
-            if (figur.Besitzer == Leer) continue;
-            if (figur.Besitzer == seite && ZiehtEntlang(figur.Form, richtung) &&
-                (figur.Groesse == Gross || distanz == 1) && !besuche(ZeileVon(feld), SpalteVon(feld), distanz))
-                return;
-            break;
-        }
-    }
+// The pieces that could reach ziel on an empty board.
+inline TMaske Reichende(const TMasken& masken, TFeldNr ziel) {
+    TMaske reichende = 0;
+    for (int art = 0; art < 6; ++art) reichende |= masken.Art[art] & Wirkfelder[ziel][art];
+    return reichende;
+}
+
+// The nearest field of belegt on each of the eight rays from ziel.
+inline TMaske Naechste(TFeldNr ziel, TMaske belegt) {
+    return [&]<std::size_t... R>(std::index_sequence<R...>) { return (NaechstesBit(ziel, TRichtung(R), belegt) | ...); }
+    (std::make_index_sequence<8>{});
+}
+
+// The pieces of either side that could move to ziel in one move, the fields
+// of belegt counted as occupied: on each ray from ziel only the nearest piece
+// can, and it does if its kind reaches ziel from there. ziel itself is not read.
+inline TMaske Angreifer(const TMasken& masken, TFeldNr ziel, TMaske belegt) {
+    return Reichende(masken, ziel) & Naechste(ziel, belegt);
 }
 
 bool FeldBedroht(const TStellung& stellung, int zeile, int spalte, TSeite seite);

@@ -1,108 +1,75 @@
-// Fixed-size data derived from a position for the hot loops: fields as the
-// numbers 0..35, a 36-bit occupancy mask per side, and the eight rays of
-// every field precomputed in the one direction order. TStellung stays the
-// position; these only answer "where is the next piece on this ray" fast.
+// The geometry of the board for the hot loops: the ray of fields from every
+// field in each direction, and what follows from the rays. Nothing here
+// knows about pieces; how far each kind moves is in core/zugweisen.h.
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
+#include "core/bits.h"
 #include "core/typen.h"
 
-// Field number 0..35, row by row: the board scan order.
-constexpr int FeldNummer(int zeile, int spalte) { return (zeile - 1) * Brettgroesse + (spalte - 1); }
-constexpr int ZeileVon(int feld) { return feld / Brettgroesse + 1; }
-constexpr int SpalteVon(int feld) { return feld % Brettgroesse + 1; }
+constexpr int Felderzahl = Brettgroesse * Brettgroesse;
 
-using TMaske = std::uint64_t;
-constexpr TMaske FeldBit(int feld) { return TMaske{1} << feld; }
-constexpr TMaske ReihenMaske(int zeile) { return TMaske{(1u << Brettgroesse) - 1} << FeldNummer(zeile, 1); }
+constexpr TMaske ReihenMaske(int zeile) { return TMaske{(1u << Brettgroesse) - 1} << TFeldNr(zeile, 1); }
 
-// Directions 1, 3, 5, 6 lead to lower field numbers, 2, 4, 7, 8 to higher ones,
-// so the nearest field of a ray is its highest or its lowest bit.
-constexpr bool FuehrtAbwaerts(int richtung) { return richtung == 1 || richtung == 3 || richtung == 5 || richtung == 6; }
+// North and west lead to lower field numbers, so the nearest field of such a
+// ray is its highest bit; south and east lead to higher ones.
+constexpr bool FuehrtAbwaerts(TRichtung richtung) {
+    return Schritte[richtung].dZeile * Brettgroesse + Schritte[richtung].dSpalte < 0;
+}
 
 // The fields of one ray, nearest first, and the same fields as a mask.
 struct TStrahl {
     TMaske Maske = 0;
     std::uint8_t Laenge = 0;
-    std::array<std::uint8_t, Brettgroesse - 1> Felder{};
+    std::array<TFeldNr, Brettgroesse - 1> Felder{};
 };
 
-// Strahlen[feld][richtung] for directions 1..8; entry 0 is empty.
+// Strahlen[feld][richtung].
 inline constexpr auto Strahlen = [] {
-    std::array<std::array<TStrahl, 9>, Brettgroesse * Brettgroesse> tabelle{};
-    for (int feld = 0; feld < Brettgroesse * Brettgroesse; ++feld) {
-        for (int richtung = 1; richtung <= 8; ++richtung) {
+    std::array<std::array<TStrahl, 8>, Felderzahl> tabelle{};
+    for (int feld = 0; feld < Felderzahl; ++feld)
+        for (TRichtung richtung : Richtungen) {
             TStrahl& strahl = tabelle[feld][richtung];
-            int z = ZeileVon(feld) + Richtungen[richtung].dZeile, s = SpalteVon(feld) + Richtungen[richtung].dSpalte;
-            for (; AufDemBrett(z, s); z += Richtungen[richtung].dZeile, s += Richtungen[richtung].dSpalte) {
-                strahl.Felder[strahl.Laenge++] = static_cast<std::uint8_t>(FeldNummer(z, s));
-                strahl.Maske |= FeldBit(FeldNummer(z, s));
+            const TSchritt schritt = Schritte[richtung];
+            int z = TFeldNr(feld).Zeile() + schritt.dZeile, s = TFeldNr(feld).Spalte() + schritt.dSpalte;
+            for (; AufDemBrett(z, s); z += schritt.dZeile, s += schritt.dSpalte) {
+                strahl.Felder[strahl.Laenge++] = TFeldNr(z, s);
+                strahl.Maske |= FeldBit(TFeldNr(z, s));
             }
         }
-    }
-    return tabelle;
-}();
-
-// The eight neighbours of every field: a small piece reaches only these.
-inline constexpr auto Nachbarn = [] {
-    std::array<TMaske, Brettgroesse * Brettgroesse> tabelle{};
-    for (int feld = 0; feld < Brettgroesse * Brettgroesse; ++feld)
-        for (int richtung = 1; richtung <= 8; ++richtung)
-            if (Strahlen[feld][richtung].Laenge > 0) tabelle[feld] |= FeldBit(Strahlen[feld][richtung].Felder[0]);
     return tabelle;
 }();
 
 // The nearest field of the ray that is set in belegt, or -1 if none is.
-inline int NaechstesBelegtes(int feld, int richtung, TMaske belegt) {
+constexpr int NaechstesBelegtes(TFeldNr feld, TRichtung richtung, TMaske belegt) {
     const TMaske treffer = Strahlen[feld][richtung].Maske & belegt;
     if (treffer == 0) return -1;
-    return FuehrtAbwaerts(richtung) ? 63 - std::countl_zero(treffer) : std::countr_zero(treffer);
+    return FuehrtAbwaerts(richtung) ? HoechstesFeld(treffer) : NiedrigstesFeld(treffer);
 }
 
-// One step in richtung changes the field number by Versatz(richtung), as long
-// as it lands on one of Landefelder[richtung]: a shift of a whole mask by
-// Versatz, masked so, moves every piece one step without wrapping round an edge.
-constexpr int Versatz(int richtung) {
-    return Richtungen[richtung].dZeile * Brettgroesse + Richtungen[richtung].dSpalte;
+// The same as a one-bit mask, 0 if there is none, and without a branch, also
+// for a direction known only at run time: 'treffer | 1' is never 0, and the
+// final and drops the bit 0 it may add.
+inline TMaske NaechstesBit(TFeldNr feld, TRichtung richtung, TMaske belegt) {
+    const TMaske treffer = Strahlen[feld][richtung].Maske & belegt;
+    const TMaske hoechstes = FeldBit(HoechstesFeld(treffer | 1)) & treffer, niedrigstes = treffer & (~treffer + 1);
+    return FuehrtAbwaerts(richtung) ? hoechstes : niedrigstes;
 }
 
-inline constexpr auto Landefelder = [] {
-    std::array<TMaske, 9> tabelle{};
-    for (int feld = 0; feld < Brettgroesse * Brettgroesse; ++feld)
-        for (int richtung = 1; richtung <= 8; ++richtung)
-            if (Strahlen[feld][richtung].Laenge > 0) tabelle[richtung] |= FeldBit(Strahlen[feld][richtung].Felder[0]);
+// The steps from one field to another on a common line, and the direction of
+// that line from the first (8 when they share none).
+struct TLinie {
+    std::uint8_t Abstand = 0;
+    std::uint8_t Richtung = 8;
+};
+inline constexpr auto Linien = [] {
+    std::array<std::array<TLinie, Felderzahl>, Felderzahl> tabelle{};
+    for (auto& zeile : tabelle) zeile.fill(TLinie{});  // GCC 12 leaves all but the first entry zero otherwise
+    for (int von = 0; von < Felderzahl; ++von)
+        for (TRichtung richtung : Richtungen)
+            for (int i = 0; i < Strahlen[von][richtung].Laenge; ++i)
+                tabelle[von][Strahlen[von][richtung].Felder[i]] = {static_cast<std::uint8_t>(i + 1), richtung};
     return tabelle;
 }();
-
-// The fields each side occupies, derived from a position.
-struct TBelegung {
-    std::array<TMaske, 2> Seite{};  // indexed by Weiss and Schwarz
-
-    TMaske Alle() const { return Seite[Weiss] | Seite[Schwarz]; }
-};
-
-// Row by row and without a branch per field: the owners of the fields follow
-// no pattern a branch predictor could learn.
-inline TBelegung BelegungAus(const TStellung& stellung) {
-    TBelegung belegung;
-    for (int zeile = 0; zeile < Brettgroesse; ++zeile) {
-        TMaske weiss = 0, schwarz = 0;
-        for (int spalte = 0; spalte < Brettgroesse; ++spalte) {
-            const TSeite besitzer = stellung.Felder[zeile][spalte].Besitzer;
-            weiss |= TMaske{besitzer == Weiss} << spalte;
-            schwarz |= TMaske{besitzer == Schwarz} << spalte;
-        }
-        belegung.Seite[Weiss] |= weiss << (zeile * Brettgroesse);
-        belegung.Seite[Schwarz] |= schwarz << (zeile * Brettgroesse);
-    }
-    return belegung;
-}
-
-// Keeps the masks in step with ZugAusfuehren for a move of seite.
-inline void ZugEintragen(TBelegung& belegung, TSeite seite, int vonFeld, int nachFeld) {
-    belegung.Seite[seite] = (belegung.Seite[seite] & ~FeldBit(vonFeld)) | FeldBit(nachFeld);
-    belegung.Seite[seite == Weiss ? Schwarz : Weiss] &= ~FeldBit(nachFeld);
-}

@@ -66,28 +66,52 @@ constexpr bool AufDemBrett(int zeile, int spalte) {
 constexpr int Grundlinie(TSeite seite) { return seite == Weiss ? 6 : 1; }
 constexpr int Zielreihe(TSeite seite) { return seite == Weiss ? 1 : 6; }
 
-// The eight directions, numbered 1..8 in the one order every scan uses:
-// toward row 1, row 6, column 1, column 6, then the diagonals toward
-// (1,1), (1,6), (6,1), (6,6).
-struct TRichtung {
+// A field by its number 0..35 in the board scan order, row by row: how the
+// engine's tables, masks and move lists name a field.
+struct TFeldNr {
+    std::uint8_t Nr;
+
+    TFeldNr() = default;
+    constexpr explicit TFeldNr(int nr) : Nr(static_cast<std::uint8_t>(nr)) {}
+    constexpr TFeldNr(int zeile, int spalte) : TFeldNr((zeile - 1) * Brettgroesse + (spalte - 1)) {}
+    constexpr int Zeile() const { return Nr / Brettgroesse + 1; }
+    constexpr int Spalte() const { return Nr % Brettgroesse + 1; }
+    // Indexes the tables directly.
+    constexpr operator int() const { return Nr; }
+    friend constexpr bool operator==(TFeldNr, TFeldNr) = default;
+};
+
+// A move as its source and target field: how the engine lists and searches moves.
+struct TFeldzug {
+    TFeldNr Von;
+    TFeldNr Nach;
+
+    friend constexpr bool operator==(TFeldzug, TFeldzug) = default;
+};
+
+constexpr TZug AlsZug(TFeldzug zug) {
+    return ZugAus(zug.Von.Zeile(), zug.Von.Spalte(), zug.Nach.Zeile(), zug.Nach.Spalte());
+}
+constexpr TFeldzug AlsFeldzug(TZug zug) {
+    return {TFeldNr(zug.VonZeile, zug.VonSpalte), TFeldNr(zug.NachZeile, zug.NachSpalte)};
+}
+
+static_assert(sizeof(TFeldzug) == 2);
+static_assert(std::is_trivially_default_constructible_v<TFeldzug>);
+
+// The eight directions in the one order every scan of the board uses. Row 1
+// lies north: it is drawn at the top when the human plays Weiss.
+enum TRichtung : std::uint8_t { Nord, Sued, West, Ost, Nordwest, Nordost, Suedwest, Suedost };
+inline constexpr std::array<TRichtung, 8> Richtungen{Nord, Sued, West, Ost, Nordwest, Nordost, Suedwest, Suedost};
+
+// One step in each direction, as a change of row and column.
+struct TSchritt {
     int dZeile;
     int dSpalte;
 };
-constexpr std::array<TRichtung, 9> Richtungen{{
-    {0, 0},  // unused, so that the numbers match the directions
-    {-1, 0},
-    {1, 0},
-    {0, -1},
-    {0, 1},
-    {-1, -1},
-    {-1, 1},
-    {1, -1},
-    {1, 1},
-}};
+inline constexpr std::array<TSchritt, 8> Schritte{
+    {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}}};
 
-// Circles use directions 1..8, squares the straight 1..4, triangles the diagonal 5..8.
-constexpr int ErsteRichtung(TFigurenform form) { return form == Dreieck ? 5 : 1; }
-constexpr int LetzteRichtung(TFigurenform form) { return form == Quadrat ? 4 : 8; }
-constexpr bool ZiehtEntlang(TFigurenform form, int richtung) {
-    return richtung >= ErsteRichtung(form) && richtung <= LetzteRichtung(form);
-}
+// The six kinds of piece, numbered 0..5; the tables of moves and values are indexed by it.
+constexpr int Figurenart(TFigurenform form, TFigurengroesse groesse) { return form * 2 + groesse; }
+constexpr int Figurenart(const TFeld& feld) { return Figurenart(feld.Form, feld.Groesse); }

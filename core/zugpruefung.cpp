@@ -1,14 +1,29 @@
 #include "core/zugpruefung.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+
+#include "core/zugweisen.h"
 
 namespace {
 
 bool Besetzt(const TStellung& stellung, int zeile, int spalte) { return stellung(zeile, spalte).Besitzer != Leer; }
 
+// What the user reads when a shape does not move that way, by TFigurenform.
+constexpr std::array<const char*, 3> FormFehler{"Kreise können nur diagonal oder gerade ziehen.",
+                                                "Quadrate können nur gerade ziehen.",
+                                                "Dreiecke können nur diagonal ziehen."};
+
+// Whether the piece may move from von to nach: along a line in one of its
+// directions. A move of length 0 has no direction and passes.
+bool InEinerSeinerRichtungen(int art, TFeldNr von, TFeldNr nach) {
+    const int richtung = Linien[von][nach].Richtung;
+    return von == nach || (richtung < 8 && Zieht(art, static_cast<TRichtung>(richtung)));
+}
+
 // The cells between source and target that the path test looks at. The
-// choice of path depends on the shape and on which coordinates are equal,
+// choice of path depends on the piece's directions and on which coordinates are equal,
 // not on whether the move is a true line, so a crooked move of a large piece
 // still examines cells. A cell off the board (possible for a crooked move in
 // the falling-diagonal form) is not read and counts as empty: the shape
@@ -17,10 +32,11 @@ template <class Pruefe>
 void ZugwegAbgehen(const TStellung& stellung, TZug zug, Pruefe pruefe) {
     const int rmin = std::min(zug.VonZeile, zug.NachZeile), rmax = std::max(zug.VonZeile, zug.NachZeile);
     const int cmin = std::min(zug.VonSpalte, zug.NachSpalte), cmax = std::max(zug.VonSpalte, zug.NachSpalte);
-    const TFigurenform form = stellung(zug.VonZeile, zug.VonSpalte).Form;
+    const TRichtungen richtungen = Zugweisen[Figurenart(stellung(zug.VonZeile, zug.VonSpalte))].Richtungen;
+    const bool gerade = (richtungen & Gerade) != 0, schraeg = (richtungen & Schraeg) != 0;
 
-    const bool zeilenweg = form != Dreieck && zug.VonZeile == zug.NachZeile;
-    const bool spaltenweg = !zeilenweg && (form == Quadrat || (form == Kreis && zug.VonSpalte == zug.NachSpalte));
+    const bool zeilenweg = gerade && zug.VonZeile == zug.NachZeile;
+    const bool spaltenweg = !zeilenweg && gerade && (!schraeg || zug.VonSpalte == zug.NachSpalte);
     if (zeilenweg) {
         for (int j = cmin + 1; j <= cmax - 1; ++j) pruefe(zug.VonZeile, j);
     } else if (spaltenweg) {
@@ -46,8 +62,7 @@ bool ZugPruefen(const TStellung& stellung, TZug zug, TSeite seite, TMeldungsZiel
     const TFeld figur = stellung(zug.VonZeile, zug.VonSpalte);
     const int dr = zug.NachZeile - zug.VonZeile;
     const int dc = zug.NachSpalte - zug.VonSpalte;
-    const bool diagonal = std::abs(dr) == std::abs(dc);
-    const bool gerade = dr == 0 || dc == 0;
+    const TZugweise& weise = Zugweisen[Figurenart(figur)];
     bool ergebnis = true;
     auto verwerfen = [&](const char* text) {
         ergebnis = false;
@@ -57,20 +72,14 @@ bool ZugPruefen(const TStellung& stellung, TZug zug, TSeite seite, TMeldungsZiel
     if (stellung(zug.NachZeile, zug.NachSpalte).Besitzer == seite)
         verwerfen("Eine eigene Figur kann nicht geschlagen werden");
 
-    switch (figur.Form) {
-        case Dreieck:
-            if (!diagonal) verwerfen("Dreiecke können nur diagonal ziehen.");
-            break;
-        case Quadrat:
-            if (!gerade) verwerfen("Quadrate können nur gerade ziehen.");
-            break;
-        case Kreis:
-            if (!diagonal && !gerade) verwerfen("Kreise können nur diagonal oder gerade ziehen.");
-            break;
-    }
+    if (!InEinerSeinerRichtungen(Figurenart(figur), TFeldNr(zug.VonZeile, zug.VonSpalte),
+                                 TFeldNr(zug.NachZeile, zug.NachSpalte)))
+        verwerfen(FormFehler[figur.Form]);
 
-    if (figur.Groesse == Klein) {
-        if (std::abs(dr) > 1 || std::abs(dc) > 1) verwerfen("Kleine Figuren dürfen nur 1 Feld weit ziehen!");
+    // Only a piece of limited reach can move too far; the whole check of such a piece ends here.
+    if (weise.Reichweite < Unbegrenzt) {
+        if (std::max(std::abs(dr), std::abs(dc)) > weise.Reichweite)
+            verwerfen("Kleine Figuren dürfen nur 1 Feld weit ziehen!");
         return ergebnis;
     }
 

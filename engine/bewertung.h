@@ -20,8 +20,6 @@ struct TBewertungstabelle {
     std::array<TFigurenwert, 6> Eintraege;
 };
 
-constexpr int Figurenart(TFigurenform form, TFigurengroesse groesse) { return form * 2 + groesse; }
-
 constexpr void TabellenInit(TBewertungstabelle& tabelle) {
     constexpr std::int32_t Z = 999;  // the goal row outweighs all material on the board
     using Raster = std::array<std::array<std::int32_t, Brettgroesse>, Brettgroesse>;
@@ -99,8 +97,6 @@ inline constexpr auto Materialwerte = [] {
     return tabelle;
 }();
 
-constexpr int Figurenart(const TFeld& feld) { return Figurenart(feld.Form, feld.Groesse); }
-
 // The score change of a move for its mover, read on the position before the
 // move; a capture gains the victim's material and its positional value for its owner.
 std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, int vonZeile, int vonSpalte, int nachZeile,
@@ -111,11 +107,11 @@ inline std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, TZug zu
 }
 
 // The same by field numbers, for the engine's inner loops.
-inline std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, int von, int nach) {
-    const int art = Figurenart(stellung.AnFeld(von));
-    std::int32_t wert = Lagewerte[seite][art][nach] - Lagewerte[seite][art][von];
-    const TFeld& ziel = stellung.AnFeld(nach);
+inline std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, TFeldzug zug) {
+    const int art = Figurenart(stellung.AnFeld(zug.Von));
+    std::int32_t wert = Lagewerte[seite][art][zug.Nach] - Lagewerte[seite][art][zug.Von];
+    const TFeld& ziel = stellung.AnFeld(zug.Nach);
     if (ziel.Besitzer != Leer)
-        wert += Materialwerte[Figurenart(ziel)] + Lagewerte[AndereSeite(seite)][Figurenart(ziel)][nach];
+        wert += Materialwerte[Figurenart(ziel)] + Lagewerte[AndereSeite(seite)][Figurenart(ziel)][zug.Nach];
     return wert;
 }

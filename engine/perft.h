@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/lage.h"
 #include "core/meldung.h"
 #include "core/typen.h"
 
@@ -11,3 +12,7 @@
 // seite moving first, listed by AlleZuegeErzeugen for both sides in turn. A
 // list that overflows is reported through meldung and makes the count too low.
 std::uint64_t Perft(const TStellung& stellung, TSeite seite, int tiefe, TMeldungsZiel& meldung = KeineMeldung());
+
+// How perft counts the last ply: the moves of seite counted on the masks
+// alone, without the list's limit of 100.
+int ZuegeZaehlen(const TMasken& masken, TSeite seite);

@@ -11,5 +11,5 @@
 // and goal-row moves are followed; the depth budget is spent one unit per
 // reply searched further, so the replies taken first are searched deepest
 // and the rest are scored by the exchange estimate. Both budgets are at least 1.
-std::int32_t Suche(const TStellung& stellung, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte, TSeite seite,
-                   unsigned vollBudget, unsigned tiefenBudget, TMeldungsZiel& meldung = KeineMeldung());
+std::int32_t Suche(const TStellung& stellung, TFeldzug zug, TSeite seite, unsigned vollBudget, unsigned tiefenBudget,
+                   TMeldungsZiel& meldung = KeineMeldung());

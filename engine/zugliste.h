@@ -10,36 +10,16 @@
 
 constexpr std::int32_t MaxZuege = 100;
 
-struct TListenZug {
-    std::int32_t VonZeile;
-    std::int32_t VonSpalte;
-    std::int32_t NachZeile;
-    std::int32_t NachSpalte;
-};
-
 // Entry number Anzahl (stored at Zuege[Anzahl - 1]) is the top of the stack.
 struct TZugListe {
     std::int32_t Anzahl = 0;
-    std::array<TListenZug, MaxZuege> Zuege;
+    std::array<TFeldzug, MaxZuege> Zuege;
 };
 
-constexpr TZug AlsZug(const TListenZug& zug) {
-    return ZugAus(zug.VonZeile, zug.VonSpalte, zug.NachZeile, zug.NachSpalte);
-}
+inline void ZugAblegen(TZugListe& liste, TFeldzug zug) { liste.Zuege[liste.Anzahl++] = zug; }
 
-inline void ZugAblegen(TZugListe& liste, std::int32_t vonZeile, std::int32_t vonSpalte, std::int32_t nachZeile,
-                       std::int32_t nachSpalte) {
-    liste.Zuege[liste.Anzahl++] = {vonZeile, vonSpalte, nachZeile, nachSpalte};
-}
-
-inline void ZugHolen(TZugListe& liste, std::int32_t& vonZeile, std::int32_t& vonSpalte, std::int32_t& nachZeile,
-                     std::int32_t& nachSpalte) {
-    const TListenZug& zug = liste.Zuege[--liste.Anzahl];
-    vonZeile = zug.VonZeile;
-    vonSpalte = zug.VonSpalte;
-    nachZeile = zug.NachZeile;
-    nachSpalte = zug.NachSpalte;
-}
+// Takes the top move off the list.
+inline TFeldzug ZugHolen(TZugListe& liste) { return liste.Zuege[--liste.Anzahl]; }
 
 inline bool ListeNichtLeer(const TZugListe& liste) { return liste.Anzahl != 0; }
 
@@ -50,4 +30,22 @@ inline bool PlatzPruefen(const TZugListe& liste, TMeldungsZiel& meldung) {
     if (liste.Anzahl < MaxZuege) return true;
     meldung.MeldungSetzen(UeberlaufMeldung);
     return false;
+}
+
+// A listed move by rows and columns, for the readers that still take it so
+// (the computer's chosen move, the window's tests); it goes when they read TFeldzug.
+struct TListenZug {
+    std::int32_t VonZeile = 0, VonSpalte = 0, NachZeile = 0, NachSpalte = 0;
+
+    TListenZug() = default;
+    // Implicit, so that such readers take a list entry as they did.
+    constexpr TListenZug(TFeldzug zug)
+        : VonZeile(zug.Von.Zeile()),
+          VonSpalte(zug.Von.Spalte()),
+          NachZeile(zug.Nach.Zeile()),
+          NachSpalte(zug.Nach.Spalte()) {}
+};
+
+constexpr TZug AlsZug(const TListenZug& zug) {
+    return ZugAus(zug.VonZeile, zug.VonSpalte, zug.NachZeile, zug.NachSpalte);
 }

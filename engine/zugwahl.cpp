@@ -25,11 +25,9 @@ TZugwahlSchritt TZugwahl::Schritt(const TZugwahlLage& lage, TZufall& zufall, TMe
         // was valued in this one; that move must never be played.
         return kandidatBewertet_ ? TZugwahlSchritt::ZugGewaehlt : TZugwahlSchritt::KeinZug;
 
-    TListenZug kandidat;
-    ZugHolen(Kandidatenliste, kandidat.VonZeile, kandidat.VonSpalte, kandidat.NachZeile, kandidat.NachSpalte);
-    const std::int32_t wert =
-        Suche(lage.Stellung, kandidat.VonZeile, kandidat.VonSpalte, kandidat.NachZeile, kandidat.NachSpalte, lage.AmZug,
-              static_cast<unsigned>(Volltiefe), static_cast<unsigned>(Rechentiefe), meldung);
+    const TFeldzug kandidat = ZugHolen(Kandidatenliste);
+    const std::int32_t wert = Suche(lage.Stellung, kandidat, lage.AmZug, static_cast<unsigned>(Volltiefe),
+                                    static_cast<unsigned>(Rechentiefe), meldung);
     if (wert > BesteBewertung) {
         BesteBewertung = wert;
         BesterZug = kandidat;

@@ -83,9 +83,7 @@ TEST(AbtauschWert, ZugwertMinusDerBesteRueckschlagNieUnterNull) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.Name);
         const TNotationsStellung f = Fixture(fall.Stellung);
-        EXPECT_EQ(AbtauschWert(f.Stellung, fall.Zug.VonZeile, fall.Zug.VonSpalte, fall.Zug.NachZeile,
-                               fall.Zug.NachSpalte, f.AmZug),
-                  fall.Erwartet);
+        EXPECT_EQ(AbtauschWert(f.Stellung, AlsFeldzug(fall.Zug), f.AmZug), fall.Erwartet);
     }
 }
 
@@ -123,9 +121,7 @@ TEST(AbtauschWert, StimmtMitDemAbtauschAufKopienUeberein) {
                 const std::int32_t erwartet = ReferenzAbtausch(stellung, zug, seite, referenzAufrufe);
                 const TStellung vorher = stellung;
                 Aufrufzaehler = {};
-                ASSERT_EQ(AbtauschWert(stellung, zug.VonZeile, zug.VonSpalte, zug.NachZeile, zug.NachSpalte, seite),
-                          erwartet)
-                    << ::testing::PrintToString(zug);
+                ASSERT_EQ(AbtauschWert(stellung, AlsFeldzug(zug), seite), erwartet) << ::testing::PrintToString(zug);
                 ASSERT_EQ(Aufrufzaehler.AbtauschWert, referenzAufrufe);
                 ASSERT_EQ(0, std::memcmp(&vorher, &stellung, sizeof stellung)) << "the caller's position changed";
                 kettenUeberZwei += referenzAufrufe > 2;

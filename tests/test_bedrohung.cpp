@@ -60,8 +60,8 @@ TEST(FeldBedroht, GleicheRegelnAufAllenAchtStrahlen) {
         bool Erwartet;
         TFigur Nah, Fern;  // Distanz 0: no piece
     };
-    for (int richtung = 1; richtung <= 8; ++richtung) {
-        const bool gerade = richtung <= 4;
+    for (TRichtung richtung : Richtungen) {
+        const bool gerade = richtung <= Ost;
         const TFigurenform passt = gerade ? Quadrat : Dreieck, passtNicht = gerade ? Dreieck : Quadrat;
         const TStrahlFall faelle[] = {
             {"small piece of the right shape next to the field", true, {1, {passt, Klein, Weiss}}, {}},
@@ -79,9 +79,9 @@ TEST(FeldBedroht, GleicheRegelnAufAllenAchtStrahlen) {
             {"opposing piece alone", false, {1, {Kreis, Gross, Schwarz}}, {}},
         };
         for (const auto& fall : faelle) {
-            SCOPED_TRACE("direction " + std::to_string(richtung) + ": " + fall.Name);
+            SCOPED_TRACE("direction " + std::to_string(richtung + 1) + ": " + fall.Name);
             TStellung stellung = Lesen("6/6/6/6/6/6 w");
-            const TRichtung schritt = Richtungen[richtung];
+            const TSchritt schritt = Schritte[richtung];
             for (const TFigur& figur : {fall.Nah, fall.Fern})
                 if (figur.Distanz > 0)
                     stellung(3 + figur.Distanz * schritt.dZeile, 3 + figur.Distanz * schritt.dSpalte) = figur.Feld;

@@ -110,11 +110,10 @@ TEST(KeineAllokation, SucheAufStufeProfi) {
         AlleZuegeErzeugen(f.Stellung, f.AmZug, kandidaten);
         ASSERT_TRUE(ListeNichtLeer(kandidaten));
         while (ListeNichtLeer(kandidaten)) {
-            std::int32_t vz = 0, vs = 0, nz = 0, ns = 0;
-            ZugHolen(kandidaten, vz, vs, nz, ns);
+            const TFeldzug zug = ZugHolen(kandidaten);
             const long vorher = Allokationen;
-            const std::int32_t wert = Suche(f.Stellung, vz, vs, nz, ns, f.AmZug, 6, 10);
-            EXPECT_EQ(Allokationen - vorher, 0) << testing::PrintToString(Zug(vz, vs, nz, ns)) << " value " << wert;
+            const std::int32_t wert = Suche(f.Stellung, zug, f.AmZug, 6, 10);
+            EXPECT_EQ(Allokationen - vorher, 0) << testing::PrintToString(AlsZug(zug)) << " value " << wert;
         }
     }
 }

@@ -53,7 +53,7 @@ int SpielSpielen(TSpielAufbau& s, std::mt19937& zufall, bool spielerWeiss, int m
         TZugListe liste;
         AlleZuegeErzeugen(z.Stellung, z.AmZug, liste);
         if (!ListeNichtLeer(liste)) break;
-        const TListenZug& w = liste.Zuege[std::uniform_int_distribution<int>(0, liste.Anzahl - 1)(zufall)];
+        const TZug w = AlsZug(liste.Zuege[std::uniform_int_distribution<int>(0, liste.Anzahl - 1)(zufall)]);
         const bool verlorenOhneWertung =
             z.Spielbewertung > Grundlinienschwelle && w.NachZeile != Grundlinie(z.Spielerseite());
         const std::int32_t d = ZugBewerten(z.Stellung, z.AmZug, w.VonZeile, w.VonSpalte, w.NachZeile, w.NachSpalte);

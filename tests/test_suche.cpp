@@ -26,8 +26,7 @@ const std::vector<TBudget> AlleBudgets = {{1, 1}, {1, 10}, {2, 4}, {4, 6}, {6, 1
 
 std::int32_t Suchen(const TStellung& stellung, TZug zug, TSeite seite, TBudget budget,
                     TMeldungsZiel& meldung = KeineMeldung()) {
-    return Suche(stellung, zug.VonZeile, zug.VonSpalte, zug.NachZeile, zug.NachSpalte, seite, budget.Voll, budget.Tiefe,
-                 meldung);
+    return Suche(stellung, AlsFeldzug(zug), seite, budget.Voll, budget.Tiefe, meldung);
 }
 
 TEST(Suche, HandGerechneteStellungen) {
@@ -117,8 +116,7 @@ std::int32_t EineEbene(const TStellung& stellung, TZug zug, TSeite seite, TBudge
     for (unsigned i = 1; i <= antworten.size(); ++i) {
         const TZug& antwort = antworten[i - 1];
         const std::int32_t v = budget.Tiefe > i ? Suchen(danach, antwort, andere, {voll, budget.Tiefe - i})
-                                                : AbtauschWert(danach, antwort.VonZeile, antwort.VonSpalte,
-                                                               antwort.NachZeile, antwort.NachSpalte, andere);
+                                                : AbtauschWert(danach, AlsFeldzug(antwort), andere);
         beste = std::max(beste, v);
     }
     return wert - beste;

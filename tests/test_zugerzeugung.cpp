@@ -21,7 +21,7 @@ constexpr const char* Start = "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w";
 TZugListe VolleListe() {
     TZugListe liste;
     liste.Anzahl = 0;
-    for (int i = 0; i < 57; ++i) ZugAblegen(liste, 1, 1, 2, 2);
+    for (int i = 0; i < 57; ++i) ZugAblegen(liste, AlsFeldzug(Zug(1, 1, 2, 2)));
     return liste;
 }
 
@@ -29,21 +29,18 @@ TEST(ZugListe, StapelMitHundertPlaetzen) {
     TZugListe liste;
     liste.Anzahl = 0;
     EXPECT_FALSE(ListeNichtLeer(liste));
-    ZugAblegen(liste, 1, 2, 3, 4);
-    ZugAblegen(liste, 6, 5, 4, 3);
+    ZugAblegen(liste, AlsFeldzug(Zug(1, 2, 3, 4)));
+    ZugAblegen(liste, AlsFeldzug(Zug(6, 5, 4, 3)));
     EXPECT_TRUE(ListeNichtLeer(liste));
-    std::int32_t vz = 0, vs = 0, nz = 0, ns = 0;
-    ZugHolen(liste, vz, vs, nz, ns);
-    EXPECT_EQ((std::vector{vz, vs, nz, ns}), (std::vector{6, 5, 4, 3}));
-    ZugHolen(liste, vz, vs, nz, ns);
-    EXPECT_EQ((std::vector{vz, vs, nz, ns}), (std::vector{1, 2, 3, 4}));
+    EXPECT_EQ(AlsZug(ZugHolen(liste)), Zug(6, 5, 4, 3));
+    EXPECT_EQ(AlsZug(ZugHolen(liste)), Zug(1, 2, 3, 4));
     EXPECT_FALSE(ListeNichtLeer(liste));
 
     TMeldungsProtokoll protokoll;
-    for (int i = 0; i < 99; ++i) ZugAblegen(liste, 1, 1, 1, 2);
+    for (int i = 0; i < 99; ++i) ZugAblegen(liste, AlsFeldzug(Zug(1, 1, 1, 2)));
     EXPECT_TRUE(PlatzPruefen(liste, protokoll));
     EXPECT_TRUE(protokoll.Meldungen.empty());
-    ZugAblegen(liste, 1, 1, 1, 3);
+    ZugAblegen(liste, AlsFeldzug(Zug(1, 1, 1, 3)));
     EXPECT_FALSE(PlatzPruefen(liste, protokoll));
     EXPECT_EQ(protokoll.Meldungen, std::vector<std::string>{"Stapelüberlauf - bitte Meldung an der Autor!"});
     EXPECT_EQ(liste.Anzahl, 100);
@@ -109,9 +106,7 @@ TEST(AlleZuegeErzeugen, FelderZeilenweiseRichtungenNachFormStrahlenBisZumHindern
 TEST(AlleZuegeErzeugen, ErsterGeholterZugIstDerZuletztErzeugte) {
     TZugListe liste;
     AlleZuegeErzeugen(Lesen(Start), Weiss, liste);
-    std::int32_t vz = 0, vs = 0, nz = 0, ns = 0;
-    ZugHolen(liste, vz, vs, nz, ns);
-    EXPECT_EQ(Zug(vz, vs, nz, ns), Zug(5, 6, 4, 6));
+    EXPECT_EQ(AlsZug(ZugHolen(liste)), Zug(5, 6, 4, 6));
 }
 
 TEST(AlleZuegeErzeugen, UeberlaufBehaeltDieErstenHundertUndMeldetJedenVerworfenenZug) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/strahlen.h"
+#include "core/lage.h"
 #include "engine/perft.h"
 #include "engine/zugerzeugung.h"
 #include "tests/testhilfen.h"
@@ -19,8 +19,16 @@ namespace {
 
 // ---- The reference: one field at a time along each ray, a room check per move.
 
+// The directions by shape as the reference knows them, apart from the engine's
+// table: circles all eight, squares the straight four, triangles the diagonal four.
+int ErsteRichtung(TFigurenform form) { return form == Dreieck ? Nordwest : Nord; }
+int LetzteRichtung(TFigurenform form) { return form == Quadrat ? Ost : Suedost; }
+bool ZiehtEntlang(TFigurenform form, int richtung) {
+    return richtung >= ErsteRichtung(form) && richtung <= LetzteRichtung(form);
+}
+
 void RefAblegen(TZugListe& liste, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte, TMeldungsZiel& meldung) {
-    if (PlatzPruefen(liste, meldung)) ZugAblegen(liste, vonZeile, vonSpalte, nachZeile, nachSpalte);
+    if (PlatzPruefen(liste, meldung)) ZugAblegen(liste, AlsFeldzug(Zug(vonZeile, vonSpalte, nachZeile, nachSpalte)));
 }
 
 void RefZuege(const TStellung& stellung, TSeite seite, bool nurTaktisch, TZugListe& liste, TMeldungsZiel& meldung) {
@@ -32,7 +40,7 @@ void RefZuege(const TStellung& stellung, TSeite seite, bool nurTaktisch, TZugLis
             const TFeld figur = stellung(zeile, spalte);
             if (figur.Besitzer != seite) continue;
             for (int richtung = ErsteRichtung(figur.Form); richtung <= LetzteRichtung(figur.Form); ++richtung) {
-                const TRichtung schritt = Richtungen[richtung];
+                const TSchritt schritt = Schritte[richtung];
                 int z = zeile + schritt.dZeile, s = spalte + schritt.dSpalte;
                 for (; AufDemBrett(z, s); z += schritt.dZeile, s += schritt.dSpalte) {
                     const TSeite besitzer = stellung(z, s).Besitzer;
@@ -53,14 +61,14 @@ void RefGrundlinienSchlaege(const TStellung& stellung, TSeite seite, TZugListe& 
     for (int s = 1; s <= Brettgroesse; ++s)
         if (stellung(basis, s).Besitzer == AndereSeite(seite)) spalte = s;
     if (spalte == 0) return;
-    for (int richtung = 1; richtung <= 8; ++richtung) {
-        const TRichtung schritt = Richtungen[richtung];
+    for (int richtung = Nord; richtung <= Suedost; ++richtung) {
+        const TSchritt schritt = Schritte[richtung];
         int z = basis + schritt.dZeile, s = spalte + schritt.dSpalte;
         for (int distanz = 1; AufDemBrett(z, s); ++distanz, z += schritt.dZeile, s += schritt.dSpalte) {
             const TFeld& feld = stellung(z, s);
             if (feld.Besitzer == Leer) continue;
             if (feld.Besitzer == seite && ZiehtEntlang(feld.Form, richtung) && (feld.Groesse == Gross || distanz == 1))
-                ZugAblegen(liste, z, s, basis, spalte);
+                ZugAblegen(liste, AlsFeldzug(Zug(z, s, basis, spalte)));
             break;
         }
     }
@@ -126,7 +134,7 @@ const std::vector<TStellung>& Stichprobe() {
 TZugListe Vorbelegt() {
     TZugListe liste;
     liste.Anzahl = 0;
-    for (int i = 0; i < 77; ++i) ZugAblegen(liste, 1, 1, 2, 2);
+    for (int i = 0; i < 77; ++i) ZugAblegen(liste, AlsFeldzug(Zug(1, 1, 2, 2)));
     return liste;
 }
 
@@ -151,13 +159,14 @@ void GleichErwarten(const TErgebnis& ist, const TErgebnis& referenz, const char*
 }
 
 // Every generator, with masks built inside or handed in, lists exactly what
-// the reference lists, in its order, and reports the overflow as often.
+// the reference lists, in its order, and reports the overflow as often; and
+// perft counts as many moves without listing them.
 TEST(ZugerzeugungGegenReferenz, GleicheZuegeGleicheReihenfolgeGleicheMeldungen) {
     int voll = 0, uebergelaufen = 0, amEnde = 0;
     for (const TStellung& stellung : Stichprobe())
         for (TSeite seite : {Weiss, Schwarz}) {
             SCOPED_TRACE(StellungSchreiben(stellung, seite));
-            const TBelegung belegung = BelegungAus(stellung);
+            const TLage lage(stellung);
             for (bool nurTaktisch : {false, true}) {
                 const TErgebnis referenz =
                     Aufrufen([&](TZugListe& l, TMeldungsZiel& m) { RefZuege(stellung, seite, nurTaktisch, l, m); });
@@ -166,12 +175,14 @@ TEST(ZugerzeugungGegenReferenz, GleicheZuegeGleicheReihenfolgeGleicheMeldungen) 
                                 : AlleZuegeErzeugen(stellung, seite, l, m);
                 };
                 const auto mitMasken = [&](TZugListe& l, TMeldungsZiel& m) {
-                    nurTaktisch ? TaktischeZuegeErzeugen(stellung, belegung, seite, l, m)
-                                : AlleZuegeErzeugen(stellung, belegung, seite, l, m);
+                    nurTaktisch ? TaktischeZuegeErzeugen(lage, seite, l, m) : AlleZuegeErzeugen(lage, seite, l, m);
                 };
                 GleichErwarten(Aufrufen(oeffentlich), referenz, nurTaktisch ? "tactical" : "all");
                 GleichErwarten(Aufrufen(mitMasken), referenz, nurTaktisch ? "tactical, masks" : "all, masks");
                 if (nurTaktisch) continue;
+                // Perft's count of the last ply is the list plus what overflowed.
+                EXPECT_EQ(static_cast<std::size_t>(ZuegeZaehlen(lage.Masken, seite)),
+                          referenz.Zuege.size() + referenz.Meldungen);
                 voll += referenz.Zuege.size() == MaxZuege;
                 uebergelaufen += referenz.Meldungen > 0;
                 // In the last 24 places a piece's moves may no longer go in without a check each.
@@ -182,9 +193,7 @@ TEST(ZugerzeugungGegenReferenz, GleicheZuegeGleicheReihenfolgeGleicheMeldungen) 
             GleichErwarten(
                 Aufrufen([&](TZugListe& l, TMeldungsZiel&) { GrundlinienSchlaegeErzeugen(stellung, seite, l); }),
                 referenz, "base line");
-            GleichErwarten(Aufrufen([&](TZugListe& l, TMeldungsZiel&) {
-                               GrundlinienSchlaegeErzeugen(stellung, belegung, seite, l);
-                           }),
+            GleichErwarten(Aufrufen([&](TZugListe& l, TMeldungsZiel&) { GrundlinienSchlaegeErzeugen(lage, seite, l); }),
                            referenz, "base line, masks");
         }
     // The sample must reach the end of the list: full lists, overflows, and

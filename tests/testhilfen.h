@@ -1,22 +1,27 @@
 // Shared helpers of the tests: fixtures from the position notation, a
 // recording message target, move lists as vectors, random positions and a
-// slow reference move generator that knows nothing but ZugPruefen.
+// slow reference move generator that knows nothing but ZugPruefen, and the
+// recapture finder by rows and columns.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/bedrohung.h"
+#include "core/lage.h"
 #include "core/meldung.h"
 #include "core/notation.h"
 #include "core/stellung.h"
 #include "core/zugpruefung.h"
+#include "engine/abtausch.h"
 #include "engine/zugliste.h"
 
 // Readable moves in failure output: (row,column)->(row,column).
@@ -49,10 +54,8 @@ public:
 // The list in generation order (the bottom of the stack first).
 inline std::vector<TZug> AlsVektor(const TZugListe& liste) {
     std::vector<TZug> zuege;
-    for (int i = 0; i < liste.Anzahl; ++i) {
-        const TListenZug& z = liste.Zuege[i];
-        zuege.push_back(Zug(z.VonZeile, z.VonSpalte, z.NachZeile, z.NachSpalte));
-    }
+    zuege.reserve(static_cast<std::size_t>(liste.Anzahl));
+    for (int i = 0; i < liste.Anzahl; ++i) zuege.push_back(AlsZug(liste.Zuege[i]));
     return zuege;
 }
 
@@ -113,4 +116,27 @@ inline TStellung ZufallsStellung(std::mt19937& zufall) {
         }
     }
     return stellung;
+}
+
+// A capturer's field; Zeile 0 means there is none.
+struct TSchlagfeld {
+    std::uint8_t Zeile = 0;
+    std::uint8_t Spalte = 0;
+};
+
+// The recapture finder as the exchange estimate chooses: seite's cheapest and
+// best-placed capturer on (zeile, spalte). With no capturer,
+// bestplatziert.Zeile is 0 and billigster is left as it was.
+inline void RueckschlagSuchen(const TStellung& stellung, int zeile, int spalte, TSeite seite, TSchlagfeld& billigster,
+                              TSchlagfeld& bestplatziert) {
+    bestplatziert.Zeile = 0;
+    const TLage lage(stellung);
+    const TFeldNr ziel(zeile, spalte);
+    const TMaske schlaeger = Angreifer(lage.Masken, ziel, lage.Masken.Alle()) & lage.Masken.Seite[seite];
+    if (schlaeger == 0) return;
+    const auto alsSchlagfeld = [](TFeldNr feld) {
+        return TSchlagfeld{static_cast<std::uint8_t>(feld.Zeile()), static_cast<std::uint8_t>(feld.Spalte())};
+    };
+    billigster = alsSchlagfeld(BilligsterSchlaeger(stellung, ziel, schlaeger));
+    bestplatziert = alsSchlagfeld(BestplatzierterSchlaeger(stellung, ziel, schlaeger, seite));
 }
