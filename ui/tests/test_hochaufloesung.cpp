@@ -1,5 +1,5 @@
-// The board on a screen of pixel ratio 1 and on one of ratio 2 (two offscreen
-// screens, zwei_bildschirme.json): at 2 the canvas has the device's resolution,
+// The board on a screen of pixel ratio 1 and on one of ratio 2 (offscreen
+// screens, bildschirme.json): at 2 the canvas has the device's resolution,
 // fields and grid keep the geometry of the box's pixels with sharp edges, and
 // circles and triangles get smooth edges; at 1 nothing is smoothed.
 #include <QScreen>
@@ -43,7 +43,7 @@ class TestHochaufloesung : public QObject {
         QScreen* bildschirm = nullptr;
         for (QScreen* s : QGuiApplication::screens())
             if (s->devicePixelRatio() == verhaeltnis) bildschirm = s;
-        QVERIFY2(bildschirm, "no offscreen screen of that ratio: is zwei_bildschirme.json loaded?");
+        QVERIFY2(bildschirm, "no offscreen screen of that ratio: is bildschirme.json loaded?");
         panel = std::make_unique<QWidget>();
         panel->setScreen(bildschirm);
         flaeche = new TZeichenflaeche(panel.get(), QStringLiteral("SpielFeldPaintBox"));
@@ -76,7 +76,7 @@ class TestHochaufloesung : public QObject {
     }
 
 private slots:
-    void init() { QCOMPARE(QGuiApplication::screens().size(), 2); }
+    void init() { QCOMPARE(QGuiApplication::screens().size(), 3); }
 
     void Verhaeltnisse_data() {
         QTest::addColumn<int>("verhaeltnis");
