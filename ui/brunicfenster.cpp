@@ -1,5 +1,6 @@
 // The main window's side of the game control's window interface (TFenster):
-// texts, enabled states, the board's cursor and the timers, reached by name.
+// texts, enabled states, the board's cursor, state and labels, and the
+// timers, reached by name.
 #include <QAccessible>
 
 #include "ui/brunicform.h"
@@ -74,8 +75,33 @@ void TBrunicForm::CursorSetzen(TCursor cursor) {
 
 void TBrunicForm::TimerEinschalten(TTimer timer, bool an) { Zeitgeber(timer)->EnabledSetzen(an); }
 
+// The computer's turn starts only once the board shows the position it
+// starts from: the board is painted and flushed to the screen first, so the
+// human's move is seen before the turn's first step takes the loop.
 void TBrunicForm::IntervallSetzen(TTimer timer, unsigned millisekunden) {
+    if (timer == TTimer::AlleZuegeTimer && millisekunden > 0 && Zeitgeber(timer)->Intervall() == 0)
+        SpielFeldPaintBox->repaint();
     Zeitgeber(timer)->IntervallSetzen(millisekunden);
+}
+
+// The game marks a field with one call and unmarks it with a second.
+void TBrunicForm::FeldMarkieren(int spalte, int zeile) {
+    const TBrettfeld feld{zeile, spalte};
+    SpielFeldPaintBox->AuswahlSetzen(SpielFeldPaintBox->Auswahl() == feld ? std::nullopt
+                                                                          : std::optional<TBrettfeld>(feld));
+}
+
+// Each label shows the column letter or rank digit of the fields beside it; the board turns with them.
+void TBrunicForm::BeschriftungSetzen() {
+    static constexpr char Spalten[] = "ABCDEF";
+    static constexpr char Zeilen[] = "123456";
+    const bool weiss = Zustand().SpielerWeiss;
+    for (std::size_t i = 0; i < Brettgroesse; ++i) {
+        const std::size_t j = weiss ? i : Brettgroesse - 1 - i;
+        spaltenLabels_[i]->setText(QString(QChar::fromLatin1(Spalten[j])));
+        zeilenLabels_[i]->setText(QString(QChar::fromLatin1(Zeilen[j])));
+    }
+    SpielFeldPaintBox->GedrehtSetzen(!weiss);
 }
 
 unsigned TBrunicForm::Intervall(TTimer timer) const { return Zeitgeber(timer)->Intervall(); }

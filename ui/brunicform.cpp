@@ -114,7 +114,8 @@ void TBrunicForm::SteuerelementeAnlegen() {
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(8, 8, 465, 473);
 
-    SpielFeldPaintBox = new TZeichenflaeche(Panel1, QStringLiteral("SpielFeldPaintBox"));
+    SpielFeldPaintBox = new TBrett(Panel1, steuerung_.Zustand());
+    SpielFeldPaintBox->setObjectName(QStringLiteral("SpielFeldPaintBox"));
     SpielFeldPaintBox->setGeometry(40, 40, 385, 385);
     SpielFeldPaintBox->setCursor(Qt::ArrowCursor);
 
@@ -129,8 +130,6 @@ void TBrunicForm::SteuerelementeAnlegen() {
                                                &SpalteDLabel, &SpalteELabel, &SpalteFLabel};
     std::array<QLabel**, Brettgroesse> zeilen{&Zeile1Label, &Zeile2Label, &Zeile3Label,
                                               &Zeile4Label, &Zeile5Label, &Zeile6Label};
-    TBrettansicht::TLabelreihe spaltenReihe{};
-    TBrettansicht::TLabelreihe zeilenReihe{};
     for (std::size_t i = 0; i < Brettgroesse; ++i) {
         const QString buchstabe(QChar::fromLatin1(static_cast<char>('A' + i)));
         const QString ziffer(QChar::fromLatin1(static_cast<char>('1' + i)));
@@ -142,10 +141,9 @@ void TBrunicForm::SteuerelementeAnlegen() {
             label->setFont(koordinatenSchrift);
             label->adjustSize();
         }
-        spaltenReihe[i] = *spalten[i];
-        zeilenReihe[i] = *zeilen[i];
+        spaltenLabels_[i] = *spalten[i];
+        zeilenLabels_[i] = *zeilen[i];
     }
-    brett_.emplace(*SpielFeldPaintBox, spaltenReihe, zeilenReihe, steuerung_.Zustand());
 
     // Tab order within each box follows the order of creation.
     GroupBox2 = GroupBoxAnlegen(client, "GroupBox2", {480, 8, 105, 137}, QStringLiteral("Neues Spiel:"));
@@ -177,15 +175,15 @@ void TBrunicForm::SteuerelementeAnlegen() {
     connect(SpielerStartButton, &QPushButton::clicked, this, [this] { steuerung_.SpielerStartButtonClick(); });
     connect(CompStartButton, &QPushButton::clicked, this, [this] { steuerung_.CompStartButtonClick(); });
     connect(AufgebenButton, &QPushButton::clicked, this, [this] { steuerung_.AufgebenButtonClick(); });
-    // Enter on the focus field is a click on its centre: one routine for the mouse and the keys.
-    const auto feldKlick = [this](int x, int y) { steuerung_.SpielFeldPaintBoxMouseDown(x, y); };
-    connect(SpielFeldPaintBox, &TZeichenflaeche::OnMouseDown, this, feldKlick);
-    SpielFeldFokus = new TBrettFokus(*SpielFeldPaintBox, *brett_, steuerung_.Zustand(), feldKlick,
-                                     [this] { steuerung_.AuswahlAufheben(); });
-    BrettZugangEinrichten();
+    // Mouse and keys choose a field alike; the game takes it as a click on the field's centre.
+    connect(SpielFeldPaintBox, &TBrett::feldGewaehlt, this, [this](TBrettfeld feld) {
+        const QPoint mitte = SpielFeldPaintBox->Geometrie().Mitte(feld);
+        steuerung_.SpielFeldPaintBoxMouseDown(mitte.x(), mitte.y());
+    });
+    connect(SpielFeldPaintBox, &TBrett::auswahlAufheben, this, [this] { steuerung_.AuswahlAufheben(); });
+    BrettZugangEinrichten(*SpielFeldPaintBox);
     // The board comes after the buttons in the tab order.
     setTabOrder(RemisButton, SpielFeldPaintBox);
-    connect(SpielFeldPaintBox, &TZeichenflaeche::OnPaint, this, [this] { brett_->SpielFeldPaintBoxPaint(); });
 }
 
 void TBrunicForm::MenueAnlegen() {
@@ -253,13 +251,10 @@ void TBrunicForm::TimerAnlegen() {
 }
 
 void TBrunicForm::FormCreate() {
-    const int feldGroesse = EinzelFeldShape->height() - 1;
-    brett_->FeldGroesseSetzen(feldGroesse);
-    SpielFeldPaintBox->resize(brett_->BrettKante(), brett_->BrettKante());
+    SpielFeldPaintBox->FeldGroesseSetzen(EinzelFeldShape->height() - 1);
     MeldungStatusBar->PanelBreiteSetzen(0, GanzzahlGerundet(MeldungStatusBar->width() * 0.9));
     // Difficulty, piece counts, the emptied ZugLabel and the banner.
     steuerung_.FormCreate();
-    brett_->BrettZeichnen();
 }
 
 void TBrunicForm::FensterZuordnen(TRegelForm& regelForm, TInfoForm& infoForm) {
@@ -279,31 +274,28 @@ void TBrunicForm::InfoMenuItemClick() { NachVorneHolen(infoForm_); }
 
 void TBrunicForm::RegelnMenuItemClick() { NachVorneHolen(regelForm_); }
 
-void TBrunicForm::SpielfeldschwarzweissMenuItemClick() {
-    SpielfeldrotgruenMenuItem->setChecked(false);
-    SpielfeldschwarzweissMenuItem->setChecked(true);
-    brett_->SpielfeldFarbenWaehlen(SpielfeldSchwarzWeiss);
+// Each command repaints the board in the chosen colours, a finished game's last position included.
+void TBrunicForm::FarbenWaehlen(bool feldRotGruen, bool figurRotGruen) {
+    SpielfeldrotgruenMenuItem->setChecked(feldRotGruen);
+    SpielfeldschwarzweissMenuItem->setChecked(!feldRotGruen);
+    FigurenrotgruenMenuItem->setChecked(figurRotGruen);
+    FigurenschwarzweissMenuItem->setChecked(!figurRotGruen);
+    SpielFeldPaintBox->FarbenSetzen(feldRotGruen, figurRotGruen);
 }
 
-void TBrunicForm::SpielfeldrotgruenMenuItemClick() {
-    SpielfeldrotgruenMenuItem->setChecked(true);
-    SpielfeldschwarzweissMenuItem->setChecked(false);
-    brett_->SpielfeldFarbenWaehlen(SpielfeldRotGruen);
-}
+void TBrunicForm::SpielfeldschwarzweissMenuItemClick() { FarbenWaehlen(false, SpielFeldPaintBox->FigurRotGruen()); }
+
+void TBrunicForm::SpielfeldrotgruenMenuItemClick() { FarbenWaehlen(true, SpielFeldPaintBox->FigurRotGruen()); }
 
 // The start buttons are captioned with the colour of the pieces the human gets.
 void TBrunicForm::FigurenschwarzweissMenuItemClick() {
-    FigurenrotgruenMenuItem->setChecked(false);
-    FigurenschwarzweissMenuItem->setChecked(true);
     SpielerStartButton->setText(QStringLiteral("weiss"));
     CompStartButton->setText(QStringLiteral("schwarz"));
-    brett_->FigurenFarbenWaehlen(FigurenSchwarzWeiss);
+    FarbenWaehlen(SpielFeldPaintBox->FeldRotGruen(), false);
 }
 
 void TBrunicForm::FigurenrotgruenMenuItemClick() {
-    FigurenrotgruenMenuItem->setChecked(true);
-    FigurenschwarzweissMenuItem->setChecked(false);
     SpielerStartButton->setText(QStringLiteral("grün"));
     CompStartButton->setText(QStringLiteral("rot"));
-    brett_->FigurenFarbenWaehlen(FigurenRotGruen);
+    FarbenWaehlen(SpielFeldPaintBox->FeldRotGruen(), true);
 }

@@ -1,7 +1,7 @@
 // The main window: the board, the buttons that start and resign a game, the
 // clocks, the last moves, the status bar, the menus and the four timers. It
 // is the window the game control talks to (TFenster); the game itself is
-// decided there, the drawing is done by the board view.
+// decided there, and the board paints the game's state.
 #pragma once
 
 #include <QAction>
@@ -12,15 +12,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <optional>
+#include <array>
 
 #include "core/fenster.h"
 #include "core/spielsteuerung.h"
 #include "core/uhr.h"
-#include "ui/brettansicht.h"
-#include "ui/brettfokus.h"
+#include "ui/brett.h"
 #include "ui/statusleiste.h"
-#include "ui/zeichenflaeche.h"
 #include "ui/zeitgeber.h"
 
 class TRegelForm;
@@ -46,11 +44,12 @@ public:
     void TimerEinschalten(TTimer timer, bool an) override;
     void IntervallSetzen(TTimer timer, unsigned millisekunden) override;
     unsigned Intervall(TTimer timer) const override;
-    int FeldGroesse() const override { return brett_->FeldGroesse(); }
-    void FeldMarkieren(int spalte, int zeile) override { brett_->FeldMarkieren(spalte, zeile); }
-    void ZugZeichnen(TSeite seite, TZug zug) override { brett_->ZugZeichnen(seite, zug); }
-    void StellungZeichnen(const TStellung& stellung) override { brett_->StellungZeichnen(stellung); }
-    void BeschriftungSetzen() override { brett_->BeschriftungSetzen(); }
+    int FeldGroesse() const override { return SpielFeldPaintBox->FeldGroesse(); }
+    // The board paints the game's state: drawing is a change of the board's state and a repaint.
+    void FeldMarkieren(int spalte, int zeile) override;
+    void ZugZeichnen(TSeite, TZug) override { SpielFeldPaintBox->update(); }
+    void StellungZeichnen(const TStellung&) override { SpielFeldPaintBox->update(); }
+    void BeschriftungSetzen() override;
 
     void EndeMenuItemClick();
     void InfoMenuItemClick();
@@ -62,8 +61,7 @@ public:
 
     TStatusleiste* MeldungStatusBar;
     QFrame* Panel1;
-    TZeichenflaeche* SpielFeldPaintBox;
-    TBrettFokus* SpielFeldFokus;  // the keys on the board
+    TBrett* SpielFeldPaintBox;
     QWidget* EinzelFeldShape;
     QLabel *SpalteALabel, *SpalteBLabel, *SpalteCLabel, *SpalteDLabel, *SpalteELabel, *SpalteFLabel;
     QLabel *Zeile1Label, *Zeile2Label, *Zeile3Label, *Zeile4Label, *Zeile5Label, *Zeile6Label;
@@ -113,6 +111,7 @@ private:
     void MenueAnlegen();
     void TimerAnlegen();
     void FormCreate();
+    void FarbenWaehlen(bool feldRotGruen, bool figurRotGruen);
 
     QLabel* Beschriftung(TLabel label) const;
     TZeitgeber* Zeitgeber(TTimer timer) const;
@@ -120,7 +119,8 @@ private:
     TSystemUhr uhr_;
     TSystemZufall zufall_;  // seeded from the clock when the window is created
     TSpielsteuerung steuerung_;
-    std::optional<TBrettansicht> brett_;
+    std::array<QLabel*, Brettgroesse> spaltenLabels_{};  // under the board, from the left
+    std::array<QLabel*, Brettgroesse> zeilenLabels_{};   // beside it, from the bottom
     TRegelForm* regelForm_ = nullptr;
     TInfoForm* infoForm_ = nullptr;
 };
