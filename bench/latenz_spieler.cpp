@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/stellung.h"
 #include "engine/zugerzeugung.h"
+#include "ui/farben.h"
 
 namespace {
 
@@ -16,7 +18,15 @@ constexpr int Zeitlimit = 120000;  // ms
 
 }  // namespace
 
-TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form) : anwendung_(anwendung), form_(form) {
+TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form, bool fenstersystem)
+    : anwendung_(anwendung), form_(form) {
+    if (fenstersystem) {
+        waechter_ = std::make_unique<TBildschirmwaechter>(static_cast<unsigned>(form_.winId()));
+        if (!waechter_->Verbunden()) {
+            std::fprintf(stderr, "morvex-latenz: no connection to the X server\n");
+            std::exit(1);
+        }
+    }
     anwendung_.VorDerZustellung = [this](QObject* ziel, QEvent* ereignis, bool aussen) {
         if (aussen && ereignis->type() == QEvent::Timer) timerBeginn_ = TUhr::now();
         if (ziel != form_.SpielFeldPaintBox) return;
@@ -38,6 +48,8 @@ TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form) : a
     QObject::connect(form_.CompZugEndeTimer, &TZeitgeber::OnTimer, &form_, [this] {
         const TZug zug = form_.Zustand().LetzterZug;
         zielfeld_ = Feldpixel(zug.NachZeile, zug.NachSpalte);
+        // What to look for is known now; when it shows is up to the screen.
+        if (waechter_) waechter_->Nachreichen(Zugproben(zug, AndereSeite(form_.Zustand().Spielerseite())));
     });
     // A turn without a candidate ends the game and plays nothing.
     QObject::connect(form_.ZugwahlTimer, &TZeitgeber::OnTimer, &form_, [this] {
@@ -56,6 +68,19 @@ QRect TLatenzspieler::Feldpixel(int zeile, int spalte) const {
     const int x = weiss ? spalte : 7 - spalte;
     const int y = weiss ? zeile : 7 - zeile;
     return QRect((x - 1) * f + 1, (y - 1) * f + 1, f - 1, f - 1);
+}
+
+std::vector<TPixelprobe> TLatenzspieler::Zugproben(TZug zug, TSeite seite) const {
+    const QWidget* brett = form_.SpielFeldPaintBox;
+    const auto mitte = [&](int zeile, int spalte) {
+        return brett->mapTo(brett->window(), Feldpixel(zeile, spalte).center());
+    };
+    const auto feldfarbe = [](int zeile, int spalte) {
+        return RgbAusFarbe((zeile + spalte) % 2 == 1 ? SpielfeldSchwarzWeiss.Hell : SpielfeldSchwarzWeiss.Dunkel);
+    };
+    const QRgb figur = RgbAusFarbe(seite == Weiss ? FigurenSchwarzWeiss.Weiss : FigurenSchwarzWeiss.Schwarz);
+    return {{mitte(zug.VonZeile, zug.VonSpalte), feldfarbe(zug.VonZeile, zug.VonSpalte)},
+            {mitte(zug.NachZeile, zug.NachSpalte), figur}};
 }
 
 // Press and release at the field's centre, delivered to the board as the loop would deliver them.
@@ -111,6 +136,7 @@ void TLatenzspieler::SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zu
         const std::int32_t zugzahl = z.Zugzahl;
         druck_.reset();
         druckMessen_ = true;
+        if (waechter_) waechter_->Beobachten(Zugproben(AlsZug(wahl), z.Spielerseite()));
         FeldKlicken(wahl.NachZeile, wahl.NachSpalte);
         if (z.Zugzahl != zugzahl + 1 || !druck_) {
             std::fprintf(stderr, "morvex-latenz: the window refused a legal move: %s\n",
@@ -118,9 +144,26 @@ void TLatenzspieler::SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zu
             std::exit(1);
         }
         // A move that ends the game leaves nothing to answer.
-        if (!z.SpielLaeuft || !AufComputerzugWarten()) break;
+        if (!z.SpielLaeuft || !AufComputerzugWarten()) {
+            if (waechter_) waechter_->Anhalten();
+            break;
+        }
         using TMs = std::chrono::duration<double, std::milli>;
-        zeiten.push_back({TMs(*gezeichnet_ - *druck_).count(), TMs(inTimern_).count()});
+        TAntwort antwort{TMs(*gezeichnet_ - *druck_).count(), TMs(inTimern_).count(), {}, {}};
+        if (waechter_) {
+            // The loop goes on, so that Qt's requests reach the server, until the screen shows the answer.
+            const TUhr::time_point grenze = TUhr::now() + std::chrono::seconds(2);
+            while (!waechter_->ZweiteGesehen() && TUhr::now() < grenze)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            waechter_->Anhalten();
+            if (const auto gesehen = waechter_->ErsteGesehen())
+                antwort.SpielerzugGezeigt = TMs(*gesehen - *druck_).count();
+            if (const auto gesehen = waechter_->ZweiteGesehen())
+                antwort.ComputerzugGezeigt = TMs(*gesehen - *druck_).count();
+            if (!antwort.ComputerzugGezeigt)
+                std::fprintf(stderr, "morvex-latenz: the screen did not show the computer's move within 2 s\n");
+        }
+        zeiten.push_back(antwort);
     }
     if (z.SpielLaeuft) form_.AufgebenButton->click();
 }
