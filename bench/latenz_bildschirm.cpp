@@ -50,6 +50,7 @@ void TBildschirmwaechter::Anhalten() {
 // All requests go out before the first reply is awaited: one round trip per look.
 bool TBildschirmwaechter::Zeigt(const std::vector<TPixelprobe>& proben) const {
     std::vector<xcb_get_image_cookie_t> anfragen;
+    anfragen.reserve(proben.size());
     for (const TPixelprobe& p : proben)
         anfragen.push_back(xcb_get_image(verbindung_, XCB_IMAGE_FORMAT_Z_PIXMAP, fenster_,
                                          static_cast<std::int16_t>(p.Ort.x()), static_cast<std::int16_t>(p.Ort.y()), 1,

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -43,6 +44,10 @@ void TBrett::GedrehtSetzen(bool gedreht) {
     update();
 }
 
+void TBrett::FelderAktualisieren(std::initializer_list<TBrettfeld> felder) {
+    for (const TBrettfeld& feld : felder) update(geometrie_.Feldflaeche(feld));
+}
+
 void TBrett::FarbenSetzen(bool feldRotGruen, bool figurRotGruen) {
     feldRotGruen_ = feldRotGruen;
     figurRotGruen_ = figurRotGruen;
@@ -50,25 +55,27 @@ void TBrett::FarbenSetzen(bool feldRotGruen, bool figurRotGruen) {
 }
 
 void TBrett::AuswahlSetzen(std::optional<TBrettfeld> feld) {
+    if (auswahl_) FelderAktualisieren({*auswahl_});
     auswahl_ = feld;
-    update();
+    if (auswahl_) FelderAktualisieren({*auswahl_});
 }
 
 void TBrett::FokusfeldSetzen(QPoint bildschirmfeld) {
     const QPoint neu(std::clamp(bildschirmfeld.x(), 1, Brettgroesse), std::clamp(bildschirmfeld.y(), 1, Brettgroesse));
     if (neu == fokus_) return;
+    update(geometrie_.Bildschirmflaeche(fokus_));
     fokus_ = neu;
-    update();
+    update(geometrie_.Bildschirmflaeche(fokus_));
     if (hasFocus()) emit fokusGewandert();
 }
 
 void TBrett::TastenAktivSetzen(bool aktiv) {
     if (aktiv == tasten_) return;
     tasten_ = aktiv;
-    update();
+    update(geometrie_.Bildschirmflaeche(fokus_));
 }
 
-void TBrett::Malen(QPainter& maler, bool rahmen) const {
+void TBrett::Malen(QPainter& maler, bool rahmen, const QRect& bereich) const {
     const int f = FeldGroesse();
     const TFeldFarben feldfarben = Feldfarben();
     const TFigurFarben figurfarben = Figurfarben();
@@ -79,6 +86,7 @@ void TBrett::Malen(QPainter& maler, bool rahmen) const {
     for (int zeile = 1; zeile <= Brettgroesse; ++zeile)
         for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
             const TBrettfeld feld{zeile, spalte};
+            if (!geometrie_.Feldflaeche(feld).intersects(bereich)) continue;
             // The parity belongs to the cell, so it is the same in both orientations.
             const TFarbe farbe = (zeile + spalte) % 2 == 1 ? feldfarben.Hell : feldfarben.Dunkel;
             maler.fillRect(geometrie_.Feldflaeche(feld).adjusted(1, 1, -1, -1), QFarbe(farbe));
@@ -115,14 +123,14 @@ QImage TBrett::Bild(bool rahmen) const {
     bild.setDevicePixelRatio(v);
     bild.fill(Qt::transparent);
     QPainter maler(&bild);
-    Malen(maler, rahmen);
+    Malen(maler, rahmen, rect());
     maler.end();
     return bild.convertToFormat(QImage::Format_ARGB32);
 }
 
-void TBrett::paintEvent(QPaintEvent*) {
+void TBrett::paintEvent(QPaintEvent* ereignis) {
     QPainter maler(this);
-    Malen(maler, RahmenSichtbar());
+    Malen(maler, RahmenSichtbar(), ereignis->rect());
 }
 
 // Every mouse button counts. The focus field goes with the click, so the keys go on from the clicked field.

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QWidget>
+#include <initializer_list>
 #include <optional>
 
 #include "core/spielzustand.h"
@@ -32,6 +33,8 @@ public:
     void FeldGroesseSetzen(int feldGroesse);
     int FeldGroesse() const { return geometrie_.FeldGroesse(); }
     void GedrehtSetzen(bool gedreht);
+    // Only these fields changed, as after a move: a repaint of their areas.
+    void FelderAktualisieren(std::initializer_list<TBrettfeld> felder);
 
     TFeldFarben Feldfarben() const { return feldRotGruen_ ? SpielfeldRotGruen : SpielfeldSchwarzWeiss; }
     TFigurFarben Figurfarben() const { return figurRotGruen_ ? FigurenRotGruen : FigurenSchwarzWeiss; }
@@ -73,7 +76,8 @@ protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
-    void Malen(QPainter& maler, bool rahmen) const;
+    // Fields outside `bereich` are left out: the painter clips them anyway.
+    void Malen(QPainter& maler, bool rahmen, const QRect& bereich) const;
 
     const TSpielzustand& zustand_;
     TBrettGeometrie geometrie_;

@@ -2,6 +2,7 @@
 // texts, enabled states, the board's cursor, state and labels, and the
 // timers, reached by name.
 #include <QAccessible>
+#include <QCoreApplication>
 
 #include "ui/brunicform.h"
 
@@ -75,12 +76,13 @@ void TBrunicForm::CursorSetzen(TCursor cursor) {
 
 void TBrunicForm::TimerEinschalten(TTimer timer, bool an) { Zeitgeber(timer)->EnabledSetzen(an); }
 
-// The computer's turn starts only once the board shows the position it
-// starts from: the board is painted and flushed to the screen first, so the
-// human's move is seen before the turn's first step takes the loop.
+// The computer's turn starts only once the window shows the position it
+// starts from: the waiting paints (the human's move, its label) are done and
+// flushed to the screen first, so the human's move is seen before the turn's
+// first step takes the loop.
 void TBrunicForm::IntervallSetzen(TTimer timer, unsigned millisekunden) {
     if (timer == TTimer::AlleZuegeTimer && millisekunden > 0 && Zeitgeber(timer)->Intervall() == 0)
-        SpielFeldPaintBox->repaint();
+        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     Zeitgeber(timer)->IntervallSetzen(millisekunden);
 }
 

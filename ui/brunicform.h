@@ -47,7 +47,9 @@ public:
     int FeldGroesse() const override { return SpielFeldPaintBox->FeldGroesse(); }
     // The board paints the game's state: drawing is a change of the board's state and a repaint.
     void FeldMarkieren(int spalte, int zeile) override;
-    void ZugZeichnen(TSeite, TZug) override { SpielFeldPaintBox->update(); }
+    void ZugZeichnen(TSeite, TZug zug) override {
+        SpielFeldPaintBox->FelderAktualisieren({{zug.VonZeile, zug.VonSpalte}, {zug.NachZeile, zug.NachSpalte}});
+    }
     void StellungZeichnen(const TStellung&) override { SpielFeldPaintBox->update(); }
     void BeschriftungSetzen() override;
 

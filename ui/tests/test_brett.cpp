@@ -324,8 +324,15 @@ private slots:
         brett->AuswahlSetzen(TBrettfeld{5, 3});
         switch (neuzeichnen) {
             case TNeuzeichnen::Malereignis: brett->repaint(); break;
-            case TNeuzeichnen::Spielfeldfarben: brett->FarbenSetzen(false, false); break;
-            case TNeuzeichnen::Figurenfarben: brett->FarbenSetzen(false, false); break;
+            // To the other scheme and back.
+            case TNeuzeichnen::Spielfeldfarben:
+                brett->FarbenSetzen(true, false);
+                brett->FarbenSetzen(false, false);
+                break;
+            case TNeuzeichnen::Figurenfarben:
+                brett->FarbenSetzen(false, true);
+                brett->FarbenSetzen(false, false);
+                break;
         }
         QCOMPARE(brett->Bild(), Invertiert(ohneMarke, feld));
 
