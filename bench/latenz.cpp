@@ -4,7 +4,10 @@
 // median, 90th percentile and longest time from the click that completes the
 // human's move until the computer's move is drawn, and the medians of the
 // part spent inside timer events (the turn's computing and clock ticks) and
-// of the rest (event loop, timers' waits, painting).
+// of the rest (event loop, timers' waits, painting). With --x11 it runs in
+// the X server of DISPLAY (Xvfb will do) and adds the medians of click ->
+// human's move on the screen and click -> computer's move on the screen, read
+// back from the server's pixels of the window.
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -23,14 +26,16 @@ struct TOptionen {
     int Spiele = 20;
     int Zuege = 20;
     unsigned Saat = 1;
+    bool X11 = false;
 };
 
 [[noreturn]] void Gebrauch() {
     std::fprintf(stderr,
-                 "usage: morvex-latenz [--spiele N] [--zuege N] [--saat N]\n"
+                 "usage: morvex-latenz [--spiele N] [--zuege N] [--saat N] [--x11]\n"
                  "  --spiele N  games per level (default 20; the human starts every other one)\n"
                  "  --zuege N   human moves per game at most (default 20)\n"
-                 "  --saat N    seed of the human's random moves (default 1)\n");
+                 "  --saat N    seed of the human's random moves (default 1)\n"
+                 "  --x11       in the X server of DISPLAY, also the times until the screen shows the moves\n");
     std::exit(2);
 }
 
@@ -50,6 +55,10 @@ TOptionen OptionenLesen(int argc, char** argv) {
     TOptionen optionen;
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
+        if (name == "--x11") {
+            optionen.X11 = true;
+            continue;
+        }
         if (i + 1 == argc) Gebrauch();
         const std::string_view wert = argv[++i];
         if (name == "--spiele")
@@ -79,7 +88,10 @@ double Median(const std::vector<double>& sortiert) {
 
 int main(int argc, char** argv) {
     const TOptionen optionen = OptionenLesen(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (optionen.X11)
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     TMessanwendung anwendung(argc, argv);
     TBrunicForm form;
     form.show();
@@ -87,12 +99,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "morvex-latenz: the window was never shown\n");
         return 1;
     }
-    TLatenzspieler spieler(anwendung, form);
+    TLatenzspieler spieler(anwendung, form, optionen.X11);
 
     std::printf("morvex-latenz: %d games per level, at most %d human moves each, seed %u\n", optionen.Spiele,
                 optionen.Zuege, optionen.Saat);
-    std::printf("%-18s %7s %9s %7s %7s %10s %9s\n", "level", "answers", "median ms", "p90 ms", "max ms", "in timers",
+    std::printf("%-18s %7s %9s %7s %7s %10s %9s", "level", "answers", "median ms", "p90 ms", "max ms", "in timers",
                 "the rest");
+    if (optionen.X11) std::printf(" %12s %4s %12s %4s", "screen human", "n", "screen comp.", "n");
+    std::printf("\n");
     const std::pair<const char*, QAction*> stufen[] = {{"Anfaenger", form.AnfaengerMenuItem},
                                                        {"Fortgeschrittener", form.FortgeschrittenerMenuItem},
                                                        {"Profi", form.ProfiMenuItem}};
@@ -106,15 +120,24 @@ int main(int argc, char** argv) {
             std::printf("%-18s %7d\n", name, 0);
             continue;
         }
-        std::vector<double> gesamt, inTimern, rest;
+        std::vector<double> gesamt, inTimern, rest, spielerGezeigt, computerGezeigt;
         for (const TAntwort& antwort : antworten) {
             gesamt.push_back(antwort.Gesamt);
             inTimern.push_back(antwort.InTimern);
             rest.push_back(antwort.Gesamt - antwort.InTimern);
+            if (antwort.SpielerzugGezeigt) spielerGezeigt.push_back(*antwort.SpielerzugGezeigt);
+            if (antwort.ComputerzugGezeigt) computerGezeigt.push_back(*antwort.ComputerzugGezeigt);
         }
-        for (auto* reihe : {&gesamt, &inTimern, &rest}) std::sort(reihe->begin(), reihe->end());
-        std::printf("%-18s %7zu %9.2f %7.2f %7.2f %10.2f %9.2f\n", name, gesamt.size(), Median(gesamt),
+        for (auto* reihe : {&gesamt, &inTimern, &rest, &spielerGezeigt, &computerGezeigt})
+            std::sort(reihe->begin(), reihe->end());
+        std::printf("%-18s %7zu %9.2f %7.2f %7.2f %10.2f %9.2f", name, gesamt.size(), Median(gesamt),
                     Perzentil(gesamt, 0.9), gesamt.back(), Median(inTimern), Median(rest));
+        // An answer the screen never showed counts as missing, so the counts are printed beside the medians.
+        if (optionen.X11)
+            std::printf(" %12.2f %4zu %12.2f %4zu", spielerGezeigt.empty() ? 0.0 : Median(spielerGezeigt),
+                        spielerGezeigt.size(), computerGezeigt.empty() ? 0.0 : Median(computerGezeigt),
+                        computerGezeigt.size());
+        std::printf("\n");
         std::fflush(stdout);
     }
     return 0;

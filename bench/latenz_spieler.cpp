@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/stellung.h"
 #include "engine/zugerzeugung.h"
+#include "ui/farben.h"
 
 namespace {
 
@@ -16,7 +18,15 @@ constexpr int Zeitlimit = 120000;  // ms
 
 }  // namespace
 
-TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form) : anwendung_(anwendung), form_(form) {
+TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form, bool fenstersystem)
+    : anwendung_(anwendung), form_(form) {
+    if (fenstersystem) {
+        waechter_ = std::make_unique<TBildschirmwaechter>(static_cast<unsigned>(form_.winId()));
+        if (!waechter_->Verbunden()) {
+            std::fprintf(stderr, "morvex-latenz: no connection to the X server\n");
+            std::exit(1);
+        }
+    }
     anwendung_.VorDerZustellung = [this](QObject* ziel, QEvent* ereignis, bool aussen) {
         if (aussen && ereignis->type() == QEvent::Timer) timerBeginn_ = TUhr::now();
         if (ziel != form_.SpielFeldPaintBox) return;
@@ -34,15 +44,16 @@ TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form) : a
         gezeichnet_ = TUhr::now();
         if (schleife_) schleife_->quit();
     };
-    QObject::connect(&form_, &TBrunicForm::ComputerSchrittGetan, &form_, [this](TComputerSchritt schritt) {
-        if (schritt == TComputerSchritt::ZugGespielt) {
-            // The move is applied and drawn onto the canvas by now.
-            const TZug zug = form_.Zustand().LetzterZug;
-            zielfeld_ = Feldpixel(zug.NachZeile, zug.NachSpalte);
-        } else if (schritt == TComputerSchritt::KeinZug && schleife_) {
-            // A turn without a candidate ends the game and plays nothing.
-            schleife_->quit();
-        }
+    // Connected after the window's own handlers: the move is applied and drawn onto the canvas by now.
+    QObject::connect(form_.CompZugEndeTimer, &TZeitgeber::OnTimer, &form_, [this] {
+        const TZug zug = form_.Zustand().LetzterZug;
+        zielfeld_ = Feldpixel(zug.NachZeile, zug.NachSpalte);
+        // What to look for is known now; when it shows is up to the screen.
+        if (waechter_) waechter_->Nachreichen(Zugproben(zug, AndereSeite(form_.Zustand().Spielerseite())));
+    });
+    // A turn without a candidate ends the game and plays nothing.
+    QObject::connect(form_.ZugwahlTimer, &TZeitgeber::OnTimer, &form_, [this] {
+        if (!form_.Zustand().SpielLaeuft && form_.CompZugEndeTimer->Intervall() == 0 && schleife_) schleife_->quit();
     });
 }
 
@@ -52,6 +63,19 @@ TLatenzspieler::~TLatenzspieler() {
 }
 
 QRect TLatenzspieler::Feldpixel(int zeile, int spalte) const { return form_.Geometrie().Feldflaeche({zeile, spalte}); }
+
+std::vector<TPixelprobe> TLatenzspieler::Zugproben(TZug zug, TSeite seite) const {
+    const QWidget* brett = form_.SpielFeldPaintBox;
+    const auto mitte = [&](int zeile, int spalte) {
+        return brett->mapTo(brett->window(), Feldpixel(zeile, spalte).center());
+    };
+    const auto feldfarbe = [](int zeile, int spalte) {
+        return RgbAusFarbe((zeile + spalte) % 2 == 1 ? SpielfeldSchwarzWeiss.Hell : SpielfeldSchwarzWeiss.Dunkel);
+    };
+    const QRgb figur = RgbAusFarbe(seite == Weiss ? FigurenSchwarzWeiss.Weiss : FigurenSchwarzWeiss.Schwarz);
+    return {{mitte(zug.VonZeile, zug.VonSpalte), feldfarbe(zug.VonZeile, zug.VonSpalte)},
+            {mitte(zug.NachZeile, zug.NachSpalte), figur}};
+}
 
 // Press and release at the field's centre, delivered to the board as the loop would deliver them.
 void TLatenzspieler::FeldKlicken(int zeile, int spalte) {
@@ -106,6 +130,7 @@ void TLatenzspieler::SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zu
         const std::int32_t zugzahl = z.Zugzahl;
         druck_.reset();
         druckMessen_ = true;
+        if (waechter_) waechter_->Beobachten(Zugproben(AlsZug(wahl), z.Spielerseite()));
         FeldKlicken(wahl.NachZeile, wahl.NachSpalte);
         if (z.Zugzahl != zugzahl + 1 || !druck_) {
             std::fprintf(stderr, "morvex-latenz: the window refused a legal move: %s\n",
@@ -113,9 +138,26 @@ void TLatenzspieler::SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zu
             std::exit(1);
         }
         // A move that ends the game leaves nothing to answer.
-        if (!z.SpielLaeuft || !AufComputerzugWarten()) break;
+        if (!z.SpielLaeuft || !AufComputerzugWarten()) {
+            if (waechter_) waechter_->Anhalten();
+            break;
+        }
         using TMs = std::chrono::duration<double, std::milli>;
-        zeiten.push_back({TMs(*gezeichnet_ - *druck_).count(), TMs(inTimern_).count()});
+        TAntwort antwort{TMs(*gezeichnet_ - *druck_).count(), TMs(inTimern_).count(), {}, {}};
+        if (waechter_) {
+            // The loop goes on, so that Qt's requests reach the server, until the screen shows the answer.
+            const TUhr::time_point grenze = TUhr::now() + std::chrono::seconds(2);
+            while (!waechter_->ZweiteGesehen() && TUhr::now() < grenze)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            waechter_->Anhalten();
+            if (const auto gesehen = waechter_->ErsteGesehen())
+                antwort.SpielerzugGezeigt = TMs(*gesehen - *druck_).count();
+            if (const auto gesehen = waechter_->ZweiteGesehen())
+                antwort.ComputerzugGezeigt = TMs(*gesehen - *druck_).count();
+            if (!antwort.ComputerzugGezeigt)
+                std::fprintf(stderr, "morvex-latenz: the screen did not show the computer's move within 2 s\n");
+        }
+        zeiten.push_back(antwort);
     }
     if (z.SpielLaeuft) form_.AufgebenButton->click();
 }

@@ -3,17 +3,21 @@
 // completes the human's move to the moment its reply is drawn, that is, when
 // the loop has delivered the board's paint event that covers the computer's
 // target field and the event around it (Qt's update request: the paint into
-// the backing store and its flush to the window) has returned.
+// the backing store and its flush to the window) has returned. In a real X
+// server it also reads the window's pixels from the server: from the same
+// press until the human's move, and until the computer's, is on the screen.
 #pragma once
 
 #include <QEventLoop>
 #include <QRect>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <random>
 #include <vector>
 
 #include "bench/latenz_anwendung.h"
+#include "bench/latenz_bildschirm.h"
 #include "core/typen.h"
 #include "ui/brunicform.h"
 
@@ -22,11 +26,15 @@
 struct TAntwort {
     double Gesamt;
     double InTimern;
+    // Read from the X server; none offscreen.
+    std::optional<double> SpielerzugGezeigt;
+    std::optional<double> ComputerzugGezeigt;
 };
 
 class TLatenzspieler {
 public:
-    TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form);
+    // fenstersystem: also watch the window's pixels in the X server.
+    TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form, bool fenstersystem);
     // The window sends events while it is destroyed: the hooks must not outlive the player.
     ~TLatenzspieler();
     TLatenzspieler(const TLatenzspieler&) = delete;
@@ -45,6 +53,8 @@ private:
     bool AufComputerzugWarten();
     void FeldKlicken(int zeile, int spalte);
     QRect Feldpixel(int zeile, int spalte) const;
+    // A move as the screen shows it: its from-field's centre in the field's colour, its to-field's in the mover's.
+    std::vector<TPixelprobe> Zugproben(TZug zug, TSeite seite) const;
 
     TMessanwendung& anwendung_;
     TBrunicForm& form_;
@@ -56,4 +66,5 @@ private:
     std::optional<TUhr::time_point> gezeichnet_;
     std::optional<TUhr::time_point> timerBeginn_;
     TUhr::duration inTimern_{};
+    std::unique_ptr<TBildschirmwaechter> waechter_;
 };

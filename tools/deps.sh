@@ -11,6 +11,8 @@ pakete=(g++ cmake make qt6-base-dev qt6-base-private-dev libgtest-dev libbenchma
 pakete+=(xvfb xdotool at-spi2-core python3-pyatspi dbus-daemon)
 # The fuzz targets: Debian's clang 14 and its runtime libraries, which hold libFuzzer.
 pakete+=(clang-14 libclang-rt-14-dev)
+# "x11": also an X server without a display, for morvex-latenz --x11 (tools/latenz_x11.sh) only.
+if [ "${1:-}" = x11 ]; then pakete+=(xvfb xauth); fi
 
 fehlend=()
 for paket in "${pakete[@]}"; do

@@ -5,6 +5,7 @@
 
 #include "core/typen.h"
 #include "ui/farben.h"
+#include "ui/figurform.h"
 
 namespace {
 
@@ -12,22 +13,25 @@ struct TBildfigur {
     int Spalte;
     int Zeile;
     TFigurenform Form;
-    double Anteil;  // of the field's edge, as the board draws large and small pieces
+    TFigurengroesse Groesse;
     bool Weiss;
 };
 
+// The board's shapes with smooth edges, scaled to the picture.
 void FigurMalen(QPainter& maler, QRectF feld, const TBildfigur& figur) {
-    const double kante = feld.width() * figur.Anteil;
-    const QRectF box(feld.center().x() - kante / 2, feld.center().y() - kante / 2, kante, kante);
-    maler.setPen(QPen(QFarbe(figur.Weiss ? clBlack : clWhite), kante > 20 ? 2.0 : 1.0));
+    const TFigurbox<double> box = Figurbox(feld, figur.Groesse);
+    const QRectF rechteck(QPointF(box.X1, box.Y1), QPointF(box.X2, box.Y2));
+    maler.setPen(QPen(QFarbe(figur.Weiss ? clBlack : clWhite), rechteck.width() > 20 ? 2.0 : 1.0));
     maler.setBrush(QFarbe(figur.Weiss ? clWhite : clBlack));
     switch (figur.Form) {
-        case Kreis: maler.drawEllipse(box); break;
-        case Quadrat: maler.drawRect(box); break;
-        case Dreieck:
-            maler.drawPolygon(QPolygonF()
-                              << box.bottomLeft() << box.bottomRight() << QPointF(box.center().x(), box.top()));
+        case Kreis: maler.drawEllipse(rechteck); break;
+        case Quadrat: maler.drawRect(rechteck); break;
+        case Dreieck: {
+            QPolygonF ecken;
+            for (const auto& [x, y] : box.Dreieck()) ecken << QPointF(x, y);
+            maler.drawPolygon(ecken);
             break;
+        }
     }
 }
 
@@ -55,16 +59,16 @@ QPixmap LogoBild() {
     maler.setRenderHint(QPainter::Antialiasing);
     // Three pieces that left the board, above three rows of it.
     const QRectF oben(0, 0, 62, 50);
-    FigurMalen(maler, oben, {0, 0, Kreis, 0.6, true});
-    FigurMalen(maler, oben.translated(62, 0), {0, 0, Dreieck, 0.6, false});
-    FigurMalen(maler, oben.translated(124, 0), {0, 0, Quadrat, 0.6, true});
+    FigurMalen(maler, oben, {0, 0, Kreis, Klein, true});
+    FigurMalen(maler, oben.translated(62, 0), {0, 0, Dreieck, Klein, false});
+    FigurMalen(maler, oben.translated(124, 0), {0, 0, Quadrat, Klein, true});
     BrettstueckMalen(maler, QPointF(0, 50), 3, 3, 62,
-                     {{0, 0, Dreieck, 0.85, false},
-                      {2, 0, Kreis, 0.6, false},
-                      {1, 1, Kreis, 0.85, true},
-                      {2, 1, Quadrat, 0.6, false},
-                      {0, 2, Quadrat, 0.85, true},
-                      {1, 2, Dreieck, 0.6, true}});
+                     {{0, 0, Dreieck, Gross, false},
+                      {2, 0, Kreis, Klein, false},
+                      {1, 1, Kreis, Gross, true},
+                      {2, 1, Quadrat, Klein, false},
+                      {0, 2, Quadrat, Gross, true},
+                      {1, 2, Dreieck, Klein, true}});
     return bild;
 }
 
@@ -74,6 +78,6 @@ QIcon AnwendungsIcon() {
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
     BrettstueckMalen(maler, QPointF(0, 0), 2, 2, 16,
-                     {{0, 0, Kreis, 0.85, true}, {1, 1, Dreieck, 0.85, false}, {1, 0, Quadrat, 0.6, false}});
+                     {{0, 0, Kreis, Gross, true}, {1, 1, Dreieck, Gross, false}, {1, 0, Quadrat, Klein, false}});
     return QIcon(bild);
 }

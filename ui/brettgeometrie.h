@@ -55,11 +55,11 @@ public:
         return FeldAmBildschirm(QPoint(achse(pixel.x()), achse(pixel.y())));
     }
 
-    // The field's area between the grid lines: pixels (x-1)*F+1 .. x*F-1.
-    QRect Feldflaeche(TBrettfeld feld) const {
-        const QPoint b = Bildschirmfeld(feld);
-        return QRect((b.x() - 1) * feldGroesse_ + 1, (b.y() - 1) * feldGroesse_ + 1, feldGroesse_ - 1,
-                     feldGroesse_ - 1);
+    // The field's area between the grid lines: pixels (x-1)*F+1 .. x*F-1, its outline included.
+    QRect Feldflaeche(TBrettfeld feld) const { return Bildschirmflaeche(Bildschirmfeld(feld)); }
+    QRect Bildschirmflaeche(QPoint bildschirmfeld) const {
+        return QRect((bildschirmfeld.x() - 1) * feldGroesse_ + 1, (bildschirmfeld.y() - 1) * feldGroesse_ + 1,
+                     feldGroesse_ - 1, feldGroesse_ - 1);
     }
     // The centre the pieces are drawn around.
     QPoint Mitte(TBrettfeld feld) const {

@@ -4,9 +4,7 @@
 #include <array>
 
 #include "core/stellung.h"
-#include "ui/brettansicht.h"
-#include "ui/brettfokus.h"
-#include "ui/zeichenflaeche.h"
+#include "ui/brett.h"
 
 QString FigurBeschreibung(const TFeld& feld, bool rotGruen) {
     // Kreis is masculine, Quadrat and Dreieck neuter.
@@ -69,36 +67,27 @@ private:
 
 class TBrettZugang : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    TBrettZugang(TZeichenflaeche* paintBox, const TBrettFokus& fokus)
-        : QAccessibleWidget(paintBox, QAccessible::Table, QStringLiteral("Spielfeld")), fokus_(fokus) {}
+    explicit TBrettZugang(TBrett* brett)
+        : QAccessibleWidget(brett, QAccessible::Table, QStringLiteral("Spielfeld")), brett_(*brett) {}
 
     ~TBrettZugang() override {
         for (QAccessible::Id id : ids_)
             if (id) QAccessible::deleteAccessibleInterface(id);
     }
 
-    const TBrettFokus& Fokus() const { return fokus_; }
+    const TBrett& Brett() const { return brett_; }
 
-    TBrettGeometrie Geometrie() const { return fokus_.Brett().Geometrie(); }
-
-    // The field of the board under the screen field with this index (row by row from the top left).
+    // The field under the screen field with this index (row by row from the top left).
     TBrettfeld Feld(int index) const {
-        return Geometrie().FeldAmBildschirm(QPoint(index % Brettgroesse + 1, index / Brettgroesse + 1));
+        return brett_.Geometrie().FeldAmBildschirm(QPoint(index % Brettgroesse + 1, index / Brettgroesse + 1));
     }
-    // What stands on it in the game's position.
     TFeld Inhalt(TBrettfeld feld) const {
-        const TSpielzustand& z = fokus_.Zustand();
+        const TSpielzustand& z = brett_.Zustand();
         return z.FigurenZeigen ? z.Stellung(feld.Zeile, feld.Spalte) : TFeld{Kreis, Gross, Leer};
     }
-    bool Ausgewaehlt(int index) const {
-        const TSpielzustand& z = fokus_.Zustand();
-        const TBrettfeld feld = Feld(index);
-        return z.SpielLaeuft && z.ErsterKlick && z.KlickZug.VonZeile == feld.Zeile &&
-               z.KlickZug.VonSpalte == feld.Spalte;
-    }
-    bool Fokussiert(int index) const {
-        return fokus_.PaintBox().hasFocus() && index == (fokus_.Y() - 1) * Brettgroesse + fokus_.X() - 1;
-    }
+    bool Ausgewaehlt(int index) const { return brett_.Auswahl() == Feld(index); }
+    int Fokusindex() const { return (brett_.Fokusfeld().y() - 1) * Brettgroesse + brett_.Fokusfeld().x() - 1; }
+    bool Fokussiert(int index) const { return brett_.hasFocus() && index == Fokusindex(); }
 
     QString text(QAccessible::Text art) const override {
         if (art == QAccessible::Name) return QStringLiteral("Spielfeld");
@@ -119,18 +108,13 @@ public:
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        // Only the fields themselves: the frame around them holds no cell.
-        const QPoint p = fokus_.PaintBox().mapFromGlobal(QPoint(x, y));
-        const TBrettGeometrie geometrie = Geometrie();
-        const int f = geometrie.FeldGroesse();
-        if (f <= 0 || p.x() < 0 || p.y() < 0 || p.x() >= Brettgroesse * f || p.y() >= Brettgroesse * f) return nullptr;
-        const QPoint feld = geometrie.Bildschirmfeld(geometrie.FeldBei(QPointF(p)));
-        return child((feld.y() - 1) * Brettgroesse + feld.x() - 1);
+        const QPoint p = brett_.mapFromGlobal(QPoint(x, y));
+        const int kante = Brettgroesse * brett_.FeldGroesse();
+        if (p.x() < 0 || p.y() < 0 || p.x() >= kante || p.y() >= kante) return nullptr;
+        const QPoint b = brett_.Geometrie().Bildschirmfeld(brett_.Geometrie().FeldBei(p));
+        return child((b.y() - 1) * Brettgroesse + b.x() - 1);
     }
-    QAccessibleInterface* focusChild() const override {
-        if (!fokus_.PaintBox().hasFocus()) return nullptr;
-        return child((fokus_.Y() - 1) * Brettgroesse + fokus_.X() - 1);
-    }
+    QAccessibleInterface* focusChild() const override { return brett_.hasFocus() ? child(Fokusindex()) : nullptr; }
     void* interface_cast(QAccessible::InterfaceType art) override {
         if (art == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
         return QAccessibleWidget::interface_cast(art);
@@ -168,29 +152,26 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
-    const TBrettFokus& fokus_;
+    const TBrett& brett_;
     mutable std::array<QAccessible::Id, Felder> ids_{};
 };
 
-QAccessibleInterface* TFeldZugang::parent() const {
-    return QAccessible::queryAccessibleInterface(&brett_.Fokus().PaintBox());
-}
+QAccessibleInterface* TFeldZugang::parent() const { return QAccessible::queryAccessibleInterface(brett_.object()); }
 
 QAccessibleInterface* TFeldZugang::table() const { return parent(); }
 
 QString TFeldZugang::text(QAccessible::Text art) const {
     if (art != QAccessible::Name) return {};
-    const TBrettfeld ort = brett_.Feld(index_);
-    const TFeld feld = brett_.Inhalt(ort);
-    const QString name = QString::fromStdString(Feldtext(ort.Zeile, ort.Spalte)) + QStringLiteral(", ");
-    if (feld.Besitzer == Leer) return name + QStringLiteral("leer");
-    const bool rotGruen = brett_.Fokus().Brett().Figurfarben().Weiss == FigurenRotGruen.Weiss;
-    return name + FigurBeschreibung(feld, rotGruen);
+    const TBrettfeld feld = brett_.Feld(index_);
+    const TFeld inhalt = brett_.Inhalt(feld);
+    const QString name = QString::fromStdString(Feldtext(feld.Zeile, feld.Spalte)) + QStringLiteral(", ");
+    if (inhalt.Besitzer == Leer) return name + QStringLiteral("leer");
+    return name + FigurBeschreibung(inhalt, brett_.Brett().FigurRotGruen());
 }
 
 QRect TFeldZugang::rect() const {
-    const QRect flaeche = brett_.Geometrie().Feldflaeche(brett_.Feld(index_));
-    return QRect(brett_.Fokus().PaintBox().mapToGlobal(flaeche.topLeft()), flaeche.size());
+    const QRect flaeche = brett_.Brett().Geometrie().Bildschirmflaeche(QPoint(columnIndex() + 1, rowIndex() + 1));
+    return QRect(brett_.Brett().mapToGlobal(flaeche.topLeft()), flaeche.size());
 }
 
 QAccessible::State TFeldZugang::state() const {
@@ -205,19 +186,25 @@ QAccessible::State TFeldZugang::state() const {
 bool TFeldZugang::isSelected() const { return brett_.Ausgewaehlt(index_); }
 
 QAccessibleInterface* BrettZugangFabrik(const QString&, QObject* objekt) {
-    auto* paintBox = qobject_cast<TZeichenflaeche*>(objekt);
-    if (!paintBox) return nullptr;
-    const auto* fokus = paintBox->findChild<TBrettFokus*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!fokus) return nullptr;
-    return new TBrettZugang(paintBox, *fokus);
+    auto* brett = qobject_cast<TBrett*>(objekt);
+    return brett ? new TBrettZugang(brett) : nullptr;
+}
+
+// Screen readers follow the focused cell of the board's table.
+void FokusMelden(TBrett* brett) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent ereignis(brett, QAccessible::Focus);
+    ereignis.setChild((brett->Fokusfeld().y() - 1) * Brettgroesse + brett->Fokusfeld().x() - 1);
+    QAccessible::updateAccessibility(&ereignis);
 }
 
 }  // namespace
 
-void BrettZugangEinrichten() {
+void BrettZugangEinrichten(TBrett& brett) {
     static const bool eingerichtet = [] {
         QAccessible::installFactory(BrettZugangFabrik);
         return true;
     }();
     (void)eingerichtet;
+    QObject::connect(&brett, &TBrett::fokusGewandert, &brett, [&brett] { FokusMelden(&brett); });
 }

@@ -8,11 +8,12 @@
 
 #include "core/typen.h"
 
-class TBrettFokus;
+class TBrett;
 
 // "weißer kleiner Kreis", "schwarzes großes Dreieck", ...; with the red and
 // green pieces the colour words follow the pieces.
 QString FigurBeschreibung(const TFeld& feld, bool rotGruen);
 
-// Makes Qt ask for the board's table for every paint box that has a focus field (TBrettFokus).
-void BrettZugangEinrichten();
+// Makes Qt ask for the board's table for every board, and tells screen
+// readers where this board's focus field went.
+void BrettZugangEinrichten(TBrett& brett);

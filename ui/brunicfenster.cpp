@@ -1,6 +1,8 @@
 // The main window's side of the game: what the game tells it
 // (TSpielBeobachter) shown in the labels, the status bar, the buttons, the
-// menu's check marks, the board and its cursor, and the two timers switched.
+// menu's check marks, the board's state and cursor, and the two timers switched.
+#include <QCoreApplication>
+
 #include "core/stellung.h"
 #include "ui/brunicform.h"
 
@@ -27,20 +29,34 @@ void TBrunicForm::SpielBegonnen(TSeite) {
     LabelSetzen(SpielerZugLabel, "");
     LabelSetzen(ZugLabel, "");
     // The coordinate labels for the human's side, which the game has already set.
-    brett_->BeschriftungSetzen();
+    BeschriftungSetzen();
 }
 
-void TBrunicForm::StellungGeaendert(const TStellung& stellung) { brett_->StellungZeichnen(stellung); }
+// Each label shows the column letter or rank digit of the fields beside it; the board turns with them.
+void TBrunicForm::BeschriftungSetzen() {
+    static constexpr char Spalten[] = "ABCDEF";
+    static constexpr char Zeilen[] = "123456";
+    const bool weiss = Zustand().SpielerWeiss;
+    for (std::size_t i = 0; i < Brettgroesse; ++i) {
+        const std::size_t j = weiss ? i : Brettgroesse - 1 - i;
+        spaltenLabels_[i]->setText(QString(QChar::fromLatin1(Spalten[j])));
+        zeilenLabels_[i]->setText(QString(QChar::fromLatin1(Zeilen[j])));
+    }
+    SpielFeldPaintBox->GedrehtSetzen(!weiss);
+}
+
+// The board paints the game's position: a change is a repaint.
+void TBrunicForm::StellungGeaendert(const TStellung&) { SpielFeldPaintBox->update(); }
 
 void TBrunicForm::ZugGespielt(const TGespielterZug& zug) {
     LabelSetzen(zug.Spieler == TSpieler::Mensch ? SpielerZugLabel : ZugLabel,
                 ZugText(zug.Zug, zug.Geschlagen, zug.Grundlinienzug));
-    brett_->ZugZeichnen(zug.Seite, zug.Zug);
+    SpielFeldPaintBox->FelderAktualisieren(
+        {{zug.Zug.VonZeile, zug.Zug.VonSpalte}, {zug.Zug.NachZeile, zug.Zug.NachSpalte}});
 }
 
-// The selected piece's field is inverted; marking it again restores it.
 void TBrunicForm::AuswahlGeaendert(int zeile, int spalte, bool ausgewaehlt) {
-    brett_->FeldMarkieren(spalte, zeile);
+    SpielFeldPaintBox->AuswahlSetzen(ausgewaehlt ? std::optional<TBrettfeld>({zeile, spalte}) : std::nullopt);
     if (ausgewaehlt) LabelSetzen(SpielerZugLabel, Feldtext(zeile, spalte) + " - ??");
 }
 
@@ -54,13 +70,19 @@ void TBrunicForm::UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden) {
     LabelSetzen(spieler == TSpieler::Mensch ? SpielerZeitLabel : ComputerZeitLabel, ZeitText(millisekunden));
 }
 
-// The hand shows while the human is to move; while the computer is, its steps run.
+// The hand shows while the human is to move; while the computer is, its steps
+// run. The computer's turn starts only once the window shows the position it
+// starts from: the waiting paints (the human's move, its label) are done and
+// flushed to the screen first, so the human's move is seen before the turn's
+// first step takes the loop.
 void TBrunicForm::ZugrechtGeaendert(TZugrecht zugrecht) {
     SpielFeldPaintBox->setCursor(zugrecht == TZugrecht::Mensch ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (zugrecht == TZugrecht::Computer)
-        ComputerzugTakt->start();
-    else
+    if (zugrecht != TZugrecht::Computer) {
         ComputerzugTakt->stop();
+        return;
+    }
+    if (!ComputerzugTakt->isActive()) QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    ComputerzugTakt->start();
 }
 
 void TBrunicForm::AktionenGeaendert(TAktionen aktionen) {

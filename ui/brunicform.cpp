@@ -115,7 +115,8 @@ void TBrunicForm::SteuerelementeAnlegen() {
     BrettRahmen->setFrameStyle(QFrame::Panel | QFrame::Raised);
     BrettRahmen->setGeometry(8, 8, 465, 473);
 
-    SpielFeldPaintBox = new TZeichenflaeche(BrettRahmen, QStringLiteral("SpielFeldPaintBox"));
+    SpielFeldPaintBox = new TBrett(BrettRahmen, spiel_.Zustand());
+    SpielFeldPaintBox->setObjectName(QStringLiteral("SpielFeldPaintBox"));
     SpielFeldPaintBox->setGeometry(40, 40, 385, 385);
     SpielFeldPaintBox->setCursor(Qt::ArrowCursor);
 
@@ -130,8 +131,6 @@ void TBrunicForm::SteuerelementeAnlegen() {
                                                &SpalteDLabel, &SpalteELabel, &SpalteFLabel};
     std::array<QLabel**, Brettgroesse> zeilen{&Zeile1Label, &Zeile2Label, &Zeile3Label,
                                               &Zeile4Label, &Zeile5Label, &Zeile6Label};
-    TBrettansicht::TLabelreihe spaltenReihe{};
-    TBrettansicht::TLabelreihe zeilenReihe{};
     for (std::size_t i = 0; i < Brettgroesse; ++i) {
         const QString buchstabe(QChar::fromLatin1(static_cast<char>('A' + i)));
         const QString ziffer(QChar::fromLatin1(static_cast<char>('1' + i)));
@@ -143,10 +142,9 @@ void TBrunicForm::SteuerelementeAnlegen() {
             label->setFont(koordinatenSchrift);
             label->adjustSize();
         }
-        spaltenReihe[i] = *spalten[i];
-        zeilenReihe[i] = *zeilen[i];
+        spaltenLabels_[i] = *spalten[i];
+        zeilenLabels_[i] = *zeilen[i];
     }
-    brett_.emplace(*SpielFeldPaintBox, spaltenReihe, zeilenReihe, spiel_.Zustand());
 
     // Tab order within each box follows the order of creation.
     NeuesSpielBox = GroupBoxAnlegen(client, "NeuesSpielBox", {480, 8, 105, 137}, QStringLiteral("Neues Spiel:"));
@@ -178,16 +176,12 @@ void TBrunicForm::SteuerelementeAnlegen() {
     connect(SpielerStartButton, &QPushButton::clicked, this, [this] { spiel_.Starten(Weiss); });
     connect(CompStartButton, &QPushButton::clicked, this, [this] { spiel_.Starten(Schwarz); });
     connect(AufgebenButton, &QPushButton::clicked, this, [this] { spiel_.Aufgeben(); });
-    // The mouse and the keys both choose a field; which one lies under a pixel the geometry says.
-    connect(SpielFeldPaintBox, &TZeichenflaeche::OnMouseDown, this,
-            [this](int x, int y) { FeldGewaehlt(brett_->Geometrie().FeldBei(QPointF(x, y))); });
-    SpielFeldFokus = new TBrettFokus(
-        *SpielFeldPaintBox, *brett_, spiel_.Zustand(), [this](TBrettfeld feld) { FeldGewaehlt(feld); },
-        [this] { spiel_.AuswahlAufheben(); });
-    BrettZugangEinrichten();
+    // Mouse and keys choose a field alike.
+    connect(SpielFeldPaintBox, &TBrett::feldGewaehlt, this, &TBrunicForm::FeldGewaehlt);
+    connect(SpielFeldPaintBox, &TBrett::auswahlAufheben, this, [this] { spiel_.AuswahlAufheben(); });
+    BrettZugangEinrichten(*SpielFeldPaintBox);
     // The board comes after the buttons in the tab order.
     setTabOrder(RemisButton, SpielFeldPaintBox);
-    connect(SpielFeldPaintBox, &TZeichenflaeche::OnPaint, this, [this] { brett_->Neuzeichnen(); });
 }
 
 void TBrunicForm::MenueAnlegen() {
@@ -258,15 +252,12 @@ void TBrunicForm::TakteAnlegen() {
 }
 
 void TBrunicForm::Einrichten() {
-    const int feldGroesse = FeldMass->height() - 1;
-    brett_->FeldGroesseSetzen(feldGroesse);
-    SpielFeldPaintBox->resize(brett_->BrettKante(), brett_->BrettKante());
+    SpielFeldPaintBox->FeldGroesseSetzen(FeldMass->height() - 1);
     MeldungStatusBar->PanelBreiteSetzen(0, GanzzahlGerundet(MeldungStatusBar->width() * 0.9));
     ZugLabel->setText(QString());
     ZugLabel->adjustSize();
     // The level, the actions allowed before the first game and the banner.
     spiel_.Vorstellen();
-    brett_->BrettZeichnen();
 }
 
 void TBrunicForm::ComputerSchrittMachen() { emit ComputerSchrittGetan(spiel_.ComputerSchritt()); }
@@ -290,10 +281,11 @@ void TBrunicForm::InfoZeigen() { NachVorneHolen(infoForm_); }
 
 void TBrunicForm::RegelnZeigen() { NachVorneHolen(regelForm_); }
 
+// Each command repaints the board in the chosen colours, a finished game's last position included.
 void TBrunicForm::FeldfarbenWaehlen(bool rotGruen) {
     SpielfeldrotgruenMenuItem->setChecked(rotGruen);
     SpielfeldschwarzweissMenuItem->setChecked(!rotGruen);
-    brett_->SpielfeldFarbenWaehlen(rotGruen ? SpielfeldRotGruen : SpielfeldSchwarzWeiss);
+    SpielFeldPaintBox->FarbenSetzen(rotGruen, SpielFeldPaintBox->FigurRotGruen());
 }
 
 // The start buttons are captioned with the colour of the pieces the human gets.
@@ -302,5 +294,5 @@ void TBrunicForm::FigurfarbenWaehlen(bool rotGruen) {
     FigurenschwarzweissMenuItem->setChecked(!rotGruen);
     SpielerStartButton->setText(rotGruen ? QStringLiteral("grün") : QStringLiteral("weiss"));
     CompStartButton->setText(rotGruen ? QStringLiteral("rot") : QStringLiteral("schwarz"));
-    brett_->FigurenFarbenWaehlen(rotGruen ? FigurenRotGruen : FigurenSchwarzWeiss);
+    SpielFeldPaintBox->FarbenSetzen(SpielFeldPaintBox->FeldRotGruen(), rotGruen);
 }

@@ -1,9 +1,10 @@
 // The main window: the board, the buttons that start and resign a game, the
+// The main window: the board, the buttons that start and resign a game, the
 // clocks, the last moves, the status bar and the menus. It shows the game
 // (TSpiel) by what the game tells it (TSpielBeobachter) and drives it: the
 // board's clicks and keys become chosen fields, the buttons and menus its
 // actions, and two timers tick the human's clock and run the computer's
-// turn one step per event. The drawing is done by the board view.
+// turn one step per event. The board paints the game's state.
 #pragma once
 
 #include <QAction>
@@ -15,16 +16,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
-#include <optional>
+#include <array>
 
 #include "core/uhr.h"
 #include "spiel/spiel.h"
 #include "ui/ansage.h"
-#include "ui/brettansicht.h"
-#include "ui/brettfokus.h"
-#include "ui/brettgeometrie.h"
+#include "ui/brett.h"
 #include "ui/statusleiste.h"
-#include "ui/zeichenflaeche.h"
 
 class TRegelForm;
 class TInfoForm;
@@ -41,7 +39,7 @@ public:
     const TSpiel& Spiel() const { return spiel_; }
     const TSpielzustand& Zustand() const { return spiel_.Zustand(); }
     // Where the fields lie on the board, for the running game's orientation.
-    TBrettGeometrie Geometrie() const { return brett_->Geometrie(); }
+    const TBrettGeometrie& Geometrie() const { return SpielFeldPaintBox->Geometrie(); }
 
     // The menu commands that belong to the window itself.
     void Beenden();
@@ -55,9 +53,8 @@ public:
 
     TStatusleiste* MeldungStatusBar;
     QFrame* BrettRahmen;  // the board with its coordinate labels
-    TZeichenflaeche* SpielFeldPaintBox;
-    TBrettFokus* SpielFeldFokus;  // the keys on the board
-    QWidget* FeldMass;            // never shown: its height gives the field size
+    TBrett* SpielFeldPaintBox;
+    QWidget* FeldMass;  // never shown: its height gives the field size
     QLabel *SpalteALabel, *SpalteBLabel, *SpalteCLabel, *SpalteDLabel, *SpalteELabel, *SpalteFLabel;
     QLabel *Zeile1Label, *Zeile2Label, *Zeile3Label, *Zeile4Label, *Zeile5Label, *Zeile6Label;
     QGroupBox* ComputerZugBox;
@@ -119,6 +116,8 @@ private:
     void Einrichten();
     void ComputerSchrittMachen();
     void FeldGewaehlt(TBrettfeld feld);
+    // The coordinate labels and the board's orientation for the human's side.
+    void BeschriftungSetzen();
 
     // TSpielBeobachter
     void MeldungSetzen(const std::string& text) override;
@@ -137,7 +136,8 @@ private:
     TSystemUhr uhr_;
     TSystemZufall zufall_;  // seeded from the clock when the window is created
     TSpiel spiel_;
-    std::optional<TBrettansicht> brett_;
+    std::array<QLabel*, Brettgroesse> spaltenLabels_{};  // under the board, from the left
+    std::array<QLabel*, Brettgroesse> zeilenLabels_{};   // beside it, from the bottom
     TRegelForm* regelForm_ = nullptr;
     TInfoForm* infoForm_ = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "ui/tests/affe_pruefung.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QScreen>
 
 #include "core/notation.h"
 #include "core/stellung.h"
@@ -9,6 +11,43 @@ namespace {
 
 QString Text(const TStellung& stellung, TSeite amZug) {
     return QString::fromStdString(StellungSchreiben(stellung, amZug));
+}
+
+// A sampling that needs no drawing code: the colour three pixels in from each
+// field's corner (inside its outline, outside any piece) must be the field's,
+// the one at its centre the piece's; a marked field's inverted. The corner of
+// the focus field shows the focus frame while it is visible. Returns the first
+// field that disagrees, as text; empty when all agree.
+QString FeldProbenAbweichung(const QImage& bild, const TSpielzustand& zustand, int feldGroesse, TFeldFarben feldFarben,
+                             TFigurFarben figurFarben, std::optional<QPoint> rahmen) {
+    const int f = feldGroesse;
+    for (int zeile = 1; zeile <= Brettgroesse; ++zeile)
+        for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
+            // Screen column and row from the left and top: the board is turned for Schwarz.
+            const int x = zustand.SpielerWeiss ? spalte : 7 - spalte;
+            const int y = zustand.SpielerWeiss ? zeile : 7 - zeile;
+            const bool markiert = zustand.SpielLaeuft && zustand.ErsterKlick && zustand.KlickZug.VonZeile == zeile &&
+                                  zustand.KlickZug.VonSpalte == spalte;
+            const QRgb maske = markiert ? 0x00FFFFFFu : 0u;
+            const QRgb feld =
+                rahmen == QPoint(x, y)
+                    ? qRgb(255, 0, 255)
+                    : RgbAusFarbe((zeile + spalte) % 2 == 1 ? feldFarben.Hell : feldFarben.Dunkel) ^ maske;
+            const TSeite besitzer = zustand.FigurenZeigen ? zustand.Stellung(zeile, spalte).Besitzer : Leer;
+            const QRgb mitte =
+                besitzer == Leer ? RgbAusFarbe((zeile + spalte) % 2 == 1 ? feldFarben.Hell : feldFarben.Dunkel) ^ maske
+                                 : RgbAusFarbe(besitzer == Weiss ? figurFarben.Weiss : figurFarben.Schwarz) ^ maske;
+            const QRgb eckeIst = bild.pixel((x - 1) * f + 3, (y - 1) * f + 3);
+            const QRgb mitteIst = bild.pixel(x * f - f / 2, y * f - f / 2);
+            if (eckeIst != feld || mitteIst != mitte)
+                return QStringLiteral("field %1: corner #%2 (expected #%3), centre #%4 (expected #%5)")
+                    .arg(QString::fromStdString(Feldtext(zeile, spalte)))
+                    .arg(eckeIst & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
+                    .arg(feld & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
+                    .arg(mitteIst & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
+                    .arg(mitte & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+        }
+    return {};
 }
 
 }  // namespace
@@ -50,9 +89,8 @@ void TAffenPruefung::Nachsehen(TQuelle quelle) {
     const TSpielzustand& z = form_.Zustand();
     const bool bewegt = !Gleich(z.Stellung, vorher_.Stellung);
     if (bewegt && quelle == TQuelle::Computerzug) ++Computerzuege;
-    // A finished game's canvas may keep old colours or lose its pieces to a colour command: it is compared only
-    // right after the move that ended the game. A candidate event draws nothing.
-    if ((z.SpielLaeuft && quelle == TQuelle::Ereignis) || bewegt) Brett();
+    // A candidate event changes nothing that the board shows.
+    if (quelle != TQuelle::Kandidat) Brett();
     vorher_ = z;
     zugLabelVorher_ = form_.ZugLabel->text();
     meldungVorher_ = form_.MeldungStatusBar->Panel(0)->text();
@@ -127,20 +165,43 @@ void TAffenPruefung::Steuerung() {
     AFFE_PRUEFEN(form_.FigurenschwarzweissMenuItem->isChecked() != form_.FigurenrotgruenMenuItem->isChecked());
 }
 
-// The colours are the ones the menus show as chosen: a command that checks one scheme and draws another fails.
+// The colours are the ones the menus show as chosen, the orientation and the
+// mark follow the game's state: a command that checks one scheme and paints
+// another fails, and so does a change of state that the screen does not show.
 void TAffenPruefung::Brett() {
     const TSpielzustand& z = form_.Zustand();
-    const TFeldFarben feld = form_.SpielfeldrotgruenMenuItem->isChecked() ? SpielfeldRotGruen : SpielfeldSchwarzWeiss;
-    const TFigurFarben figur = form_.FigurenrotgruenMenuItem->isChecked() ? FigurenRotGruen : FigurenSchwarzWeiss;
-    const QImage& ist = form_.SpielFeldPaintBox->Bild();
-    const int feldGroesse = form_.Geometrie().FeldGroesse();
-    const QImage& soll = vergleich_.Zeichnen(z, feldGroesse, feld, figur);
+    const TBrett& brett = *form_.SpielFeldPaintBox;
+    const bool feldRotGruen = form_.SpielfeldrotgruenMenuItem->isChecked();
+    const bool figurRotGruen = form_.FigurenrotgruenMenuItem->isChecked();
+    vergleichszustand_ = z;
+    vergleich_.FeldGroesseSetzen(form_.Geometrie().FeldGroesse());
+    vergleich_.GedrehtSetzen(!z.SpielerWeiss);
+    vergleich_.FarbenSetzen(feldRotGruen, figurRotGruen);
+    vergleich_.AuswahlSetzen(z.SpielLaeuft && z.ErsterKlick
+                                 ? std::optional<TBrettfeld>({z.KlickZug.VonZeile, z.KlickZug.VonSpalte})
+                                 : std::nullopt);
+    // The focus frame is the board's own state, taken over.
+    vergleich_.FokusfeldSetzen(brett.Fokusfeld());
+    const bool rahmen = brett.RahmenSichtbar();
+    QImage soll = vergleich_.Bild(rahmen);
+    // What the screen shows: the paints that wait in the loop are done, then the window's pixels are read.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    const QPoint ecke = brett.mapTo(brett.window(), QPoint(0, 0));
+    const int kante = Brettgroesse * form_.Geometrie().FeldGroesse() + 1;
+    const QImage ist = brett.screen()
+                           ->grabWindow(brett.window()->winId(), ecke.x(), ecke.y(), kante, kante)
+                           .toImage()
+                           .convertToFormat(QImage::Format_ARGB32);
+    soll = soll.copy(0, 0, kante, kante);
     ++Brettvergleiche;
-    const QString proben = FeldProbenAbweichung(ist, z, feldGroesse, feld, figur);
+    const QString proben =
+        FeldProbenAbweichung(ist, z, form_.Geometrie().FeldGroesse(), vergleich_.Feldfarben(), vergleich_.Figurfarben(),
+                             rahmen ? std::optional<QPoint>(brett.Fokusfeld()) : std::nullopt);
     if (ist == soll && proben.isEmpty()) return;
     const QString pfad = QDir::temp().filePath(QStringLiteral("morvex-affe-"));
     ist.save(pfad + QStringLiteral("brett.png"));
     soll.save(pfad + QStringLiteral("soll.png"));
-    Melden(QStringLiteral("the board's canvas is not the game's position (%1; saved as %2brett.png and %2soll.png)")
-               .arg(proben.isEmpty() ? QStringLiteral("pixels differ") : proben, pfad));
+    Melden(
+        QStringLiteral("the board on the screen is not the game's position (%1; saved as %2brett.png and %2soll.png)")
+            .arg(proben.isEmpty() ? QStringLiteral("pixels differ") : proben, pfad));
 }

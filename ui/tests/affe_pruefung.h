@@ -2,9 +2,10 @@
 // position is a new game or one legal move of the side to move, the
 // computer's from its generator's list; the score follows the moves; after a
 // game's end nothing of it changes; controls, cursor, timers, clock and
-// coordinate labels match the game's state; and while a game runs, and after
-// every computer move, the board's canvas is pixel for pixel the full repaint
-// of the game's state and its sampled field colours agree with the position.
+// coordinate labels match the game's state; and after every event and
+// computer move the board on the screen is pixel for pixel a fresh paint of
+// the game's state, the chosen colours and the keys' focus by a second board,
+// and its sampled field colours agree with the position.
 #pragma once
 
 #include <QObject>
@@ -14,8 +15,8 @@
 
 #include "spiel/spielzustand.h"
 #include "tests/spielverfolgung.h"
+#include "ui/brett.h"
 #include "ui/brunicform.h"
-#include "ui/tests/vergleichsbrett.h"
 
 class TAffenPruefung : public QObject {
 public:
@@ -46,7 +47,8 @@ private:
     QString zugLabelVorher_;
     QString meldungVorher_;
     TSpielverfolgung verfolgung_;
-    TVergleichsbrett vergleich_;
+    TSpielzustand vergleichszustand_;
+    TBrett vergleich_{nullptr, vergleichszustand_};
     QString ereignis_;
     TQuelle quelle_ = TQuelle::Ereignis;
     QString fehler_;

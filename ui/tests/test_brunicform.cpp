@@ -37,6 +37,16 @@ class TestBrunicForm : public QObject {
         QTest::mouseClick(form->SpielFeldPaintBox, Qt::LeftButton, Qt::NoModifier, Mitte(zeile, spalte));
     }
     QRgb Pixel(QPoint p) const { return form->SpielFeldPaintBox->Bild().pixel(p); }
+    // What the board shows when it is painted now, as after being uncovered; its last pixel column and row show the
+    // panel behind it and are left out.
+    QImage Gezeigt() const {
+        const QImage bild = form->SpielFeldPaintBox->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage soll = form->SpielFeldPaintBox->Bild();
+        QImage ergebnis = soll;
+        for (int y = 0; y < 385; ++y)
+            for (int x = 0; x < 385; ++x) ergebnis.setPixel(x, y, bild.pixel(x, y));
+        return ergebnis;
+    }
     QString Panel(int i) const { return form->MeldungStatusBar->Panel(i)->text(); }
     Qt::CursorShape Cursor() const { return form->SpielFeldPaintBox->cursor().shape(); }
 
@@ -266,12 +276,11 @@ private slots:
         FeldKlicken(5, 3);
         QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("C2 - ??"));
         QCOMPARE(form->SpielFeldPaintBox->Bild(), Invertiert(vorher, Feldpixel(5, 3)));
-        // A paint event while the piece is selected keeps the mark.
-        QSignalSpy malereignisse(form->SpielFeldPaintBox, &TZeichenflaeche::OnPaint);
+        // A paint event while the piece is selected keeps the mark, on the screen too.
         form->hide();
         form->show();
-        QCOMPARE(malereignisse.count(), 1);
         QCOMPARE(form->SpielFeldPaintBox->Bild(), Invertiert(vorher, Feldpixel(5, 3)));
+        QCOMPARE(Gezeigt(), Invertiert(vorher, Feldpixel(5, 3)));
         // The second click unmarks it and plays the move.
         FeldKlicken(4, 3);
         QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("C2 - C3"));
@@ -304,8 +313,8 @@ private slots:
         // The last position stays, also after a paint event.
         form->hide();
         form->show();
-        QCOMPARE(malereignisse.count(), 2);
         QCOMPARE(form->SpielFeldPaintBox->Bild(), brett);
+        QCOMPARE(Gezeigt(), brett);
     }
 
     void SpielAlsSchwarzAufDemGedrehtenBrett() {
@@ -389,14 +398,63 @@ private slots:
         for (std::size_t i = 0; i < stufen.size(); ++i) QCOMPARE(stufen[i]->isChecked(), static_cast<int>(i) == stufe);
     }
 
-    // Idle piece colours draw nothing until the next paint event shows the last position in them.
-    void MalereignisZeigtNeueFigurenfarben() {
+    // After a game a colour command shows the last position in the new
+    // colours, and so does the board when it is uncovered later.
+    void FarbbefehlNachDemSpielZeigtDieStellung_data() {
+        QTest::addColumn<bool>("spielfeld");  // else "Figuren"
+        QTest::addColumn<QRgb>("feld");       // the top-left field's fill, left of its piece
+        QTest::addColumn<QRgb>("figur");      // the fill of Weiss's square on A1
+        QTest::newRow("Spielfeld rot / grün") << true << qRgb(0, 128, 0) << RgbAusFarbe(clWhite);
+        QTest::newRow("Figuren rot / grün") << false << Dunkel << RgbAusFarbe(FigurenRotGruen.Weiss);
+    }
+
+    void FarbbefehlNachDemSpielZeigtDieStellung() {
+        QFETCH(bool, spielfeld);
+        QFETCH(QRgb, feld);
+        QFETCH(QRgb, figur);
         PhaseHerstellen(TSpielphase::NachDemSpiel);
-        form->FigurenrotgruenMenuItem->trigger();
-        QCOMPARE(Pixel(Mitte(6, 1)), RgbAusFarbe(clWhite));
-        form->showMinimized();
-        form->showNormal();
-        QTRY_COMPARE(Pixel(Mitte(6, 1)), RgbAusFarbe(FigurenRotGruen.Weiss));
+        (spielfeld ? form->SpielfeldrotgruenMenuItem : form->FigurenrotgruenMenuItem)->trigger();
+        for (const QImage& bild : {form->SpielFeldPaintBox->Bild(), Gezeigt()}) {
+            QCOMPARE(bild.pixel(2, 2), feld);
+            QCOMPARE(bild.pixel(Mitte(6, 1)), figur);
+            QCOMPARE(bild.pixel(Mitte(1, 1)), RgbAusFarbe(spielfeld ? clBlack : FigurenRotGruen.Schwarz));
+        }
+    }
+
+    void BeschriftungFolgtDerSeite_data() {
+        QTest::addColumn<bool>("spielerWeiss");
+        QTest::addColumn<QString>("spaltenText");
+        QTest::addColumn<QString>("zeilenText");
+        QTest::newRow("upright") << true << "ABCDEF"
+                                 << "123456";
+        QTest::newRow("turned") << false << "FEDCBA"
+                                << "654321";
+    }
+
+    void BeschriftungFolgtDerSeite() {
+        QFETCH(bool, spielerWeiss);
+        QFETCH(QString, spaltenText);
+        QFETCH(QString, zeilenText);
+        PhaseHerstellen(spielerWeiss ? TSpielphase::SpielerAmZug : TSpielphase::ComputerAmZug);
+        const std::array<QLabel*, 6> spalten{form->SpalteALabel, form->SpalteBLabel, form->SpalteCLabel,
+                                             form->SpalteDLabel, form->SpalteELabel, form->SpalteFLabel};
+        const std::array<QLabel*, 6> zeilen{form->Zeile1Label, form->Zeile2Label, form->Zeile3Label,
+                                            form->Zeile4Label, form->Zeile5Label, form->Zeile6Label};
+        for (std::size_t i = 0; i < Brettgroesse; ++i) {
+            QCOMPARE(spalten[i]->text(), QString(spaltenText[static_cast<qsizetype>(i)]));
+            QCOMPARE(zeilen[i]->text(), QString(zeilenText[static_cast<qsizetype>(i)]));
+        }
+    }
+
+    // Resigning with a piece selected leaves no mark behind.
+    void AufgebenNimmtDieMarke() {
+        PhaseHerstellen(TSpielphase::SpielerAmZug);
+        const QImage ohneMarke = form->SpielFeldPaintBox->Bild();
+        FeldKlicken(5, 3);
+        QVERIFY(form->SpielFeldPaintBox->Bild() != ohneMarke);
+        QTest::mouseClick(form->AufgebenButton, Qt::LeftButton);
+        QCOMPARE(form->SpielFeldPaintBox->Bild(), ohneMarke);
+        QCOMPARE(Gezeigt(), ohneMarke);
     }
 
     void EndeBeendetDieSchleifeWaehrendDerComputerRechnet() {

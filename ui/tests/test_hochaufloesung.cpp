@@ -1,12 +1,14 @@
-// The board on a screen of pixel ratio 1 and on one of ratio 2 (two offscreen
-// screens, zwei_bildschirme.json): at 2 the canvas has the device's resolution,
-// fields and grid keep the geometry of the box's pixels with sharp edges, and
-// circles and triangles get smooth edges; at 1 nothing is smoothed.
+// The board on screens of pixel ratio 1, 2 and 1.5 (offscreen screens,
+// bildschirme.json): above 1 the board is painted at the device's
+// resolution, fields and grid keep the geometry of the board's pixels with
+// sharp edges, and circles and triangles get smooth edges; at 1 nothing is
+// smoothed. A click is placed by the pixel it lies in, not the nearest one.
 #include <QScreen>
 #include <QtTest>
 
 #include "core/notation.h"
-#include "ui/brettansicht.h"
+#include "ui/brett.h"
+#include "ui/brunicform.h"
 
 namespace {
 
@@ -32,38 +34,35 @@ class TestHochaufloesung : public QObject {
 
     TSpielzustand zustand;
     std::unique_ptr<QWidget> panel;
-    TZeichenflaeche* flaeche = nullptr;
-    std::unique_ptr<TBrettansicht> ansicht;
-    int v = 1;  // device pixels per pixel of the box
+    TBrett* brett = nullptr;
+    QImage bild;  // the board's paint in device pixels
+    int v = 1;    // device pixels per pixel of the board
 
-    QRgb Geraetepixel(int x, int y) const { return flaeche->Bild().pixel(x, y); }
+    QRgb Geraetepixel(int x, int y) const { return bild.pixel(x, y); }
+
+    static QScreen* Bildschirm(qreal verhaeltnis) {
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->devicePixelRatio() == verhaeltnis) return s;
+        return nullptr;
+    }
 
     // The start position on a screen of the given ratio, seen from Weiss.
     void Zeichnen(int verhaeltnis) {
-        QScreen* bildschirm = nullptr;
-        for (QScreen* s : QGuiApplication::screens())
-            if (s->devicePixelRatio() == verhaeltnis) bildschirm = s;
-        QVERIFY2(bildschirm, "no offscreen screen of that ratio: is zwei_bildschirme.json loaded?");
+        QScreen* bildschirm = Bildschirm(verhaeltnis);
+        QVERIFY2(bildschirm, "no offscreen screen of that ratio: is bildschirme.json loaded?");
         panel = std::make_unique<QWidget>();
         panel->setScreen(bildschirm);
-        flaeche = new TZeichenflaeche(panel.get(), QStringLiteral("SpielFeldPaintBox"));
-        flaeche->resize(6 * F + 2, 6 * F + 2);
-        TBrettansicht::TLabelreihe spalten{};
-        TBrettansicht::TLabelreihe zeilen{};
-        for (std::size_t i = 0; i < Brettgroesse; ++i) {
-            spalten[i] = new QLabel(panel.get());
-            zeilen[i] = new QLabel(panel.get());
-        }
         zustand = TSpielzustand{};
         zustand.Stellung = StellungLesen("rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w").Wert.Stellung;
         zustand.SpielerWeiss = true;
         zustand.SpielLaeuft = true;
         zustand.FigurenZeigen = true;
-        ansicht = std::make_unique<TBrettansicht>(*flaeche, spalten, zeilen, zustand);
-        ansicht->FeldGroesseSetzen(F);
-        ansicht->Neuzeichnen();
+        brett = new TBrett(panel.get(), zustand);
+        brett->FeldGroesseSetzen(F);
+        brett->GedrehtSetzen(false);
+        bild = brett->Bild();
         v = verhaeltnis;
-        QCOMPARE(flaeche->Bild().size(), QSize(6 * F + 2, 6 * F + 2) * v);
+        QCOMPARE(bild.size(), QSize(6 * F + 2, 6 * F + 2) * v);
     }
 
     // Pixels in the box's area (x1..x2-1, y1..y2-1) whose colour is none of the given ones.
@@ -76,7 +75,8 @@ class TestHochaufloesung : public QObject {
     }
 
 private slots:
-    void init() { QCOMPARE(QGuiApplication::screens().size(), 2); }
+    void init() { QCOMPARE(QGuiApplication::screens().size(), 3); }
+    void cleanup() { panel.reset(); }
 
     void Verhaeltnisse_data() {
         QTest::addColumn<int>("verhaeltnis");
@@ -150,38 +150,100 @@ private slots:
             QCOMPARE(misch, 0);
     }
 
-    // The widget shows the canvas pixel for pixel, also where only a part of it is repainted.
+    // The widget shows its paint pixel for pixel, also where only a part of it is repainted.
     void GezeigtWieGezeichnet_data() { Verhaeltnisse_data(); }
     void GezeigtWieGezeichnet() {
         QFETCH(int, verhaeltnis);
         Zeichnen(verhaeltnis);
-        const QImage gezeigt = flaeche->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage gezeigt = brett->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(gezeigt.devicePixelRatio(), qreal(verhaeltnis));
         const QRect teil(QPoint(100, 200), QSize(70, 90));
-        const QImage teilbild = flaeche->grab(teil).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage teilbild = brett->grab(teil).toImage().convertToFormat(QImage::Format_ARGB32);
         const QRect geraeteteil(teil.topLeft() * v, teil.size() * v);
-        QCOMPARE(teilbild.copy(), flaeche->Bild().copy(geraeteteil));
+        QCOMPARE(teilbild.copy(), bild.copy(geraeteteil));
         // Nothing is drawn in the last pixel column and row: the widget's background shows there.
         const QRect gezeichnet(0, 0, (6 * F + 1) * v, (6 * F + 1) * v);
-        QCOMPARE(gezeigt.copy(gezeichnet), flaeche->Bild().copy(gezeichnet));
+        QCOMPARE(gezeigt.copy(gezeichnet), bild.copy(gezeichnet));
     }
 
     // The mark inverts every device pixel of the field, smooth edges included;
-    // a second call restores them all.
+    // dropping it restores them all.
     void MarkeKehrtJedesGeraetepixelUm_data() { Verhaeltnisse_data(); }
     void MarkeKehrtJedesGeraetepixelUm() {
         QFETCH(int, verhaeltnis);
         Zeichnen(verhaeltnis);
-        const QImage vorher = flaeche->Bild().copy();
-        ansicht->FeldMarkieren(3, 6);  // column C, row 6: a large circle
+        const QImage vorher = bild.copy();
+        brett->AuswahlSetzen(TBrettfeld{6, 3});  // column C, row 6: a large circle
+        bild = brett->Bild();
         const QRect feld(QPoint((2 * F + 1) * v, (5 * F + 1) * v), QPoint(3 * F * v - 1, 6 * F * v - 1));
         for (int y = 0; y < vorher.height(); y += 1)
             for (int x = 0; x < vorher.width(); x += 1) {
                 const QRgb erwartet = feld.contains(x, y) ? vorher.pixel(x, y) ^ 0x00FFFFFFu : vorher.pixel(x, y);
                 if (Geraetepixel(x, y) != erwartet) QFAIL(qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
             }
-        ansicht->FeldMarkieren(3, 6);
-        QCOMPARE(flaeche->Bild(), vorher);
+        brett->AuswahlSetzen(std::nullopt);
+        QCOMPARE(brett->Bild(), vorher);
+    }
+
+    // At 1.5 a pixel of the board covers one and a half device pixels: lines
+    // and squares stay unblended, circles and triangles are smooth, and the
+    // mark still restores exactly.
+    void AnderthalbfachScharfUndGlatt() {
+        QScreen* bildschirm = Bildschirm(1.5);
+        QVERIFY(bildschirm);
+        panel = std::make_unique<QWidget>();
+        panel->setScreen(bildschirm);
+        zustand = TSpielzustand{};
+        zustand.Stellung = StellungLesen("rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w").Wert.Stellung;
+        zustand.SpielerWeiss = zustand.SpielLaeuft = zustand.FigurenZeigen = true;
+        brett = new TBrett(panel.get(), zustand);
+        brett->FeldGroesseSetzen(F);
+        brett->GedrehtSetzen(false);
+        const QImage vorher = brett->Bild();
+        QCOMPARE(vorher.size(), QSize(579, 579));
+        const auto misch = [&](QRect bereich, std::initializer_list<QRgb> reine) {
+            int anzahl = 0;
+            for (int y = bereich.top(); y <= bereich.bottom(); ++y)
+                for (int x = bereich.left(); x <= bereich.right(); ++x)
+                    if (std::find(reine.begin(), reine.end(), vorher.pixel(x, y)) == reine.end()) ++anzahl;
+            return anzahl;
+        };
+        // The empty rows 3 and 4, and the large square on A1 with its field.
+        QCOMPARE(misch(QRect(0, 2 * 96 + 10, 577, 3), {Schwarz_, Dunkel, Hell}), 0);
+        QCOMPARE(misch(QRect(2, 5 * 96 + 2, 92, 92), {Schwarz_, Weiss_, Hell}), 0);
+        // The large triangle on B1 and the large circle on C1.
+        QVERIFY(misch(QRect(96 + 2, 5 * 96 + 2, 92, 92), {Schwarz_, Weiss_, Dunkel}) > 4 * 54);
+        QVERIFY(misch(QRect(192 + 2, 5 * 96 + 2, 92, 92), {Schwarz_, Weiss_, Hell}) > 4 * 54);
+        brett->AuswahlSetzen(TBrettfeld{6, 3});
+        const QImage markiert = brett->Bild();
+        for (int y = 0; y < 579; ++y)
+            for (int x = 0; x < 579; ++x)
+                if (markiert.pixel(x, y) != vorher.pixel(x, y) &&
+                    markiert.pixel(x, y) != (vorher.pixel(x, y) ^ 0x00FFFFFFu))
+                    QFAIL(qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
+        brett->AuswahlSetzen(std::nullopt);
+        QCOMPARE(brett->Bild(), vorher);
+    }
+
+    // At ratio 2 a click in the right half of a field's last pixel column
+    // lies in that pixel, so it chooses that field and not the next one.
+    void KlickAufDieLetztePixelspalte() {
+        TBrunicForm form;
+        form.setScreen(Bildschirm(2));
+        form.move(Bildschirm(2)->geometry().topLeft() + QPoint(50, 50));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.SpielFeldPaintBox->devicePixelRatioF(), 2.0);
+        QTest::mouseClick(form.SpielerStartButton, Qt::LeftButton);
+        // C2 is screen field (3, 5): pixels 129..191 across; 191.5 is the right half of its last column.
+        QWidget* brett = form.SpielFeldPaintBox;
+        for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const QPointF punkt(191.5, 4 * 64 + 32);
+            QMouseEvent ereignis(art, punkt, brett->mapToGlobal(punkt), Qt::LeftButton,
+                                 art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(brett, &ereignis);
+        }
+        QCOMPARE(form.SpielerZugLabel->text(), QStringLiteral("C2 - ??"));
     }
 };
 

@@ -18,17 +18,17 @@ class TestTastatur : public QObject {
 
     std::unique_ptr<TBrunicForm> form;
 
-    QWidget* Brett() const { return form->SpielFeldPaintBox; }
+    TBrett* Brett() const { return form->SpielFeldPaintBox; }
     void Taste(Qt::Key taste) { QTest::keyClick(Brett(), taste); }
 
     QPoint Bildschirmfeld(int zeile, int spalte) const { return form->Geometrie().Bildschirmfeld({zeile, spalte}); }
     // Walks the focus field to a cell with the arrow keys.
     void Ansteuern(int zeile, int spalte) {
         const QPoint ziel = Bildschirmfeld(zeile, spalte);
-        while (form->SpielFeldFokus->X() < ziel.x()) Taste(Qt::Key_Right);
-        while (form->SpielFeldFokus->X() > ziel.x()) Taste(Qt::Key_Left);
-        while (form->SpielFeldFokus->Y() < ziel.y()) Taste(Qt::Key_Down);
-        while (form->SpielFeldFokus->Y() > ziel.y()) Taste(Qt::Key_Up);
+        while (Brett()->Fokusfeld().x() < ziel.x()) Taste(Qt::Key_Right);
+        while (Brett()->Fokusfeld().x() > ziel.x()) Taste(Qt::Key_Left);
+        while (Brett()->Fokusfeld().y() < ziel.y()) Taste(Qt::Key_Down);
+        while (Brett()->Fokusfeld().y() > ziel.y()) Taste(Qt::Key_Up);
     }
     QString Zellenname(int zeile, int spalte) const {
         const QPoint p = Bildschirmfeld(zeile, spalte);
@@ -68,10 +68,10 @@ private slots:
         QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
         QTest::mouseClick(Brett(), Qt::LeftButton, Qt::NoModifier, QPoint(2 * 64 + 32, 3 * 64 + 32));  // C3
         QVERIFY(Brett()->hasFocus());
-        QVERIFY(!form->SpielFeldFokus->RahmenSichtbar());
+        QVERIFY(!Brett()->RahmenSichtbar());
         QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("?? - ??"));
         Taste(Qt::Key_Down);
-        QVERIFY(form->SpielFeldFokus->RahmenSichtbar());
+        QVERIFY(Brett()->RahmenSichtbar());
         Taste(Qt::Key_Enter);
         QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("C2 - ??"));
         Taste(Qt::Key_Up);
@@ -109,21 +109,63 @@ private slots:
         QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("E5 - ??"));
     }
 
-    // The frame lies over the board: the board's picture never changes, and
-    // once the focus leaves, the window looks as before.
+    // The frame shows only while the board has the focus and the keys are in
+    // use, and it touches nothing but the three pixels inside a field's
+    // outline: every piece keeps its pixels, the corners of a large triangle
+    // and the outline of a large square too. Once the focus leaves, the board
+    // looks as before.
+    void RahmenHinterlaesstKeineSpur_data() {
+        QTest::addColumn<int>("rechts");  // steps right from A1
+        QTest::newRow("A1, large square") << 0;
+        QTest::newRow("B1, large triangle") << 1;
+        QTest::newRow("C1, large circle") << 2;
+    }
+
     void RahmenHinterlaesstKeineSpur() {
+        QFETCH(int, rechts);
         QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
-        const QImage bild = form->SpielFeldPaintBox->Bild();
         const QImage ohne = Brett()->grab().toImage();
+        const QImage bild = Brett()->Bild();
         FokusAufsBrett();
-        Taste(Qt::Key_Right);
-        QCOMPARE(form->SpielFeldPaintBox->Bild(), bild);
+        Taste(Qt::Key_PageDown);
+        Taste(Qt::Key_Home);
+        for (int i = 0; i < rechts; ++i) Taste(Qt::Key_Right);
+        QVERIFY(Brett()->RahmenSichtbar());
+        const QImage mit = Brett()->Bild();
         QVERIFY(Brett()->grab().toImage() != ohne);
+        // Field area (1..63 of the field) without the band 2..4 and 60..62 inside its outline.
+        const QRect feld(rechts * 64 + 1, 5 * 64 + 1, 63, 63);
+        const QRect frei = feld.adjusted(4, 4, -4, -4);
+        int geaendert = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                if (mit.pixel(x, y) == bild.pixel(x, y)) continue;
+                ++geaendert;
+                QVERIFY2(feld.adjusted(1, 1, -1, -1).contains(x, y) && !frei.contains(x, y),
+                         qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
+            }
+        QVERIFY(geaendert > 0);
         form->CompStartButton->setEnabled(true);
         form->AufgebenButton->setFocus(Qt::TabFocusReason);
-        QVERIFY(!form->SpielFeldFokus->RahmenSichtbar());
-        QCOMPARE(form->SpielFeldPaintBox->Bild(), bild);
+        QVERIFY(!Brett()->RahmenSichtbar());
+        QCOMPARE(Brett()->Bild(), bild);
         QCOMPARE(Brett()->grab().toImage(), ohne);
+    }
+
+    // A mouse click anywhere hides the frame, also where nothing takes the focus from the board.
+    void MausklickAusserhalbVerbirgtDenRahmen() {
+        QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
+        const QImage ohne = Brett()->Bild();
+        FokusAufsBrett();
+        Taste(Qt::Key_Right);
+        QVERIFY(Brett()->RahmenSichtbar());
+        QTest::mouseClick(form->BrettRahmen, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(Brett()->hasFocus());
+        QVERIFY(!Brett()->RahmenSichtbar());
+        QCOMPARE(Brett()->Bild(), ohne);
+        // The keys bring it back.
+        Taste(Qt::Key_Left);
+        QVERIFY(Brett()->RahmenSichtbar());
     }
 
     void ZellenDerGrundstellung_data() {

@@ -1,10 +1,14 @@
-// The board view at F = 64: fields, grid, pieces, orientation, mark, labels
-// and the redraws of the colour commands, read back pixel by pixel.
+// The board at F = 64: the golden pictures of every reachable state, fields,
+// grid, pieces, orientation, mark and the piece shapes, read back pixel by
+// pixel, and the fields that mouse buttons choose.
+#include <QScreen>
 #include <QtTest>
 
 #include "core/notation.h"
 #include "core/stellung.h"
-#include "ui/brettansicht.h"
+#include "ui/brett.h"
+#include "ui/figurmaler.h"
+#include "ui/tests/goldbilder.h"
 
 namespace {
 
@@ -43,27 +47,38 @@ QRect Feldpixel(int x, int y) {
 }
 
 enum class TNeuzeichnen { Malereignis, Spielfeldfarben, Figurenfarben };
+enum class TForm { Rechteck, Ellipse, Dreieck };
+
+QString Abweichung(const QImage& ist, const QImage& soll) {
+    if (ist.size() != soll.size()) return QStringLiteral("size %1x%2").arg(ist.width()).arg(ist.height());
+    for (int y = 0; y < ist.height(); ++y)
+        for (int x = 0; x < ist.width(); ++x)
+            if (ist.pixel(x, y) != soll.pixel(x, y))
+                return QStringLiteral("(%1,%2) is %3, expected %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(ist.pixel(x, y), 8, 16)
+                    .arg(soll.pixel(x, y), 8, 16);
+    return {};
+}
 
 }  // namespace
 
 Q_DECLARE_METATYPE(TPixelliste)
-Q_DECLARE_METATYPE(TFeldFarben)
-Q_DECLARE_METATYPE(TFigurFarben)
 Q_DECLARE_METATYPE(TNeuzeichnen)
+Q_DECLARE_METATYPE(TForm)
 
-class TestBrettansicht : public QObject {
+class TestBrett : public QObject {
     Q_OBJECT
 
     TSpielzustand zustand;
     std::unique_ptr<QWidget> panel;
-    TZeichenflaeche* flaeche = nullptr;
-    TBrettansicht::TLabelreihe spalten{};
-    TBrettansicht::TLabelreihe zeilen{};
-    std::unique_ptr<TBrettansicht> ansicht;
+    TBrett* brett = nullptr;
 
     void Pruefen(const TPixelliste& pixel) {
+        const QImage bild = brett->Bild();
         for (const TPixel& p : pixel) {
-            const QRgb ist = flaeche->Bild().pixel(p.x, p.y);
+            const QRgb ist = bild.pixel(p.x, p.y);
             QVERIFY2(ist == p.farbe, qPrintable(QStringLiteral("(%1,%2) is %3, expected %4")
                                                     .arg(p.x)
                                                     .arg(p.y)
@@ -78,20 +93,43 @@ class TestBrettansicht : public QObject {
         zustand.SpielerWeiss = spielerWeiss;
         zustand.SpielLaeuft = true;
         zustand.FigurenZeigen = true;
+        brett->GedrehtSetzen(!spielerWeiss);
     }
 
 private slots:
     void init() {
         zustand = TSpielzustand{};
         panel = std::make_unique<QWidget>();
-        flaeche = new TZeichenflaeche(panel.get(), QStringLiteral("SpielFeldPaintBox"));
-        flaeche->resize(386, 386);
-        for (std::size_t i = 0; i < Brettgroesse; ++i) {
-            spalten[i] = new QLabel(QString(QChar('A' + static_cast<int>(i))), panel.get());
-            zeilen[i] = new QLabel(QString::number(i + 1), panel.get());
+        brett = new TBrett(panel.get(), zustand);
+        brett->FeldGroesseSetzen(64);
+    }
+
+    // Every reachable state shows exactly the pixels the board showed before it was painted from the state.
+    void Goldbilder_data() {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < Goldzustaende.size(); ++i)
+            QTest::newRow(Goldzustaende[i].Name) << static_cast<int>(i);
+    }
+
+    void Goldbilder() {
+        QFETCH(int, index);
+        const TGoldzustand& g = Goldzustaende[static_cast<std::size_t>(index)];
+        for (QScreen* s : QGuiApplication::screens())
+            if (s->devicePixelRatio() == g.Verhaeltnis) panel->setScreen(s);
+        QCOMPARE(brett->devicePixelRatioF(), g.Verhaeltnis);
+        zustand.SpielerWeiss = g.SpielerWeiss;
+        zustand.SpielLaeuft = g.SpielLaeuft;
+        if (g.Stellung) {
+            zustand.Stellung = Stellung(g.Stellung);
+            zustand.FigurenZeigen = true;
         }
-        ansicht = std::make_unique<TBrettansicht>(*flaeche, spalten, zeilen, zustand);
-        ansicht->FeldGroesseSetzen(64);
+        brett->GedrehtSetzen(!g.SpielerWeiss);
+        brett->FarbenSetzen(g.FeldRotGruen, g.FigurRotGruen);
+        if (g.Auswahl) brett->AuswahlSetzen(TBrettfeld{7 - (g.Auswahl[1] - '0'), g.Auswahl[0] - 'A' + 1});
+        const QImage soll(QStringLiteral(GOLDBILDER "/%1.png").arg(QLatin1String(g.Name)));
+        QVERIFY(!soll.isNull());
+        const QString abweichung = Abweichung(brett->Bild(), soll.convertToFormat(QImage::Format_ARGB32));
+        QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
     }
 
     void FigurgroessenRundenZurGeradenZahl_data() {
@@ -107,21 +145,20 @@ private slots:
         QFETCH(int, feldGroesse);
         QFETCH(int, gross);
         QFETCH(int, klein);
-        ansicht->FeldGroesseSetzen(feldGroesse);
-        QCOMPARE(ansicht->GrossDurchmesser(), gross);
-        QCOMPARE(ansicht->KleinDurchmesser(), klein);
-        QCOMPARE(ansicht->BrettKante(), 6 * feldGroesse + 2);
+        brett->FeldGroesseSetzen(feldGroesse);
+        QCOMPARE(Durchmesser(feldGroesse, Gross), gross);
+        QCOMPARE(Durchmesser(feldGroesse, Klein), klein);
+        QCOMPARE(brett->size(), QSize(6 * feldGroesse + 2, 6 * feldGroesse + 2));
     }
 
     void LeeresBrett_data() {
         QTest::addColumn<bool>("spielerWeiss");
-        QTest::addColumn<TFeldFarben>("farben");
+        QTest::addColumn<bool>("rotGruen");
         QTest::addColumn<TPixelliste>("pixel");
         for (bool spielerWeiss : {true, false}) {
             const char* seite = spielerWeiss ? "upright" : "turned";
             for (auto [name, farben, dunkel, hell] :
-                 {std::tuple{"schwarz / weiss", SpielfeldSchwarzWeiss, Dunkel, Hell},
-                  std::tuple{"rot / grün", SpielfeldRotGruen, Gruen, Rot}}) {
+                 {std::tuple{"schwarz / weiss", false, Dunkel, Hell}, std::tuple{"rot / grün", true, Gruen, Rot}}) {
                 const TPixelliste rahmen{
                     {0, 0, Schwarz_}, {384, 200, Schwarz_}, {200, 384, Schwarz_}, {384, 384, Schwarz_}};
                 const TPixelliste nieGezeichnet{{385, 100, 0}, {100, 385, 0}};
@@ -141,69 +178,66 @@ private slots:
 
     void LeeresBrett() {
         QFETCH(bool, spielerWeiss);
-        QFETCH(TFeldFarben, farben);
+        QFETCH(bool, rotGruen);
         QFETCH(TPixelliste, pixel);
-        zustand.SpielerWeiss = spielerWeiss;
-        ansicht->SpielfeldFarbenWaehlen(farben);
+        brett->GedrehtSetzen(!spielerWeiss);
+        brett->FarbenSetzen(rotGruen, false);
         Pruefen(pixel);
     }
 
     void Figuren_data() {
         QTest::addColumn<QString>("notation");
         QTest::addColumn<bool>("spielerWeiss");
-        QTest::addColumn<TFigurFarben>("farben");
+        QTest::addColumn<bool>("rotGruen");
         QTest::addColumn<TPixelliste>("pixel");
         // Cell (1,1), upright: field (1,1,64,64), centre (32,32); h = 27 (Gross) or 19 (Klein).
         QTest::newRow("Gross Kreis Weiss: box (5,5,58,58)")
-            << "Q5/6/6/6/6/6 w" << true << FigurenSchwarzWeiss
+            << "Q5/6/6/6/6/6 w" << true << false
             << TPixelliste{{5, 32, Schwarz_}, {4, 32, Dunkel}, {57, 32, Schwarz_}, {58, 32, Dunkel},
                            {32, 5, Schwarz_}, {32, 4, Dunkel}, {32, 57, Schwarz_}, {32, 58, Dunkel},
                            {32, 32, Weiss_},  {6, 32, Weiss_}, {6, 6, Dunkel}};
         QTest::newRow("Klein Kreis Schwarz: box (13,13,50,50)")
-            << "k5/6/6/6/6/6 w" << true << FigurenSchwarzWeiss
+            << "k5/6/6/6/6/6 w" << true << false
             << TPixelliste{{13, 31, Weiss_}, {12, 31, Dunkel}, {49, 31, Weiss_},  {50, 31, Dunkel},
                            {31, 13, Weiss_}, {31, 12, Dunkel}, {31, 31, Schwarz_}};
         QTest::newRow("Gross Quadrat Schwarz: box (5,5,58,58)")
-            << "r5/6/6/6/6/6 w" << true << FigurenSchwarzWeiss
+            << "r5/6/6/6/6/6 w" << true << false
             << TPixelliste{{5, 5, Weiss_},   {57, 57, Weiss_}, {57, 5, Weiss_},    {4, 5, Dunkel},
                            {58, 57, Dunkel}, {57, 58, Dunkel}, {30, 30, Schwarz_}, {6, 6, Schwarz_}};
         QTest::newRow("Klein Quadrat Weiss: box (13,13,50,50)")
-            << "W5/6/6/6/6/6 w" << true << FigurenSchwarzWeiss
+            << "W5/6/6/6/6/6 w" << true << false
             << TPixelliste{
                    {13, 13, Schwarz_}, {49, 49, Schwarz_}, {12, 13, Dunkel}, {50, 49, Dunkel}, {20, 20, Weiss_}};
         QTest::newRow("Gross Dreieck Weiss: (5,58) (58,58) (32,5)")
-            << "B5/6/6/6/6/6 w" << true << FigurenSchwarzWeiss
+            << "B5/6/6/6/6/6 w" << true << false
             << TPixelliste{{5, 58, Schwarz_}, {58, 58, Schwarz_}, {32, 5, Schwarz_}, {32, 4, Dunkel},
                            {32, 59, Dunkel},  {4, 58, Dunkel},    {6, 50, Dunkel},   {32, 40, Weiss_}};
         QTest::newRow("Klein Dreieck Schwarz: (13,50) (50,50) (32,13)")
-            << "f5/6/6/6/6/6 w" << true << FigurenSchwarzWeiss
-            << TPixelliste{{13, 50, Weiss_}, {50, 50, Weiss_}, {32, 13, Weiss_},
-                           {32, 12, Dunkel}, {32, 51, Dunkel}, {32, 40, Schwarz_}};
+            << "f5/6/6/6/6/6 w" << true << false << TPixelliste{{13, 50, Weiss_}, {50, 50, Weiss_}, {32, 13, Weiss_},
+                                                                {32, 12, Dunkel}, {32, 51, Dunkel}, {32, 40, Schwarz_}};
         // Cell (4,5) upright is screen (5,4), centre (288,224); turned it is screen (2,3), centre (96,160).
         QTest::newRow("Gross Kreis on (4,5), upright")
-            << "6/6/6/4Q1/6/6 w" << true << FigurenSchwarzWeiss
+            << "6/6/6/4Q1/6/6 w" << true << false
             << TPixelliste{{261, 224, Schwarz_}, {260, 224, Hell}, {288, 224, Weiss_}, {96, 160, Hell}};
         QTest::newRow("Gross Kreis on (4,5), turned")
-            << "6/6/6/4Q1/6/6 w" << false << FigurenSchwarzWeiss
+            << "6/6/6/4Q1/6/6 w" << false << false
             << TPixelliste{{69, 160, Schwarz_}, {68, 160, Hell}, {96, 160, Weiss_}, {288, 224, Hell}};
         // Cell (6,6) is the top-left field of the turned board; a triangle still points up.
         QTest::newRow("Gross Dreieck Schwarz on (6,6), turned")
-            << "6/6/6/6/6/5b w" << false << FigurenSchwarzWeiss
-            << TPixelliste{{32, 5, Weiss_}, {5, 58, Weiss_},    {58, 58, Weiss_},
-                           {32, 4, Dunkel}, {32, 40, Schwarz_}, {32, 59, Dunkel}};
+            << "6/6/6/6/6/5b w" << false << false << TPixelliste{{32, 5, Weiss_}, {5, 58, Weiss_},    {58, 58, Weiss_},
+                                                                 {32, 4, Dunkel}, {32, 40, Schwarz_}, {32, 59, Dunkel}};
         QTest::newRow("rot / grün: Weiss green in red, Schwarz red in green")
-            << "Qk4/6/6/6/6/6 w" << true << FigurenRotGruen
+            << "Qk4/6/6/6/6/6 w" << true << true
             << TPixelliste{{5, 32, FigurRot}, {32, 32, FigurGruen}, {77, 31, FigurGruen}, {96, 31, FigurRot}};
     }
 
     void Figuren() {
         QFETCH(QString, notation);
         QFETCH(bool, spielerWeiss);
-        QFETCH(TFigurFarben, farben);
+        QFETCH(bool, rotGruen);
         QFETCH(TPixelliste, pixel);
         SpielLaeuft(Stellung(qPrintable(notation)), spielerWeiss);
-        ansicht->FigurenFarbenWaehlen(farben);
-        ansicht->StellungZeichnen(zustand.Stellung);
+        brett->FarbenSetzen(false, rotGruen);
         Pruefen(pixel);
     }
 
@@ -219,64 +253,34 @@ private slots:
         QFETCH(bool, spielerWeiss);
         QFETCH(QRect, feld);
         SpielLaeuft(Stellung(StartNotation.data()), spielerWeiss);
-        ansicht->StellungZeichnen(zustand.Stellung);
-        const QImage vorher = flaeche->Bild();
+        const QImage vorher = brett->Bild();
 
-        ansicht->FeldMarkieren(3, 5);
-        QCOMPARE(flaeche->Bild(), Invertiert(vorher, feld));
-        ansicht->FeldMarkieren(3, 5);
-        QCOMPARE(flaeche->Bild(), vorher);
+        brett->AuswahlSetzen(TBrettfeld{5, 3});
+        QCOMPARE(brett->Bild(), Invertiert(vorher, feld));
+        brett->AuswahlSetzen(std::nullopt);
+        QCOMPARE(brett->Bild(), vorher);
     }
 
     void ZugZeichnenLeertDasVonfeldUndErsetztDasZiel() {
         SpielLaeuft(Stellung("Q5/k5/6/6/6/6 w"), true);
-        ansicht->StellungZeichnen(zustand.Stellung);
         Pruefen({{32, 96, Schwarz_}});
 
         const TZug zug{1, 1, 2, 1};
         ZugAusfuehren(zustand.Stellung, zug);
-        ansicht->ZugZeichnen(Weiss, zug);
         // The from-field is empty, the taken small circle gone under the large one.
         Pruefen({{32, 32, Dunkel}, {5, 32, Dunkel}, {32, 96, Weiss_}, {5, 96, Schwarz_}, {4, 96, Hell}});
     }
 
-    void BeschriftungFolgtDerSeite_data() {
-        QTest::addColumn<bool>("spielerWeiss");
-        QTest::addColumn<QString>("spaltenText");
-        QTest::addColumn<QString>("zeilenText");
-        QTest::newRow("upright") << true << "ABCDEF"
-                                 << "123456";
-        QTest::newRow("turned") << false << "FEDCBA"
-                                << "654321";
-    }
-
-    void BeschriftungFolgtDerSeite() {
-        QFETCH(bool, spielerWeiss);
-        QFETCH(QString, spaltenText);
-        QFETCH(QString, zeilenText);
-        zustand.SpielerWeiss = spielerWeiss;
-        ansicht->BeschriftungSetzen();
-        for (std::size_t i = 0; i < Brettgroesse; ++i) {
-            QCOMPARE(spalten[i]->text(), QString(spaltenText[static_cast<qsizetype>(i)]));
-            QCOMPARE(zeilen[i]->text(), QString(zeilenText[static_cast<qsizetype>(i)]));
-        }
-    }
-
-    // Idle field colours draw the empty board, idle piece colours draw nothing,
-    // and during a game both redraw the position.
+    // Every colour command repaints the position in the new colours, during a game and after it.
     void FarbbefehleZeichnenNeu_data() {
         QTest::addColumn<bool>("spielLaeuft");
         QTest::addColumn<bool>("spielfeld");  // else the piece command
         QTest::addColumn<TPixelliste>("pixel");
         // Cell (1,1) holds a large Weiss circle: centre (32,32), outline (5,32).
-        QTest::newRow("Spielfeld, game over: empty board")
-            << false << true << TPixelliste{{32, 32, Gruen}, {5, 32, Gruen}};
-        QTest::newRow("Figuren, game over: nothing drawn")
-            << false << false << TPixelliste{{32, 32, Weiss_}, {5, 32, Schwarz_}};
-        QTest::newRow("Spielfeld, game running: position")
-            << true << true << TPixelliste{{32, 32, Weiss_}, {4, 32, Gruen}};
-        QTest::newRow("Figuren, game running: position")
-            << true << false << TPixelliste{{32, 32, FigurGruen}, {5, 32, FigurRot}};
+        QTest::newRow("Spielfeld, game over") << false << true << TPixelliste{{32, 32, Weiss_}, {4, 32, Gruen}};
+        QTest::newRow("Figuren, game over") << false << false << TPixelliste{{32, 32, FigurGruen}, {5, 32, FigurRot}};
+        QTest::newRow("Spielfeld, game running") << true << true << TPixelliste{{32, 32, Weiss_}, {4, 32, Gruen}};
+        QTest::newRow("Figuren, game running") << true << false << TPixelliste{{32, 32, FigurGruen}, {5, 32, FigurRot}};
     }
 
     void FarbbefehleZeichnenNeu() {
@@ -284,32 +288,23 @@ private slots:
         QFETCH(bool, spielfeld);
         QFETCH(TPixelliste, pixel);
         SpielLaeuft(Stellung("Q5/6/6/6/6/6 w"), true);
-        ansicht->StellungZeichnen(zustand.Stellung);
         zustand.SpielLaeuft = spielLaeuft;
-
-        if (spielfeld)
-            ansicht->SpielfeldFarbenWaehlen(SpielfeldRotGruen);
-        else
-            ansicht->FigurenFarbenWaehlen(FigurenRotGruen);
+        brett->FarbenSetzen(spielfeld, !spielfeld);
         Pruefen(pixel);
-
-        // The next paint event shows the last position in the new colours.
-        ansicht->Neuzeichnen();
         Pruefen({{32, 32, spielfeld ? Weiss_ : FigurGruen}, {4, 32, spielfeld ? Gruen : Dunkel}});
     }
 
     void MalereignisZeichnetBrettOderStellung() {
         zustand.SpielerWeiss = true;
+        brett->GedrehtSetzen(false);
         zustand.Stellung = Stellung(StartNotation.data());
-        ansicht->Neuzeichnen();
         Pruefen({{32, 32, Dunkel}});
         zustand.FigurenZeigen = true;
-        ansicht->Neuzeichnen();
         Pruefen({{32, 32, Schwarz_}});
     }
 
-    // A full redraw between the two clicks keeps the selected field marked, so
-    // that the second click's unmarking leaves the field as drawn.
+    // The mark belongs to the board, not to a picture: a repaint or a colour
+    // command keeps it, and dropping the selection gives the picture without it.
     void MarkeUeberstehtNeuzeichnen_data() {
         QTest::addColumn<TNeuzeichnen>("neuzeichnen");
         QTest::addColumn<bool>("spielerWeiss");
@@ -323,39 +318,89 @@ private slots:
         QFETCH(TNeuzeichnen, neuzeichnen);
         QFETCH(bool, spielerWeiss);
         SpielLaeuft(Stellung(StartNotation.data()), spielerWeiss);
-        ansicht->StellungZeichnen(zustand.Stellung);
-        const QImage ohneMarke = flaeche->Bild();
+        const QImage ohneMarke = brett->Bild();
         const QRect feld = spielerWeiss ? Feldpixel(3, 5) : Feldpixel(4, 2);
 
-        zustand.KlickZug = TZug{5, 3, 0, 0};
-        ansicht->FeldMarkieren(3, 5);
-        zustand.ErsterKlick = true;
+        brett->AuswahlSetzen(TBrettfeld{5, 3});
         switch (neuzeichnen) {
-            case TNeuzeichnen::Malereignis: ansicht->Neuzeichnen(); break;
-            case TNeuzeichnen::Spielfeldfarben: ansicht->SpielfeldFarbenWaehlen(SpielfeldSchwarzWeiss); break;
-            case TNeuzeichnen::Figurenfarben: ansicht->FigurenFarbenWaehlen(FigurenSchwarzWeiss); break;
+            case TNeuzeichnen::Malereignis: brett->repaint(); break;
+            // To the other scheme and back.
+            case TNeuzeichnen::Spielfeldfarben:
+                brett->FarbenSetzen(true, false);
+                brett->FarbenSetzen(false, false);
+                break;
+            case TNeuzeichnen::Figurenfarben:
+                brett->FarbenSetzen(false, true);
+                brett->FarbenSetzen(false, false);
+                break;
         }
-        QCOMPARE(flaeche->Bild(), Invertiert(ohneMarke, feld));
+        QCOMPARE(brett->Bild(), Invertiert(ohneMarke, feld));
 
-        ansicht->FeldMarkieren(3, 5);
-        zustand.ErsterKlick = false;
-        QCOMPARE(flaeche->Bild(), ohneMarke);
+        brett->AuswahlSetzen(std::nullopt);
+        QCOMPARE(brett->Bild(), ohneMarke);
     }
 
-    // Resigning during a selection leaves no click to remove the mark: the next paint drops it.
-    void MarkeVerschwindetNachSpielende() {
-        SpielLaeuft(Stellung(StartNotation.data()), true);
-        ansicht->StellungZeichnen(zustand.Stellung);
-        const QImage ohneMarke = flaeche->Bild();
-        zustand.KlickZug = TZug{5, 3, 0, 0};
-        ansicht->FeldMarkieren(3, 5);
-        zustand.ErsterKlick = true;
-        zustand.SpielLaeuft = false;
+    // The piece shapes' pixels at ratio 1, in the toolkit's box (5, 5, 58, 58).
+    void FormenBelegenIhreRandpixel_data() {
+        constexpr QRgb Stift = qRgb(255, 0, 0);
+        constexpr QRgb Pinsel = qRgb(0, 0, 176);
+        constexpr QRgb Nie = 0;  // never drawn: transparent
+        QTest::addColumn<TForm>("form");
+        QTest::addColumn<TPixelliste>("pixel");
+        // Pixels 5..57, outline on the border, inside in the brush colour.
+        QTest::newRow("Quadrat") << TForm::Rechteck
+                                 << TPixelliste{{5, 5, Stift},  {57, 57, Stift}, {5, 30, Stift},  {57, 30, Stift},
+                                                {30, 5, Stift}, {30, 57, Stift}, {6, 30, Pinsel}, {56, 56, Pinsel},
+                                                {4, 30, Nie},   {58, 30, Nie},   {30, 4, Nie},    {30, 58, Nie}};
+        QTest::newRow("Kreis") << TForm::Ellipse
+                               << TPixelliste{{5, 31, Stift},   {57, 31, Stift}, {31, 5, Stift}, {31, 57, Stift},
+                                              {31, 31, Pinsel}, {6, 31, Pinsel}, {4, 31, Nie},   {58, 31, Nie},
+                                              {31, 4, Nie},     {31, 58, Nie},   {5, 5, Nie},    {57, 57, Nie}};
+        // Corners (5,58), (58,58), (32,5): every corner pixel is part of the outline.
+        QTest::newRow("Dreieck") << TForm::Dreieck
+                                 << TPixelliste{{5, 58, Stift},   {58, 58, Stift},  {32, 5, Stift}, {30, 58, Stift},
+                                                {32, 40, Pinsel}, {32, 57, Pinsel}, {4, 58, Nie},   {59, 58, Nie},
+                                                {32, 4, Nie},     {32, 59, Nie},    {6, 50, Nie},   {57, 50, Nie}};
+    }
 
-        ansicht->Neuzeichnen();
-        QCOMPARE(flaeche->Bild(), ohneMarke);
+    void FormenBelegenIhreRandpixel() {
+        QFETCH(TForm, form);
+        QFETCH(TPixelliste, pixel);
+        QImage bild(80, 80, QImage::Format_ARGB32);
+        bild.fill(Qt::transparent);
+        QPainter maler(&bild);
+        const TFigurenform figur = form == TForm::Rechteck ? Quadrat : form == TForm::Ellipse ? Kreis : Dreieck;
+        BrettfigurMalen(maler, figur, TFigurbox<int>{5, 5, 58, 58}, QColor(qRgb(0, 0, 176)), QColor(qRgb(255, 0, 0)));
+        maler.end();
+        for (const TPixel& p : pixel)
+            QVERIFY2(bild.pixel(p.x, p.y) == p.farbe, qPrintable(QStringLiteral("(%1,%2) is %3, expected %4")
+                                                                     .arg(p.x)
+                                                                     .arg(p.y)
+                                                                     .arg(bild.pixel(p.x, p.y), 8, 16)
+                                                                     .arg(p.farbe, 8, 16)));
+    }
+
+    // Every mouse button chooses the field under the pointer, by the orientation.
+    void MausdruckWaehltFeldJederTaste_data() {
+        QTest::addColumn<Qt::MouseButton>("taste");
+        QTest::addColumn<bool>("gedreht");
+        QTest::newRow("links") << Qt::LeftButton << false;
+        QTest::newRow("rechts") << Qt::RightButton << false;
+        QTest::newRow("Mitte, turned") << Qt::MiddleButton << true;
+    }
+
+    void MausdruckWaehltFeldJederTaste() {
+        QFETCH(Qt::MouseButton, taste);
+        QFETCH(bool, gedreht);
+        brett->GedrehtSetzen(gedreht);
+        QSignalSpy spion(brett, &TBrett::feldGewaehlt);
+        // The last pixel column of screen field (1, 2) and the first pixel row of it.
+        QTest::mouseClick(brett, taste, Qt::NoModifier, QPoint(63, 64));
+        QCOMPARE(spion.count(), 1);
+        const TBrettfeld feld = spion.at(0).at(0).value<TBrettfeld>();
+        QCOMPARE(feld, gedreht ? (TBrettfeld{5, 6}) : (TBrettfeld{2, 1}));
     }
 };
 
-QTEST_MAIN(TestBrettansicht)
-#include "test_brettansicht.moc"
+QTEST_MAIN(TestBrett)
+#include "test_brett.moc"

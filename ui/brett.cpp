@@ -1,0 +1,187 @@
+#include "ui/brett.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/figurmaler.h"
+
+namespace {
+
+// The focus frame: two bright rings between the field's own black outline and
+// a black one, so it stands out on both field colours of every scheme. It
+// keeps to the three pixels inside the outline, clear of every piece's box.
+constexpr QRgb RahmenFarbe = qRgb(255, 0, 255);
+
+void RingMalen(QPainter& maler, QRect aussen, int breite, QColor farbe) {
+    const QRegion ring = QRegion(aussen).subtracted(QRegion(aussen.adjusted(breite, breite, -breite, -breite)));
+    for (const QRect& teil : ring) maler.fillRect(teil, farbe);
+}
+
+}  // namespace
+
+TBrett::TBrett(QWidget* eltern, const TSpielzustand& zustand)
+    : QWidget(eltern), zustand_(zustand), geometrie_(64, !zustand.SpielerWeiss) {
+    setFocusPolicy(Qt::StrongFocus);
+    // Which input came last decides whether focus arriving from elsewhere shows the frame, and any click hides it.
+    if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
+}
+
+TBrett::~TBrett() = default;
+
+void TBrett::FeldGroesseSetzen(int feldGroesse) {
+    geometrie_.FeldGroesseSetzen(feldGroesse);
+    resize(geometrie_.BrettKante(), geometrie_.BrettKante());
+    update();
+}
+
+void TBrett::GedrehtSetzen(bool gedreht) {
+    geometrie_.GedrehtSetzen(gedreht);
+    update();
+}
+
+void TBrett::FelderAktualisieren(std::initializer_list<TBrettfeld> felder) {
+    for (const TBrettfeld& feld : felder) update(geometrie_.Feldflaeche(feld));
+}
+
+void TBrett::FarbenSetzen(bool feldRotGruen, bool figurRotGruen) {
+    feldRotGruen_ = feldRotGruen;
+    figurRotGruen_ = figurRotGruen;
+    update();
+}
+
+void TBrett::AuswahlSetzen(std::optional<TBrettfeld> feld) {
+    if (auswahl_) FelderAktualisieren({*auswahl_});
+    auswahl_ = feld;
+    if (auswahl_) FelderAktualisieren({*auswahl_});
+}
+
+void TBrett::FokusfeldSetzen(QPoint bildschirmfeld) {
+    const QPoint neu(std::clamp(bildschirmfeld.x(), 1, Brettgroesse), std::clamp(bildschirmfeld.y(), 1, Brettgroesse));
+    if (neu == fokus_) return;
+    update(geometrie_.Bildschirmflaeche(fokus_));
+    fokus_ = neu;
+    update(geometrie_.Bildschirmflaeche(fokus_));
+    if (hasFocus()) emit fokusGewandert();
+}
+
+void TBrett::TastenAktivSetzen(bool aktiv) {
+    if (aktiv == tasten_) return;
+    tasten_ = aktiv;
+    update(geometrie_.Bildschirmflaeche(fokus_));
+}
+
+void TBrett::Malen(QPainter& maler, bool rahmen, const QRect& bereich) const {
+    const int f = FeldGroesse();
+    const TFeldFarben feldfarben = Feldfarben();
+    const TFigurFarben figurfarben = Figurfarben();
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    // Black under the fields: the lines k * F that they leave uncovered and
+    // the fields' outlines make the grid three pixels wide.
+    maler.fillRect(QRect(0, 0, Brettgroesse * f + 1, Brettgroesse * f + 1), Qt::black);
+    for (int zeile = 1; zeile <= Brettgroesse; ++zeile)
+        for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
+            const TBrettfeld feld{zeile, spalte};
+            if (!geometrie_.Feldflaeche(feld).intersects(bereich)) continue;
+            // The parity belongs to the cell, so it is the same in both orientations.
+            const TFarbe farbe = (zeile + spalte) % 2 == 1 ? feldfarben.Hell : feldfarben.Dunkel;
+            maler.fillRect(geometrie_.Feldflaeche(feld).adjusted(1, 1, -1, -1), QFarbe(farbe));
+            const TFeld& figur = zustand_.Stellung(zeile, spalte);
+            if (!zustand_.FigurenZeigen || figur.Besitzer == Leer) continue;
+            const bool weiss = figur.Besitzer == Weiss;
+            const QPoint m = geometrie_.Mitte(feld);
+            BrettfigurMalen(maler, figur.Form, Figurbox(m.x(), m.y(), Durchmesser(f, figur.Groesse)),
+                            QFarbe(weiss ? figurfarben.Weiss : figurfarben.Schwarz),
+                            QFarbe(weiss ? figurfarben.Schwarz : figurfarben.Weiss));
+        }
+    if (auswahl_) {
+        // Every device pixel of the field, smooth edges included, as each colour component v becomes 255 - v.
+        const qreal v = maler.device()->devicePixelRatio();
+        const QRect r = geometrie_.Feldflaeche(*auswahl_);
+        const QRect geraet(QPoint(qRound(r.left() * v), qRound(r.top() * v)),
+                           QPoint(qRound((r.right() + 1) * v) - 1, qRound((r.bottom() + 1) * v) - 1));
+        maler.save();
+        maler.setWorldTransform(QTransform::fromScale(1 / v, 1 / v));
+        maler.setCompositionMode(QPainter::RasterOp_NotDestination);
+        maler.fillRect(geraet, Qt::black);
+        maler.restore();
+    }
+    if (rahmen) {
+        const QRect innen = geometrie_.Bildschirmflaeche(fokus_).adjusted(1, 1, -1, -1);
+        RingMalen(maler, innen, 2, QColor(RahmenFarbe));
+        RingMalen(maler, innen.adjusted(2, 2, -2, -2), 1, Qt::black);
+    }
+}
+
+QImage TBrett::Bild(bool rahmen) const {
+    const qreal v = devicePixelRatioF();
+    QImage bild(size() * v, QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(v);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    Malen(maler, rahmen, rect());
+    maler.end();
+    return bild.convertToFormat(QImage::Format_ARGB32);
+}
+
+void TBrett::paintEvent(QPaintEvent* ereignis) {
+    QPainter maler(this);
+    Malen(maler, RahmenSichtbar(), ereignis->rect());
+}
+
+// Every mouse button counts. The focus field goes with the click, so the keys go on from the clicked field.
+void TBrett::mousePressEvent(QMouseEvent* ereignis) {
+    const TBrettfeld feld = geometrie_.FeldBei(ereignis->position());
+    TastenAktivSetzen(false);
+    FokusfeldSetzen(geometrie_.Bildschirmfeld(feld));
+    emit feldGewaehlt(feld);
+}
+
+void TBrett::keyPressEvent(QKeyEvent* ereignis) {
+    QPoint ziel = fokus_;
+    switch (ereignis->key()) {
+        case Qt::Key_Left: ziel.rx() -= 1; break;
+        case Qt::Key_Right: ziel.rx() += 1; break;
+        case Qt::Key_Up: ziel.ry() -= 1; break;
+        case Qt::Key_Down: ziel.ry() += 1; break;
+        case Qt::Key_Home: ziel.setX(1); break;
+        case Qt::Key_End: ziel.setX(Brettgroesse); break;
+        case Qt::Key_PageUp: ziel.setY(1); break;
+        case Qt::Key_PageDown: ziel.setY(Brettgroesse); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            TastenAktivSetzen(true);
+            emit feldGewaehlt(geometrie_.FeldAmBildschirm(fokus_));
+            return;
+        case Qt::Key_Escape:
+            TastenAktivSetzen(true);
+            emit auswahlAufheben();
+            return;
+        default: QWidget::keyPressEvent(ereignis); return;
+    }
+    TastenAktivSetzen(true);
+    FokusfeldSetzen(ziel);
+}
+
+void TBrett::focusInEvent(QFocusEvent* ereignis) {
+    // Also when a disabled start button hands its focus on: only keys show the frame.
+    tasten_ = letzteEingabeTaste_ && ereignis->reason() != Qt::MouseFocusReason;
+    update();
+    emit fokusGewandert();
+}
+
+void TBrett::focusOutEvent(QFocusEvent*) { update(); }
+
+bool TBrett::eventFilter(QObject*, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::KeyPress) letzteEingabeTaste_ = true;
+    if (ereignis->type() == QEvent::MouseButtonPress) {
+        letzteEingabeTaste_ = false;
+        TastenAktivSetzen(false);
+    }
+    return false;
+}

@@ -1,0 +1,90 @@
+// The board: paints the 6 x 6 fields and the pieces of the game's position
+// from the game's state and its own (orientation, colour schemes, selected
+// field, focus field, whether the keys are in use) whenever Qt asks, and
+// turns mouse clicks and keys into chosen fields. A change of any of it
+// calls update(); nothing is drawn step by step.
+//
+// Pixels at ratio 1: the black frame (0, 0)..(6F, 6F) shows as three-pixel
+// grid lines between the fields, each field's area (x-1)F+1..xF-1 has a
+// one-pixel black outline, pieces are drawn without smoothing, and the
+// selected field's pixels are inverted. On finer screens lines stay on whole
+// pixels of the board and circles and triangles get smooth edges. The last
+// pixel column and row are never painted.
+#pragma once
+
+#include <QWidget>
+#include <initializer_list>
+#include <optional>
+
+#include "spiel/spielzustand.h"
+#include "ui/brettgeometrie.h"
+#include "ui/farben.h"
+
+class TBrett : public QWidget {
+    Q_OBJECT
+
+public:
+    TBrett(QWidget* eltern, const TSpielzustand& zustand);
+    ~TBrett() override;
+
+    const TSpielzustand& Zustand() const { return zustand_; }
+    const TBrettGeometrie& Geometrie() const { return geometrie_; }
+    // Sets the edge of a field; the board takes 6 fields and the frame's outer line.
+    void FeldGroesseSetzen(int feldGroesse);
+    int FeldGroesse() const { return geometrie_.FeldGroesse(); }
+    void GedrehtSetzen(bool gedreht);
+    // Only these fields changed, as after a move: a repaint of their areas.
+    void FelderAktualisieren(std::initializer_list<TBrettfeld> felder);
+
+    TFeldFarben Feldfarben() const { return feldRotGruen_ ? SpielfeldRotGruen : SpielfeldSchwarzWeiss; }
+    TFigurFarben Figurfarben() const { return figurRotGruen_ ? FigurenRotGruen : FigurenSchwarzWeiss; }
+    bool FeldRotGruen() const { return feldRotGruen_; }
+    bool FigurRotGruen() const { return figurRotGruen_; }
+    void FarbenSetzen(bool feldRotGruen, bool figurRotGruen);
+
+    // The selected piece's field, shown inverted.
+    std::optional<TBrettfeld> Auswahl() const { return auswahl_; }
+    void AuswahlSetzen(std::optional<TBrettfeld> feld);
+
+    // The focus field as seen on the screen: column and row 1..6 from the left and the top.
+    QPoint Fokusfeld() const { return fokus_; }
+    void FokusfeldSetzen(QPoint bildschirmfeld);
+    // The keys, not the mouse, were used last; the focus frame shows only then and while the board has the focus.
+    bool TastenAktiv() const { return tasten_; }
+    void TastenAktivSetzen(bool aktiv);
+    bool RahmenSichtbar() const { return tasten_ && hasFocus(); }
+
+    // A fresh paint of the board into an image of the widget's pixel ratio, with or without the focus frame; the
+    // unpainted pixels are transparent.
+    QImage Bild() const { return Bild(RahmenSichtbar()); }
+    QImage Bild(bool rahmen) const;
+
+signals:
+    // A click with any mouse button, or Enter or Space on the focus field.
+    void feldGewaehlt(TBrettfeld feld);
+    // Escape: drop the selected piece.
+    void auswahlAufheben();
+    // The focus field moved while the board has the focus.
+    void fokusGewandert();
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+private:
+    // Fields outside `bereich` are left out: the painter clips them anyway.
+    void Malen(QPainter& maler, bool rahmen, const QRect& bereich) const;
+
+    const TSpielzustand& zustand_;
+    TBrettGeometrie geometrie_;
+    bool feldRotGruen_ = false;
+    bool figurRotGruen_ = false;
+    std::optional<TBrettfeld> auswahl_;
+    QPoint fokus_{1, 6};
+    bool tasten_ = false;
+    bool letzteEingabeTaste_ = false;  // anywhere in the program
+};
