@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the format, then builds and runs every test
+# Installs what is missing, checks the format and the layers, then builds and runs every test
 # twice: in a release build and in an AddressSanitizer + UndefinedBehaviorSanitizer
 # build. Warnings are errors in both; clang-tidy runs over the release build.
 set -euo pipefail
@@ -9,6 +9,7 @@ bash tools/deps.sh
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 bash tools/format-check.sh
+bash tools/schichten.sh
 
 bauen_und_testen() {
     local dir="$1"
