@@ -210,6 +210,41 @@ private slots:
             }
         }
     }
+
+    // The start names the side by the colour the player sees on the pieces and the start buttons.
+    void SpielbeginnNenntDieSichtbareFarbe_data() {
+        QTest::addColumn<bool>("weiss");
+        QTest::addColumn<bool>("rotGruen");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("weiss") << true << false
+                               << QStringList{"Neues Spiel. Du spielst Weiß und ziehst zuerst.",
+                                              "C2, weißer kleiner Kreis gewählt."};
+        QTest::newRow("schwarz") << false << false
+                                 << QStringList{"Neues Spiel. Du spielst Schwarz, Morvex zieht zuerst.",
+                                                "D5, schwarzer kleiner Kreis gewählt."};
+        QTest::newRow("grün") << true << true
+                              << QStringList{"Neues Spiel. Du spielst Grün und ziehst zuerst.",
+                                             "C2, grüner kleiner Kreis gewählt."};
+        QTest::newRow("rot") << false << true
+                             << QStringList{"Neues Spiel. Du spielst Rot, Morvex zieht zuerst.",
+                                            "D5, roter kleiner Kreis gewählt."};
+    }
+
+    void SpielbeginnNenntDieSichtbareFarbe() {
+        QFETCH(bool, weiss);
+        QFETCH(bool, rotGruen);
+        QFETCH(QStringList, erwartet);
+        TAnsageAufbau aufbau;
+        aufbau.Brett.FarbenSetzen(false, rotGruen);
+        ansagen.clear();
+        aufbau.Spiel.Starten(weiss ? Weiss : Schwarz);
+        QCOMPARE(ansagen.value(0), erwartet[0]);
+        aufbau.ComputerZiehenLassen();
+        ansagen.clear();
+        // The player's own small circle on the second row from the player's side.
+        aufbau.Spiel.FeldGewaehlt(weiss ? 5 : 2, weiss ? 3 : 4);
+        QCOMPARE(ansagen, erwartet.mid(1));
+    }
 };
 
 QTEST_MAIN(TestSpielansage)
