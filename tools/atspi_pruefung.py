@@ -5,8 +5,9 @@ and checks what a screen reader is told.
 Run by tools/atspi_pruefung.sh, which provides the X server, the session bus
 and the accessibility bus. Records every AT-SPI event of the program, prints
 the counts by kind, the announcements in their order, and fails when an
-expected announcement is missing, a clock sends an event, or the status bar
-cannot be found by its role.
+expected announcement is missing or comes more often than once, a clock
+sends an event, no cell tells its selection, or the status bar cannot be
+found by its role.
 """
 
 import argparse
@@ -29,9 +30,25 @@ START_FELD = (1, 6)
 # ahead (refused: triangles move diagonally), D2-D3. The computer's replies never reach row 3 by then.
 ZUEGE = [((3, 5), (3, 4)), ((2, 5), (2, 4)), ((4, 5), (4, 4))]
 
-# Announcements the game must bring, as regular expressions, in any order: the key Z during the game
-# and after the resign.
-ERWARTET = [r"^Spieler \d\d:\d\d, Computer \d\d:\d\d, Bewertung -?\d+$"]
+# Announcements the game must bring, as regular expressions, in any order: the start, the piece picked up,
+# the player's move, the refusal, the computer's move, the resign and the key Z.
+ERWARTET = [
+    r"^Neues Spiel\. Du spielst Weiß und ziehst zuerst\.$",
+    r"^C2, weißer kleiner Kreis gewählt\.$",
+    r"^Du ziehst mit dem kleinen Kreis von C2 nach C3\.$",
+    r"^Dreiecke können nur diagonal ziehen\.$",
+    r"^Morvex zieht mit dem (kleinen|großen) (Kreis|Quadrat|Dreieck) von [A-F][1-6] nach [A-F][1-6][ .]",
+    r"^Du hast aufgegeben!$",
+    r"^Spieler \d\d:\d\d, Computer \d\d:\d\d, Bewertung -?\d+$",
+]
+
+# How often some of them come: each thing once, the computer's move once for each of the two moves played.
+ANZAHL = {
+    r"^Neues Spiel": 1,
+    r"^Dreiecke können nur diagonal ziehen\.$": 1,
+    r"^Morvex zieht ": 2,
+    r"^Du hast aufgegeben!$": 1,
+}
 
 
 class Mitschrift:
@@ -213,6 +230,14 @@ def main():
     for muster in ERWARTET + args.erwartet:
         if not any(re.search(muster, text) for text in mitschrift.ansagen()):
             fehler.append(f"no announcement matches {muster!r}")
+    for muster, soll in ANZAHL.items():
+        ist = sum(1 for text in mitschrift.ansagen() if re.search(muster, text))
+        if ist != soll:
+            fehler.append(f"{ist} announcements match {muster!r}, not {soll}")
+    # Picking up a piece changes its cell's selected state, which a reader hears of.
+    if not any(e["art"].startswith("object:state-changed:selected") and e["rolle"] == "table cell"
+               for e in ereignisse):
+        fehler.append("no cell told that it was selected")
     for text in fehler:
         print(f"FAILED: {text}", file=sys.stderr)
     return 1 if fehler else 0

@@ -42,22 +42,31 @@ void TBrett::FeldGroesseSetzen(int feldGroesse) {
 void TBrett::GedrehtSetzen(bool gedreht) {
     geometrie_.GedrehtSetzen(gedreht);
     update();
+    emit inhaltGeaendert();
 }
 
 void TBrett::FelderAktualisieren(std::initializer_list<TBrettfeld> felder) {
     for (const TBrettfeld& feld : felder) update(geometrie_.Feldflaeche(feld));
+    emit inhaltGeaendert();
+}
+
+void TBrett::AllesAktualisieren() {
+    update();
+    emit inhaltGeaendert();
 }
 
 void TBrett::FarbenSetzen(bool feldRotGruen, bool figurRotGruen) {
     feldRotGruen_ = feldRotGruen;
     figurRotGruen_ = figurRotGruen;
     update();
+    emit inhaltGeaendert();
 }
 
 void TBrett::AuswahlSetzen(std::optional<TBrettfeld> feld) {
-    if (auswahl_) FelderAktualisieren({*auswahl_});
+    if (auswahl_) update(geometrie_.Feldflaeche(*auswahl_));
     auswahl_ = feld;
-    if (auswahl_) FelderAktualisieren({*auswahl_});
+    if (auswahl_) update(geometrie_.Feldflaeche(*auswahl_));
+    emit inhaltGeaendert();
 }
 
 void TBrett::FokusfeldSetzen(QPoint bildschirmfeld) {
@@ -172,7 +181,14 @@ void TBrett::focusInEvent(QFocusEvent* ereignis) {
     // Also when a disabled start button hands its focus on: only keys show the frame.
     tasten_ = letzteEingabeTaste_ && ereignis->reason() != Qt::MouseFocusReason;
     update();
-    emit fokusGewandert();
+    // Qt tells screen readers of the focus on the whole board after this handler; the focus field is told
+    // after that, so a reader ends on the field.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) emit fokusGewandert();
+        },
+        Qt::QueuedConnection);
 }
 
 void TBrett::focusOutEvent(QFocusEvent*) { update(); }

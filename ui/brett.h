@@ -35,6 +35,8 @@ public:
     void GedrehtSetzen(bool gedreht);
     // Only these fields changed, as after a move: a repaint of their areas.
     void FelderAktualisieren(std::initializer_list<TBrettfeld> felder);
+    // The whole position is new: a repaint of every field.
+    void AllesAktualisieren();
 
     TFeldFarben Feldfarben() const { return feldRotGruen_ ? SpielfeldRotGruen : SpielfeldSchwarzWeiss; }
     TFigurFarben Figurfarben() const { return figurRotGruen_ ? FigurenRotGruen : FigurenSchwarzWeiss; }
@@ -64,8 +66,10 @@ signals:
     void feldGewaehlt(TBrettfeld feld);
     // Escape: drop the selected piece.
     void auswahlAufheben();
-    // The focus field moved while the board has the focus.
+    // The focus field moved while the board has the focus, or the focus came to the board.
     void fokusGewandert();
+    // What a field shows may have changed: its piece, the selection, the orientation or the colours.
+    void inhaltGeaendert();
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;

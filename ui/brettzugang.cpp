@@ -19,9 +19,25 @@ QString FigurBeschreibung(const TFeld& feld, bool rotGruen) {
     return farbe + endung + QLatin1Char(' ') + groesse + endung + QLatin1Char(' ') + Formen[feld.Form];
 }
 
+QString FeldName(const TBrett& brett, TBrettfeld feld) {
+    const TSpielzustand& z = brett.Zustand();
+    const QString name = QString::fromStdString(Feldtext(feld.Zeile, feld.Spalte)) + QStringLiteral(", ");
+    const TFeld& inhalt = z.Stellung(feld.Zeile, feld.Spalte);
+    if (!z.FigurenZeigen || inhalt.Besitzer == Leer) return name + QStringLiteral("leer");
+    return name + FigurBeschreibung(inhalt, brett.FigurRotGruen());
+}
+
 namespace {
 
 constexpr int Felder = Brettgroesse * Brettgroesse;
+
+// The screen field with this index, row by row from the top left, and back.
+TBrettfeld FeldZuIndex(const TBrett& brett, int index) {
+    return brett.Geometrie().FeldAmBildschirm(QPoint(index % Brettgroesse + 1, index / Brettgroesse + 1));
+}
+int IndexZuBildschirmfeld(QPoint bildschirmfeld) {
+    return (bildschirmfeld.y() - 1) * Brettgroesse + bildschirmfeld.x() - 1;
+}
 
 // One letter of a field's name: 0 the column letter, 1 the rank digit.
 QString FeldtextTeil(TBrettfeld feld, std::size_t teil) {
@@ -77,16 +93,9 @@ public:
 
     const TBrett& Brett() const { return brett_; }
 
-    // The field under the screen field with this index (row by row from the top left).
-    TBrettfeld Feld(int index) const {
-        return brett_.Geometrie().FeldAmBildschirm(QPoint(index % Brettgroesse + 1, index / Brettgroesse + 1));
-    }
-    TFeld Inhalt(TBrettfeld feld) const {
-        const TSpielzustand& z = brett_.Zustand();
-        return z.FigurenZeigen ? z.Stellung(feld.Zeile, feld.Spalte) : TFeld{Kreis, Gross, Leer};
-    }
+    TBrettfeld Feld(int index) const { return FeldZuIndex(brett_, index); }
     bool Ausgewaehlt(int index) const { return brett_.Auswahl() == Feld(index); }
-    int Fokusindex() const { return (brett_.Fokusfeld().y() - 1) * Brettgroesse + brett_.Fokusfeld().x() - 1; }
+    int Fokusindex() const { return IndexZuBildschirmfeld(brett_.Fokusfeld()); }
     bool Fokussiert(int index) const { return brett_.hasFocus() && index == Fokusindex(); }
 
     QString text(QAccessible::Text art) const override {
@@ -111,8 +120,7 @@ public:
         const QPoint p = brett_.mapFromGlobal(QPoint(x, y));
         const int kante = Brettgroesse * brett_.FeldGroesse();
         if (p.x() < 0 || p.y() < 0 || p.x() >= kante || p.y() >= kante) return nullptr;
-        const QPoint b = brett_.Geometrie().Bildschirmfeld(brett_.Geometrie().FeldBei(p));
-        return child((b.y() - 1) * Brettgroesse + b.x() - 1);
+        return child(IndexZuBildschirmfeld(brett_.Geometrie().Bildschirmfeld(brett_.Geometrie().FeldBei(p))));
     }
     QAccessibleInterface* focusChild() const override { return brett_.hasFocus() ? child(Fokusindex()) : nullptr; }
     void* interface_cast(QAccessible::InterfaceType art) override {
@@ -161,12 +169,7 @@ QAccessibleInterface* TFeldZugang::parent() const { return QAccessible::queryAcc
 QAccessibleInterface* TFeldZugang::table() const { return parent(); }
 
 QString TFeldZugang::text(QAccessible::Text art) const {
-    if (art != QAccessible::Name) return {};
-    const TBrettfeld feld = brett_.Feld(index_);
-    const TFeld inhalt = brett_.Inhalt(feld);
-    const QString name = QString::fromStdString(Feldtext(feld.Zeile, feld.Spalte)) + QStringLiteral(", ");
-    if (inhalt.Besitzer == Leer) return name + QStringLiteral("leer");
-    return name + FigurBeschreibung(inhalt, brett_.Brett().FigurRotGruen());
+    return art == QAccessible::Name ? FeldName(brett_.Brett(), brett_.Feld(index_)) : QString();
 }
 
 QRect TFeldZugang::rect() const {
@@ -194,9 +197,61 @@ QAccessibleInterface* BrettZugangFabrik(const QString&, QObject* objekt) {
 void FokusMelden(TBrett* brett) {
     if (!QAccessible::isActive()) return;
     QAccessibleEvent ereignis(brett, QAccessible::Focus);
-    ereignis.setChild((brett->Fokusfeld().y() - 1) * Brettgroesse + brett->Fokusfeld().x() - 1);
+    ereignis.setChild(IndexZuBildschirmfeld(brett->Fokusfeld()));
     QAccessible::updateAccessibility(&ereignis);
 }
+
+// Remembers what each cell was last told to be, and tells a cell's new name
+// or selection once, whatever changed it: a move, a new position, a turn of
+// the board, the colours.
+class TZellenWaechter : public QObject {
+public:
+    explicit TZellenWaechter(TBrett& brett) : QObject(&brett), brett_(brett) {
+        for (int i = 0; i < Felder; ++i) namen_[static_cast<std::size_t>(i)] = FeldName(brett, FeldZuIndex(brett, i));
+        auswahl_ = Auswahlindex();
+        connect(&brett, &TBrett::inhaltGeaendert, this, &TZellenWaechter::Abgleichen);
+    }
+
+private:
+    int Auswahlindex() const {
+        const auto feld = brett_.Auswahl();
+        return feld ? IndexZuBildschirmfeld(brett_.Geometrie().Bildschirmfeld(*feld)) : -1;
+    }
+
+    void Melden(QAccessibleEvent& ereignis, int index) {
+        ereignis.setChild(index);
+        if (QAccessible::isActive()) QAccessible::updateAccessibility(&ereignis);
+    }
+
+    void Abgleichen() {
+        for (int i = 0; i < Felder; ++i) {
+            QString name = FeldName(brett_, FeldZuIndex(brett_, i));
+            QString& alt = namen_[static_cast<std::size_t>(i)];
+            if (name == alt) continue;
+            alt = std::move(name);
+            QAccessibleEvent ereignis(&brett_, QAccessible::NameChanged);
+            Melden(ereignis, i);
+        }
+        const int auswahl = Auswahlindex();
+        if (auswahl == auswahl_) return;
+        // The cell that lost the selection first, then the one that has it.
+        for (const int index : {auswahl_, auswahl}) {
+            if (index < 0) continue;
+            QAccessible::State ausgewaehlt;
+            ausgewaehlt.selected = true;
+            QAccessibleStateChangeEvent zustand(&brett_, ausgewaehlt);
+            Melden(zustand, index);
+            // Qt's AT-SPI bridge turns this one into the cell's "selected" state change.
+            QAccessibleEvent auswahlEreignis(&brett_, QAccessible::Selection);
+            Melden(auswahlEreignis, index);
+        }
+        auswahl_ = auswahl;
+    }
+
+    TBrett& brett_;
+    std::array<QString, Felder> namen_;
+    int auswahl_;
+};
 
 }  // namespace
 
@@ -207,4 +262,5 @@ void BrettZugangEinrichten(TBrett& brett) {
     }();
     (void)eingerichtet;
     QObject::connect(&brett, &TBrett::fokusGewandert, &brett, [&brett] { FokusMelden(&brett); });
+    new TZellenWaechter(brett);
 }

@@ -1,6 +1,7 @@
 // The main window's side of the game: what the game tells it
 // (TSpielBeobachter) shown in the labels, the status bar, the buttons, the
-// menu's check marks, the board's state and cursor, and the two timers switched.
+// menu's check marks, the board's state and cursor, and the two timers
+// switched; what a screen reader is to say goes on to the game's announcer.
 #include <QCoreApplication>
 
 #include "core/stellung.h"
@@ -23,13 +24,17 @@ void PanelSetzen(TStatusleiste* leiste, int panel, const std::string& text) {
 
 }  // namespace
 
-void TBrunicForm::MeldungSetzen(const std::string& text) { PanelSetzen(MeldungStatusBar, MeldungPanel, text); }
+void TBrunicForm::MeldungSetzen(const std::string& text) {
+    PanelSetzen(MeldungStatusBar, MeldungPanel, text);
+    spielansage_->MeldungGesetzt(text);
+}
 
-void TBrunicForm::SpielBegonnen(TSeite) {
+void TBrunicForm::SpielBegonnen(TSeite spielerseite) {
     LabelSetzen(SpielerZugLabel, "");
     LabelSetzen(ZugLabel, "");
     // The coordinate labels for the human's side, which the game has already set.
     BeschriftungSetzen();
+    spielansage_->SpielBegonnen(spielerseite);
 }
 
 // Each label shows the column letter or rank digit of the fields beside it; the board turns with them.
@@ -46,21 +51,29 @@ void TBrunicForm::BeschriftungSetzen() {
 }
 
 // The board paints the game's position: a change is a repaint.
-void TBrunicForm::StellungGeaendert(const TStellung&) { SpielFeldPaintBox->update(); }
+void TBrunicForm::StellungGeaendert(const TStellung& stellung) {
+    SpielFeldPaintBox->AllesAktualisieren();
+    spielansage_->StellungGeaendert(stellung);
+}
 
 void TBrunicForm::ZugGespielt(const TGespielterZug& zug) {
     LabelSetzen(zug.Spieler == TSpieler::Mensch ? SpielerZugLabel : ZugLabel,
                 ZugText(zug.Zug, zug.Geschlagen, zug.Grundlinienzug));
     SpielFeldPaintBox->FelderAktualisieren(
         {{zug.Zug.VonZeile, zug.Zug.VonSpalte}, {zug.Zug.NachZeile, zug.Zug.NachSpalte}});
+    spielansage_->ZugGespielt(zug);
 }
 
 void TBrunicForm::AuswahlGeaendert(int zeile, int spalte, bool ausgewaehlt) {
     SpielFeldPaintBox->AuswahlSetzen(ausgewaehlt ? std::optional<TBrettfeld>({zeile, spalte}) : std::nullopt);
     if (ausgewaehlt) LabelSetzen(SpielerZugLabel, Feldtext(zeile, spalte) + " - ??");
+    spielansage_->AuswahlGeaendert(zeile, spalte, ausgewaehlt);
 }
 
-void TBrunicForm::EingabeVerworfen() { LabelSetzen(SpielerZugLabel, "?? - ??"); }
+void TBrunicForm::EingabeVerworfen() {
+    LabelSetzen(SpielerZugLabel, "?? - ??");
+    spielansage_->EingabeVerworfen();
+}
 
 void TBrunicForm::BewertungGeaendert(std::int32_t spielbewertung) {
     PanelSetzen(MeldungStatusBar, BewertungPanel, std::to_string(spielbewertung));
@@ -105,4 +118,4 @@ void TBrunicForm::StufeGewaehlt(TStufe stufe) {
 }
 
 // The message says how the game ended, and the actions and the cursor have changed with it.
-void TBrunicForm::SpielBeendet(TSpielende) {}
+void TBrunicForm::SpielBeendet(TSpielende) { spielansage_->SpielBeendet(); }

@@ -119,6 +119,7 @@ void TBrunicForm::SteuerelementeAnlegen() {
     SpielFeldPaintBox->setObjectName(QStringLiteral("SpielFeldPaintBox"));
     SpielFeldPaintBox->setGeometry(40, 40, 385, 385);
     SpielFeldPaintBox->setCursor(Qt::ArrowCursor);
+    spielansage_ = std::make_unique<TSpielAnsage>(Ansager, *SpielFeldPaintBox);
 
     // Never shown: only its height is read, and with it the board follows the form's scaling.
     FeldMass = new QWidget(BrettRahmen);
@@ -253,6 +254,9 @@ void TBrunicForm::TakteAnlegen() {
 
 void TBrunicForm::Einrichten() {
     SpielFeldPaintBox->FeldGroesseSetzen(FeldMass->height() - 1);
+    // Before the first game the labels read A to F from the left and 1 to 6 from the bottom; the empty
+    // board's fields, and their names, follow them.
+    SpielFeldPaintBox->GedrehtSetzen(false);
     MeldungStatusBar->PanelBreiteSetzen(0, GanzzahlGerundet(MeldungStatusBar->width() * 0.9));
     ZugLabel->setText(QString());
     ZugLabel->adjustSize();

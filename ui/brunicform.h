@@ -17,11 +17,13 @@
 #include <QPushButton>
 #include <QTimer>
 #include <array>
+#include <memory>
 
 #include "core/uhr.h"
 #include "spiel/spiel.h"
 #include "ui/ansage.h"
 #include "ui/brett.h"
+#include "ui/spielansage.h"
 #include "ui/statusleiste.h"
 
 class TRegelForm;
@@ -136,6 +138,8 @@ private:
     TSystemUhr uhr_;
     TSystemZufall zufall_;  // seeded from the clock when the window is created
     TSpiel spiel_;
+    // The game in words for screen readers; made with the board, before the game tells anything.
+    std::unique_ptr<TSpielAnsage> spielansage_;
     std::array<QLabel*, Brettgroesse> spaltenLabels_{};  // under the board, from the left
     std::array<QLabel*, Brettgroesse> zeilenLabels_{};   // beside it, from the bottom
     TRegelForm* regelForm_ = nullptr;

@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include "core/stellung.h"
+#include "ui/brettzugang.h"
 #include "ui/brunicform.h"
 
 namespace {
@@ -16,14 +18,32 @@ struct TEreignis {
     QObject* Objekt;
     QAccessible::Role Rolle;
     QString Name;
+    int Kind;             // the cell's index for an event of the board's cell, else -1
+    bool AuswahlZustand;  // a state change of "selected"
 };
 
 std::vector<TEreignis> ereignisse;
 
 void Mitschreiben(QAccessibleEvent* ereignis) {
     QAccessibleInterface* zugang = ereignis->accessibleInterface();
+    const bool auswahl = ereignis->type() == QAccessible::StateChanged &&
+                         static_cast<QAccessibleStateChangeEvent*>(ereignis)->changedStates().selected;
     ereignisse.push_back({ereignis->type(), ereignis->object(), zugang ? zugang->role() : QAccessible::NoRole,
-                          zugang ? zugang->text(QAccessible::Name) : QString()});
+                          zugang ? zugang->text(QAccessible::Name) : QString(), ereignis->child(), auswahl});
+}
+
+// The announcements, in their order.
+QStringList Ansagen() {
+    QStringList texte;
+    for (const TEreignis& e : ereignisse)
+        if (e.Art == QAccessible::ObjectShow && e.Rolle == QAccessible::Notification) texte.append(e.Name);
+    return texte;
+}
+
+// The board's cell index of a field: row by row from the top left of the screen.
+int Zellindex(const TBrett& brett, TBrettfeld feld) {
+    const QPoint b = brett.Geometrie().Bildschirmfeld(feld);
+    return (b.y() - 1) * Brettgroesse + b.x() - 1;
 }
 
 QString Name(QObject* objekt) { return QAccessible::queryAccessibleInterface(objekt)->text(QAccessible::Name); }
@@ -33,6 +53,7 @@ enum class TAnzeige { ZugLabel, SpielerZugLabel, SpielerZeitLabel, ComputerZeitL
 }  // namespace
 
 Q_DECLARE_METATYPE(TAnzeige)
+Q_DECLARE_METATYPE(TZug)
 
 class TestZugang : public QObject {
     Q_OBJECT
@@ -44,6 +65,25 @@ class TestZugang : public QObject {
         for (const TEreignis& e : ereignisse)
             if (e.Art == art) treffer.push_back(e);
         return treffer;
+    }
+
+    void FeldKlicken(TBrettfeld feld) {
+        QTest::mouseClick(form->SpielFeldPaintBox, Qt::LeftButton, {}, form->Geometrie().Mitte(feld));
+    }
+
+    // The name the coordinate labels give the cell: its column's letter and its row's digit.
+    QString Beschriftung(int index) const {
+        const std::array<QLabel*, Brettgroesse> spalten{form->SpalteALabel, form->SpalteBLabel, form->SpalteCLabel,
+                                                        form->SpalteDLabel, form->SpalteELabel, form->SpalteFLabel};
+        const std::array<QLabel*, Brettgroesse> zeilen{form->Zeile1Label, form->Zeile2Label, form->Zeile3Label,
+                                                       form->Zeile4Label, form->Zeile5Label, form->Zeile6Label};
+        // The labels stand beside the cells they name: letters from the left, digits from the bottom.
+        for (const auto& reihe : {spalten, zeilen})
+            for (std::size_t i = 1; i < reihe.size(); ++i)
+                if (reihe[i]->x() < reihe[i - 1]->x() || reihe[i]->y() > reihe[i - 1]->y()) return {};
+        const auto spalte = static_cast<std::size_t>(index % Brettgroesse);
+        const auto zeile = static_cast<std::size_t>(Brettgroesse - 1 - index / Brettgroesse);
+        return spalten[spalte]->text() + zeilen[zeile]->text();
     }
 
     QLabel* Anzeige(TAnzeige anzeige) const {
@@ -99,6 +139,8 @@ private slots:
     void UhrSchweigtEineSekundeLang() {
         form->SpielerStartButton->click();
         const QString vorher = form->SpielerZeitLabel->text();
+        // What the start still has to tell (the focus coming to the board) is no tick.
+        QCoreApplication::processEvents();
         ereignisse.clear();
         QTest::qWait(1150);
         QVERIFY(form->SpielerZeitLabel->text() != vorher);
@@ -122,18 +164,25 @@ private slots:
         QFETCH(TAnzeige, anzeige);
         QFETCH(int, ereignisse);
         QLabel* label = Anzeige(anzeige);
+        // A move is also announced, and the other labels may follow: only this label's events count here.
+        const auto desLabels = [label] {
+            std::vector<TEreignis> treffer;
+            for (const TEreignis& e : ::ereignisse)
+                if (e.Objekt == label) treffer.push_back(e);
+            return treffer;
+        };
         Melden(anzeige);
         const QString text = label->text();
         QVERIFY(!text.isEmpty());
-        QCOMPARE(static_cast<int>(::ereignisse.size()), ereignisse);
-        for (const TEreignis& e : ::ereignisse) {
+        QCOMPARE(static_cast<int>(desLabels().size()), ereignisse);
+        for (const TEreignis& e : desLabels()) {
             QCOMPARE(e.Art, QAccessible::NameChanged);
             QCOMPARE(e.Objekt, label);
             QCOMPARE(e.Name, text);
         }
         ::ereignisse.clear();
         Melden(anzeige);
-        QCOMPARE(::ereignisse.size(), 0u);
+        QCOMPARE(desLabels().size(), 0u);
         QCOMPARE(Name(label), text);
     }
 
@@ -195,6 +244,142 @@ private slots:
         QVERIFY(beschreibung.endsWith(QLatin1Char('.')));
         for (const char* taste : {"Pfeiltasten", "Eingabe", "Escape", "Z "})
             QVERIFY2(beschreibung.contains(QLatin1String(taste)), taste);
+    }
+
+    // The names a reader hears are the names the coordinate labels give each
+    // cell: before the first game, and for either side.
+    void ZellnamenFolgenDerBeschriftung_data() {
+        QTest::addColumn<int>("start");  // 0 none, 1 as Weiss, 2 as Schwarz
+        QTest::newRow("before the first game") << 0;
+        QTest::newRow("as Weiss") << 1;
+        QTest::newRow("as Schwarz") << 2;
+    }
+
+    void ZellnamenFolgenDerBeschriftung() {
+        QFETCH(int, start);
+        if (start == 1) form->SpielerStartButton->click();
+        if (start == 2) form->CompStartButton->click();
+        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form->SpielFeldPaintBox);
+        QCOMPARE(tabelle->childCount(), Brettgroesse * Brettgroesse);
+        for (int i = 0; i < tabelle->childCount(); ++i) {
+            const QString name = tabelle->child(i)->text(QAccessible::Name);
+            QVERIFY2(name.startsWith(Beschriftung(i) + QStringLiteral(", ")), qPrintable(name));
+        }
+    }
+
+    // The computer's move is said once, in words, and the two cells it changed tell their new names.
+    void ComputerzugWirdEinmalAngesagt() {
+        form->AnfaengerMenuItem->trigger();
+        bool gezogen = false;
+        connect(form.get(), &TBrunicForm::ComputerSchrittGetan, this,
+                [&gezogen](TComputerSchritt schritt) { gezogen |= schritt == TComputerSchritt::ZugGespielt; });
+        form->CompStartButton->click();
+        QCOMPARE(Ansagen(), QStringList{QStringLiteral("Neues Spiel. Du spielst Schwarz, Morvex zieht zuerst.")});
+        ereignisse.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(gezogen, 60000);
+        // Later events must not repeat it.
+        QTest::qWait(200);
+        const TZug zug = form->Zustand().LetzterZug;
+        const QString von = QString::fromStdString(Feldtext(zug.VonZeile, zug.VonSpalte));
+        const QString nach = QString::fromStdString(Feldtext(zug.NachZeile, zug.NachSpalte));
+        QCOMPARE(form->ZugLabel->text().left(7), von + QStringLiteral(" - ") + nach);
+        const QStringList ansagen = Ansagen();
+        QCOMPARE(ansagen.size(), 1);
+        QVERIFY2(ansagen[0].startsWith(QStringLiteral("Morvex zieht mit dem ")), qPrintable(ansagen[0]));
+        QVERIFY2(ansagen[0].endsWith(QStringLiteral(" von %1 nach %2.").arg(von, nach)), qPrintable(ansagen[0]));
+
+        std::vector<int> zellen;
+        for (const TEreignis& e : Ereignisse(QAccessible::NameChanged)) {
+            if (e.Objekt != form->SpielFeldPaintBox) continue;
+            QCOMPARE(e.Rolle, QAccessible::Cell);
+            zellen.push_back(e.Kind);
+        }
+        const TBrett& brett = *form->SpielFeldPaintBox;
+        const std::vector<int> erwartet{Zellindex(brett, {zug.VonZeile, zug.VonSpalte}),
+                                        Zellindex(brett, {zug.NachZeile, zug.NachSpalte})};
+        QCOMPARE(zellen, erwartet);
+        QCOMPARE(Name(form->SpielFeldPaintBox), QStringLiteral("Spielfeld"));
+        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form->SpielFeldPaintBox);
+        QCOMPARE(tabelle->child(erwartet[0])->text(QAccessible::Name), von + QStringLiteral(", leer"));
+    }
+
+    // Picking up a piece: the cell's selected state changes with an event the
+    // bridge passes on, and the piece is said; putting it back, the same.
+    void AuswahlMeldetSich() {
+        form->SpielerStartButton->click();
+        const TBrett& brett = *form->SpielFeldPaintBox;
+        const TBrettfeld c2{5, 3};
+        const int zelle = Zellindex(brett, c2);
+        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form->SpielFeldPaintBox);
+        for (const bool nehmen : {true, false}) {
+            ereignisse.clear();
+            if (nehmen)
+                FeldKlicken(c2);
+            else
+                QTest::keyClick(form->SpielFeldPaintBox, Qt::Key_Escape);
+            QCOMPARE(tabelle->child(zelle)->state().selected, nehmen);
+            int auswahl = 0, zustand = 0;
+            for (const TEreignis& e : ereignisse) {
+                if (e.Art == QAccessible::Selection || e.AuswahlZustand) {
+                    QCOMPARE(e.Kind, zelle);
+                    QCOMPARE(e.Rolle, QAccessible::Cell);
+                }
+                auswahl += e.Art == QAccessible::Selection;
+                zustand += e.AuswahlZustand;
+            }
+            QCOMPARE(auswahl, 1);
+            QCOMPARE(zustand, 1);
+            QCOMPARE(Ansagen(), QStringList{nehmen ? QStringLiteral("C2, weißer kleiner Kreis gewählt.")
+                                                   : QStringLiteral("Auswahl aufgehoben.")});
+        }
+    }
+
+    // Tab onto the board: the last focus event names the focus field, not the whole board.
+    void FokusGehtAufDasFokusfeld() {
+        form->SpielerStartButton->click();
+        form->AufgebenButton->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ereignisse.clear();
+        form->SpielFeldPaintBox->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const auto fokus = Ereignisse(QAccessible::Focus);
+        QVERIFY(!fokus.empty());
+        QCOMPARE(fokus.back().Objekt, form->SpielFeldPaintBox);
+        QCOMPARE(fokus.back().Rolle, QAccessible::Cell);
+        QCOMPARE(fokus.back().Name, QStringLiteral("A1, weißes großes Quadrat"));
+        // Its cell says it has the focus.
+        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form->SpielFeldPaintBox);
+        QVERIFY(tabelle->child(fokus.back().Kind)->state().focused);
+    }
+
+    // Each refused piece or move is said once, in the words the status bar shows.
+    void AblehnungWirdEinmalAngesagt_data() {
+        QTest::addColumn<TZug>("zug");  // VonZeile 0: only the first click
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("the opponent's piece") << ZugAus(0, 0, 2, 3) << "Es dürfen nur eigene Figuren bewegt werden";
+        QTest::newRow("an empty field") << ZugAus(0, 0, 4, 3) << "Es dürfen nur eigene Figuren bewegt werden";
+        QTest::newRow("onto an own piece") << ZugAus(6, 1, 5, 1) << "Eine eigene Figur kann nicht geschlagen werden";
+        QTest::newRow("triangle straight") << ZugAus(5, 2, 4, 2) << "Dreiecke können nur diagonal ziehen.";
+        QTest::newRow("square diagonal") << ZugAus(5, 1, 4, 2) << "Quadrate können nur gerade ziehen.";
+        QTest::newRow("small piece too far") << ZugAus(5, 3, 3, 3) << "Kleine Figuren dürfen nur 1 Feld weit ziehen!";
+        QTest::newRow("path blocked") << ZugAus(6, 1, 4, 1) << "Zugweg nicht frei!";
+        // Two faults, one message shown: the last.
+        QTest::newRow("circle crooked and too far")
+            << ZugAus(5, 3, 3, 4) << "Kleine Figuren dürfen nur 1 Feld weit ziehen!";
+    }
+
+    void AblehnungWirdEinmalAngesagt() {
+        QFETCH(TZug, zug);
+        QFETCH(QString, meldung);
+        form->SpielerStartButton->click();
+        if (zug.VonZeile != 0) {
+            FeldKlicken({zug.VonZeile, zug.VonSpalte});
+            QVERIFY(form->SpielFeldPaintBox->Auswahl().has_value());
+        }
+        ereignisse.clear();
+        FeldKlicken({zug.NachZeile, zug.NachSpalte});
+        QCOMPARE(form->MeldungStatusBar->Panel(0)->text(), meldung);
+        QCOMPARE(Ansagen(), QStringList{meldung});
     }
 };
 

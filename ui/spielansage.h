@@ -1,0 +1,42 @@
+// What a blind player hears of the game, in words: the start and the side
+// played, the piece picked up or put back, each move with what it captured
+// or whether it reached a base line, a refused move's message and the end of
+// the game with its message. Fed by the main window from the game's
+// notifications; each thing is said once, a winning move before the end.
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "core/typen.h"
+#include "spiel/spielbeobachter.h"
+
+class TAnsager;
+class TBrett;
+
+class TSpielAnsage {
+public:
+    // brett: the game's state and the colours the pieces are shown in.
+    TSpielAnsage(TAnsager& ansager, const TBrett& brett);
+
+    // The game's notifications of the same names.
+    void MeldungGesetzt(const std::string& text);
+    void SpielBegonnen(TSeite spielerseite);
+    void StellungGeaendert(const TStellung& stellung);
+    void ZugGespielt(const TGespielterZug& zug);
+    void AuswahlGeaendert(int zeile, int spalte, bool ausgewaehlt);
+    void EingabeVerworfen();
+    void SpielBeendet();
+
+private:
+    QString Zugsatz(const TGespielterZug& zug) const;
+
+    TAnsager& ansager_;
+    const TBrett& brett_;
+    // The position before the latest move: a move's text names what it captured.
+    TStellung vorher_{};
+    // The latest message not yet said: a refusal or how the game ended.
+    QString meldung_;
+    // The selection was just dropped: a put-back piece is said, a refusal has its own words.
+    bool abgelegt_ = false;
+};
