@@ -29,7 +29,7 @@ TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form, boo
     }
     anwendung_.VorDerZustellung = [this](QObject* ziel, QEvent* ereignis, bool aussen) {
         if (aussen && ereignis->type() == QEvent::Timer) timerBeginn_ = TUhr::now();
-        if (ziel != form_.SpielFeldPaintBox) return;
+        if (ziel != form_.Brett) return;
         if (ereignis->type() == QEvent::MouseButtonPress && druckMessen_) {
             druck_ = TUhr::now();
             druckMessen_ = false;
@@ -65,7 +65,7 @@ TLatenzspieler::~TLatenzspieler() {
 QRect TLatenzspieler::Feldpixel(int zeile, int spalte) const { return form_.Geometrie().Feldflaeche({zeile, spalte}); }
 
 std::vector<TPixelprobe> TLatenzspieler::Zugproben(TZug zug, TSeite seite) const {
-    const QWidget* brett = form_.SpielFeldPaintBox;
+    const QWidget* brett = form_.Brett;
     const auto mitte = [&](int zeile, int spalte) {
         return brett->mapTo(brett->window(), Feldpixel(zeile, spalte).center());
     };
@@ -79,7 +79,7 @@ std::vector<TPixelprobe> TLatenzspieler::Zugproben(TZug zug, TSeite seite) const
 
 // Press and release at the field's centre, delivered to the board as the loop would deliver them.
 void TLatenzspieler::FeldKlicken(int zeile, int spalte) {
-    QWidget* brett = form_.SpielFeldPaintBox;
+    QWidget* brett = form_.Brett;
     const QPointF mitte = QRectF(Feldpixel(zeile, spalte)).center();
     const QPointF global = brett->mapToGlobal(mitte);
     QMouseEvent druck(QEvent::MouseButtonPress, mitte, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

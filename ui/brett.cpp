@@ -42,31 +42,31 @@ void TBrett::FeldGroesseSetzen(int feldGroesse) {
 void TBrett::GedrehtSetzen(bool gedreht) {
     geometrie_.GedrehtSetzen(gedreht);
     update();
-    emit inhaltGeaendert();
+    emit InhaltGeaendert();
 }
 
 void TBrett::FelderAktualisieren(std::initializer_list<TBrettfeld> felder) {
     for (const TBrettfeld& feld : felder) update(geometrie_.Feldflaeche(feld));
-    emit inhaltGeaendert();
+    emit InhaltGeaendert();
 }
 
 void TBrett::AllesAktualisieren() {
     update();
-    emit inhaltGeaendert();
+    emit InhaltGeaendert();
 }
 
 void TBrett::FarbenSetzen(bool feldRotGruen, bool figurRotGruen) {
     feldRotGruen_ = feldRotGruen;
     figurRotGruen_ = figurRotGruen;
     update();
-    emit inhaltGeaendert();
+    emit InhaltGeaendert();
 }
 
 void TBrett::AuswahlSetzen(std::optional<TBrettfeld> feld) {
     if (auswahl_) update(geometrie_.Feldflaeche(*auswahl_));
     auswahl_ = feld;
     if (auswahl_) update(geometrie_.Feldflaeche(*auswahl_));
-    emit inhaltGeaendert();
+    emit InhaltGeaendert();
 }
 
 void TBrett::FokusfeldSetzen(QPoint bildschirmfeld) {
@@ -75,7 +75,7 @@ void TBrett::FokusfeldSetzen(QPoint bildschirmfeld) {
     update(geometrie_.Bildschirmflaeche(fokus_));
     fokus_ = neu;
     update(geometrie_.Bildschirmflaeche(fokus_));
-    if (hasFocus()) emit fokusGewandert();
+    if (hasFocus()) emit FokusGewandert();
 }
 
 void TBrett::TastenAktivSetzen(bool aktiv) {
@@ -147,7 +147,7 @@ void TBrett::mousePressEvent(QMouseEvent* ereignis) {
     const TBrettfeld feld = geometrie_.FeldBei(ereignis->position());
     TastenAktivSetzen(false);
     FokusfeldSetzen(geometrie_.Bildschirmfeld(feld));
-    emit feldGewaehlt(feld);
+    emit FeldGewaehlt(feld);
 }
 
 void TBrett::keyPressEvent(QKeyEvent* ereignis) {
@@ -165,11 +165,11 @@ void TBrett::keyPressEvent(QKeyEvent* ereignis) {
         case Qt::Key_Enter:
         case Qt::Key_Space:
             TastenAktivSetzen(true);
-            emit feldGewaehlt(geometrie_.FeldAmBildschirm(fokus_));
+            emit FeldGewaehlt(geometrie_.FeldAmBildschirm(fokus_));
             return;
         case Qt::Key_Escape:
             TastenAktivSetzen(true);
-            emit auswahlAufheben();
+            emit AuswahlAufheben();
             return;
         default: QWidget::keyPressEvent(ereignis); return;
     }
@@ -186,7 +186,7 @@ void TBrett::focusInEvent(QFocusEvent* ereignis) {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (hasFocus()) emit fokusGewandert();
+            if (hasFocus()) emit FokusGewandert();
         },
         Qt::QueuedConnection);
 }

@@ -63,13 +63,13 @@ public:
 
 signals:
     // A click with any mouse button, or Enter or Space on the focus field.
-    void feldGewaehlt(TBrettfeld feld);
+    void FeldGewaehlt(TBrettfeld feld);
     // Escape: drop the selected piece.
-    void auswahlAufheben();
+    void AuswahlAufheben();
     // The focus field moved while the board has the focus, or the focus came to the board.
-    void fokusGewandert();
+    void FokusGewandert();
     // What a field shows may have changed: its piece, the selection, the orientation or the colours.
-    void inhaltGeaendert();
+    void InhaltGeaendert();
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;

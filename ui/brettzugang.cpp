@@ -209,7 +209,7 @@ public:
     explicit TZellenWaechter(TBrett& brett) : QObject(&brett), brett_(brett) {
         for (int i = 0; i < Felder; ++i) namen_[static_cast<std::size_t>(i)] = FeldName(brett, FeldZuIndex(brett, i));
         auswahl_ = Auswahlindex();
-        connect(&brett, &TBrett::inhaltGeaendert, this, &TZellenWaechter::Abgleichen);
+        connect(&brett, &TBrett::InhaltGeaendert, this, &TZellenWaechter::Abgleichen);
     }
 
 private:
@@ -261,6 +261,6 @@ void BrettZugangEinrichten(TBrett& brett) {
         return true;
     }();
     (void)eingerichtet;
-    QObject::connect(&brett, &TBrett::fokusGewandert, &brett, [&brett] { FokusMelden(&brett); });
+    QObject::connect(&brett, &TBrett::FokusGewandert, &brett, [&brett] { FokusMelden(&brett); });
     new TZellenWaechter(brett);
 }

@@ -47,25 +47,25 @@ void TBrunicForm::BeschriftungSetzen() {
         spaltenLabels_[i]->setText(QString(QChar::fromLatin1(Spalten[j])));
         zeilenLabels_[i]->setText(QString(QChar::fromLatin1(Zeilen[j])));
     }
-    SpielFeldPaintBox->GedrehtSetzen(!weiss);
+    Brett->GedrehtSetzen(!weiss);
 }
 
 // The board paints the game's position: a change is a repaint.
 void TBrunicForm::StellungGeaendert(const TStellung& stellung) {
-    SpielFeldPaintBox->AllesAktualisieren();
+    Brett->AllesAktualisieren();
     spielansage_->StellungGeaendert(stellung);
 }
 
 void TBrunicForm::ZugGespielt(const TGespielterZug& zug) {
     LabelSetzen(zug.Spieler == TSpieler::Mensch ? SpielerZugLabel : ZugLabel,
                 ZugText(zug.Zug, zug.Geschlagen, zug.Grundlinienzug));
-    SpielFeldPaintBox->FelderAktualisieren(
+    Brett->FelderAktualisieren(
         {{zug.Zug.VonZeile, zug.Zug.VonSpalte}, {zug.Zug.NachZeile, zug.Zug.NachSpalte}});
     spielansage_->ZugGespielt(zug);
 }
 
 void TBrunicForm::AuswahlGeaendert(int zeile, int spalte, bool ausgewaehlt) {
-    SpielFeldPaintBox->AuswahlSetzen(ausgewaehlt ? std::optional<TBrettfeld>({zeile, spalte}) : std::nullopt);
+    Brett->AuswahlSetzen(ausgewaehlt ? std::optional<TBrettfeld>({zeile, spalte}) : std::nullopt);
     if (ausgewaehlt) LabelSetzen(SpielerZugLabel, Feldtext(zeile, spalte) + " - ??");
     spielansage_->AuswahlGeaendert(zeile, spalte, ausgewaehlt);
 }
@@ -89,7 +89,7 @@ void TBrunicForm::UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden) {
 // flushed to the screen first, so the human's move is seen before the turn's
 // first step takes the loop.
 void TBrunicForm::ZugrechtGeaendert(TZugrecht zugrecht) {
-    SpielFeldPaintBox->setCursor(zugrecht == TZugrecht::Mensch ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    Brett->setCursor(zugrecht == TZugrecht::Mensch ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (zugrecht != TZugrecht::Computer) {
         ComputerzugTakt->stop();
         return;

@@ -115,11 +115,11 @@ void TBrunicForm::SteuerelementeAnlegen() {
     BrettRahmen->setFrameStyle(QFrame::Panel | QFrame::Raised);
     BrettRahmen->setGeometry(8, 8, 465, 473);
 
-    SpielFeldPaintBox = new TBrett(BrettRahmen, spiel_.Zustand());
-    SpielFeldPaintBox->setObjectName(QStringLiteral("SpielFeldPaintBox"));
-    SpielFeldPaintBox->setGeometry(40, 40, 385, 385);
-    SpielFeldPaintBox->setCursor(Qt::ArrowCursor);
-    spielansage_ = std::make_unique<TSpielAnsage>(Ansager, *SpielFeldPaintBox);
+    Brett = new TBrett(BrettRahmen, spiel_.Zustand());
+    Brett->setObjectName(QStringLiteral("Brett"));
+    Brett->setGeometry(40, 40, 385, 385);
+    Brett->setCursor(Qt::ArrowCursor);
+    spielansage_ = std::make_unique<TSpielAnsage>(Ansager, *Brett);
 
     // Never shown: only its height is read, and with it the board follows the form's scaling.
     FeldMass = new QWidget(BrettRahmen);
@@ -178,11 +178,11 @@ void TBrunicForm::SteuerelementeAnlegen() {
     connect(CompStartButton, &QPushButton::clicked, this, [this] { spiel_.Starten(Schwarz); });
     connect(AufgebenButton, &QPushButton::clicked, this, [this] { spiel_.Aufgeben(); });
     // Mouse and keys choose a field alike.
-    connect(SpielFeldPaintBox, &TBrett::feldGewaehlt, this, &TBrunicForm::FeldGewaehlt);
-    connect(SpielFeldPaintBox, &TBrett::auswahlAufheben, this, [this] { spiel_.AuswahlAufheben(); });
-    BrettZugangEinrichten(*SpielFeldPaintBox);
+    connect(Brett, &TBrett::FeldGewaehlt, this, &TBrunicForm::FeldGewaehlt);
+    connect(Brett, &TBrett::AuswahlAufheben, this, [this] { spiel_.AuswahlAufheben(); });
+    BrettZugangEinrichten(*Brett);
     // The board comes after the buttons in the tab order.
-    setTabOrder(RemisButton, SpielFeldPaintBox);
+    setTabOrder(RemisButton, Brett);
 }
 
 void TBrunicForm::MenueAnlegen() {
@@ -253,10 +253,10 @@ void TBrunicForm::TakteAnlegen() {
 }
 
 void TBrunicForm::Einrichten() {
-    SpielFeldPaintBox->FeldGroesseSetzen(FeldMass->height() - 1);
+    Brett->FeldGroesseSetzen(FeldMass->height() - 1);
     // Before the first game the labels read A to F from the left and 1 to 6 from the bottom; the empty
     // board's fields, and their names, follow them.
-    SpielFeldPaintBox->GedrehtSetzen(false);
+    Brett->GedrehtSetzen(false);
     MeldungStatusBar->PanelBreiteSetzen(0, GanzzahlGerundet(MeldungStatusBar->width() * 0.9));
     ZugLabel->setText(QString());
     ZugLabel->adjustSize();
@@ -289,7 +289,7 @@ void TBrunicForm::RegelnZeigen() { NachVorneHolen(regelForm_); }
 void TBrunicForm::FeldfarbenWaehlen(bool rotGruen) {
     SpielfeldrotgruenMenuItem->setChecked(rotGruen);
     SpielfeldschwarzweissMenuItem->setChecked(!rotGruen);
-    SpielFeldPaintBox->FarbenSetzen(rotGruen, SpielFeldPaintBox->FigurRotGruen());
+    Brett->FarbenSetzen(rotGruen, Brett->FigurRotGruen());
 }
 
 // The start buttons are captioned with the colour of the pieces the human gets.
@@ -298,5 +298,5 @@ void TBrunicForm::FigurfarbenWaehlen(bool rotGruen) {
     FigurenschwarzweissMenuItem->setChecked(!rotGruen);
     SpielerStartButton->setText(rotGruen ? QStringLiteral("grün") : QStringLiteral("weiss"));
     CompStartButton->setText(rotGruen ? QStringLiteral("rot") : QStringLiteral("schwarz"));
-    SpielFeldPaintBox->FarbenSetzen(SpielFeldPaintBox->FeldRotGruen(), rotGruen);
+    Brett->FarbenSetzen(Brett->FeldRotGruen(), rotGruen);
 }

@@ -41,7 +41,7 @@ public:
     const TSpiel& Spiel() const { return spiel_; }
     const TSpielzustand& Zustand() const { return spiel_.Zustand(); }
     // Where the fields lie on the board, for the running game's orientation.
-    const TBrettGeometrie& Geometrie() const { return SpielFeldPaintBox->Geometrie(); }
+    const TBrettGeometrie& Geometrie() const { return Brett->Geometrie(); }
 
     // The menu commands that belong to the window itself.
     void Beenden();
@@ -55,7 +55,7 @@ public:
 
     TStatusleiste* MeldungStatusBar;
     QFrame* BrettRahmen;  // the board with its coordinate labels
-    TBrett* SpielFeldPaintBox;
+    TBrett* Brett;
     QWidget* FeldMass;  // never shown: its height gives the field size
     QLabel *SpalteALabel, *SpalteBLabel, *SpalteCLabel, *SpalteDLabel, *SpalteELabel, *SpalteFLabel;
     QLabel *Zeile1Label, *Zeile2Label, *Zeile3Label, *Zeile4Label, *Zeile5Label, *Zeile6Label;

@@ -9,7 +9,7 @@ void TBrunicForm::ZugangEinrichten() {
     // The clocks are read on demand; ten changes a second would drown every announcement.
     AnzeigeStillSchalten(*SpielerZeitLabel);
     AnzeigeStillSchalten(*ComputerZeitLabel);
-    SpielFeldPaintBox->setAccessibleDescription(
+    Brett->setAccessibleDescription(
         QStringLiteral("Pfeiltasten, Pos1, Ende, Bild auf und Bild ab wählen ein Feld, Eingabe oder Leertaste "
                        "nimmt die Figur oder zieht sie, Escape legt sie zurück, Z sagt die Zeiten und die "
                        "Bewertung."));

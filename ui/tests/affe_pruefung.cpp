@@ -141,7 +141,7 @@ void TAffenPruefung::Steuerung() {
     // No computer turn runs after the end or while the human is to move, and one always runs while the computer is.
     AFFE_PRUEFEN(form_.ComputerzugTakt->isActive() == (z.SpielLaeuft && !z.SpielerAmZug()));
     const bool hand = z.SpielLaeuft && z.SpielerAmZug();
-    AFFE_PRUEFEN(form_.SpielFeldPaintBox->cursor().shape() == (hand ? Qt::PointingHandCursor : Qt::ArrowCursor));
+    AFFE_PRUEFEN(form_.Brett->cursor().shape() == (hand ? Qt::PointingHandCursor : Qt::ArrowCursor));
 
     if (z.FigurenZeigen) {
         AFFE_PRUEFEN(form_.SpielerStartButton->isEnabled() == !z.SpielLaeuft);
@@ -170,7 +170,7 @@ void TAffenPruefung::Steuerung() {
 // another fails, and so does a change of state that the screen does not show.
 void TAffenPruefung::Brett() {
     const TSpielzustand& z = form_.Zustand();
-    const TBrett& brett = *form_.SpielFeldPaintBox;
+    const TBrett& brett = *form_.Brett;
     const bool feldRotGruen = form_.SpielfeldrotgruenMenuItem->isChecked();
     const bool figurRotGruen = form_.FigurenrotgruenMenuItem->isChecked();
     vergleichszustand_ = z;

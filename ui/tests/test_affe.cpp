@@ -89,13 +89,13 @@ class TestAffe : public QObject {
     }
 
     bool BrettKlick(QPoint p, const QString& was) {
-        WidgetKlick(form->SpielFeldPaintBox, p);
+        WidgetKlick(form->Brett, p);
         return Ereignis(was + QStringLiteral(" at ") + Punkt(p));
     }
 
     // Anywhere on the board and a few pixels past its edges.
     void ZufallsBrettklick() {
-        const int kante = form->SpielFeldPaintBox->width();
+        const int kante = form->Brett->width();
         BrettKlick({Zahl(-3, kante + 2), Zahl(-3, kante + 2)}, QStringLiteral("click on the board"));
     }
 
@@ -200,7 +200,7 @@ class TestAffe : public QObject {
         const Qt::Key taste = Eins({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
                                     Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Enter, Qt::Key_Return, Qt::Key_Space,
                                     Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_A, Qt::Key_5});
-        QTest::keyClick(form->SpielFeldPaintBox, taste);
+        QTest::keyClick(form->Brett, taste);
         Ereignis(QStringLiteral("key 0x%1 on the board").arg(int(taste), 0, 16));
     }
 

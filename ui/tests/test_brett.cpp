@@ -393,7 +393,7 @@ private slots:
         QFETCH(Qt::MouseButton, taste);
         QFETCH(bool, gedreht);
         brett->GedrehtSetzen(gedreht);
-        QSignalSpy spion(brett, &TBrett::feldGewaehlt);
+        QSignalSpy spion(brett, &TBrett::FeldGewaehlt);
         // The last pixel column of screen field (1, 2) and the first pixel row of it.
         QTest::mouseClick(brett, taste, Qt::NoModifier, QPoint(63, 64));
         QCOMPARE(spion.count(), 1);

@@ -34,21 +34,21 @@ class TestBrunicForm : public QObject {
     QPoint Mitte(int zeile, int spalte) const { return form->Geometrie().Mitte({zeile, spalte}); }
     QRect Feldpixel(int zeile, int spalte) const { return form->Geometrie().Feldflaeche({zeile, spalte}); }
     void FeldKlicken(int zeile, int spalte) {
-        QTest::mouseClick(form->SpielFeldPaintBox, Qt::LeftButton, Qt::NoModifier, Mitte(zeile, spalte));
+        QTest::mouseClick(form->Brett, Qt::LeftButton, Qt::NoModifier, Mitte(zeile, spalte));
     }
-    QRgb Pixel(QPoint p) const { return form->SpielFeldPaintBox->Bild().pixel(p); }
+    QRgb Pixel(QPoint p) const { return form->Brett->Bild().pixel(p); }
     // What the board shows when it is painted now, as after being uncovered; its last pixel column and row show the
     // panel behind it and are left out.
     QImage Gezeigt() const {
-        const QImage bild = form->SpielFeldPaintBox->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage soll = form->SpielFeldPaintBox->Bild();
+        const QImage bild = form->Brett->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage soll = form->Brett->Bild();
         QImage ergebnis = soll;
         for (int y = 0; y < 385; ++y)
             for (int x = 0; x < 385; ++x) ergebnis.setPixel(x, y, bild.pixel(x, y));
         return ergebnis;
     }
     QString Panel(int i) const { return form->MeldungStatusBar->Panel(i)->text(); }
-    Qt::CursorShape Cursor() const { return form->SpielFeldPaintBox->cursor().shape(); }
+    Qt::CursorShape Cursor() const { return form->Brett->cursor().shape(); }
 
     bool ComputerHatGezogen() const {
         const TSpielzustand& z = form->Zustand();
@@ -110,8 +110,8 @@ private slots:
         QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
 
         QCOMPARE(form->Geometrie().FeldGroesse(), 64);
-        QCOMPARE(form->SpielFeldPaintBox->size(), QSize(386, 386));
-        QCOMPARE(form->SpielFeldPaintBox->pos(), QPoint(40, 40));
+        QCOMPARE(form->Brett->size(), QSize(386, 386));
+        QCOMPARE(form->Brett->pos(), QPoint(40, 40));
         QCOMPARE(form->MeldungStatusBar->Panel(0)->width(), 533);
         QCOMPARE(form->MeldungStatusBar->Panel(1)->width(), 50);
         QVERIFY(form->MeldungStatusBar->Panel(0)->alignment() & Qt::AlignLeft);
@@ -258,9 +258,9 @@ private slots:
     }
 
     void KlickVorDemErstenSpielAendertNichts() {
-        const QImage vorher = form->SpielFeldPaintBox->Bild();
-        QTest::mouseClick(form->SpielFeldPaintBox, Qt::LeftButton, Qt::NoModifier, QPoint(32, 352));
-        QCOMPARE(form->SpielFeldPaintBox->Bild(), vorher);
+        const QImage vorher = form->Brett->Bild();
+        QTest::mouseClick(form->Brett, Qt::LeftButton, Qt::NoModifier, QPoint(32, 352));
+        QCOMPARE(form->Brett->Bild(), vorher);
         QCOMPARE(Panel(0), Banner());
         QCOMPARE(form->SpielerZugLabel->text(), QString(16, QLatin1Char(' ')));
     }
@@ -272,14 +272,14 @@ private slots:
         QCOMPARE(form->SpalteALabel->text(), QStringLiteral("A"));
 
         // The first click marks the piece's field.
-        const QImage vorher = form->SpielFeldPaintBox->Bild();
+        const QImage vorher = form->Brett->Bild();
         FeldKlicken(5, 3);
         QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("C2 - ??"));
-        QCOMPARE(form->SpielFeldPaintBox->Bild(), Invertiert(vorher, Feldpixel(5, 3)));
+        QCOMPARE(form->Brett->Bild(), Invertiert(vorher, Feldpixel(5, 3)));
         // A paint event while the piece is selected keeps the mark, on the screen too.
         form->hide();
         form->show();
-        QCOMPARE(form->SpielFeldPaintBox->Bild(), Invertiert(vorher, Feldpixel(5, 3)));
+        QCOMPARE(form->Brett->Bild(), Invertiert(vorher, Feldpixel(5, 3)));
         QCOMPARE(Gezeigt(), Invertiert(vorher, Feldpixel(5, 3)));
         // The second click unmarks it and plays the move.
         FeldKlicken(4, 3);
@@ -297,11 +297,11 @@ private slots:
         for (int z = 1; z <= 6; ++z)
             for (int s = 1; s <= 6; ++s)
                 if (form->Zustand().Stellung(z, s).Besitzer == Leer) leereZeile = z, leereSpalte = s;
-        const QImage brett = form->SpielFeldPaintBox->Bild();
+        const QImage brett = form->Brett->Bild();
         FeldKlicken(leereZeile, leereSpalte);
         QCOMPARE(Panel(0), QStringLiteral("Es dürfen nur eigene Figuren bewegt werden"));
         QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("?? - ??"));
-        QCOMPARE(form->SpielFeldPaintBox->Bild(), brett);
+        QCOMPARE(form->Brett->Bild(), brett);
 
         QTRY_VERIFY(form->Zustand().SpielerZeit > 0);
         QTRY_COMPARE(form->SpielerZeitLabel->text(), QString::fromStdString(ZeitText(form->Zustand().SpielerZeit)));
@@ -313,7 +313,7 @@ private slots:
         // The last position stays, also after a paint event.
         form->hide();
         form->show();
-        QCOMPARE(form->SpielFeldPaintBox->Bild(), brett);
+        QCOMPARE(form->Brett->Bild(), brett);
         QCOMPARE(Gezeigt(), brett);
     }
 
@@ -326,9 +326,9 @@ private slots:
         QCOMPARE(form->Zustand().AmZug, Schwarz);
 
         // The human's pieces are at the bottom: cell (2,3) is screen field (4,5).
-        QTest::mouseClick(form->SpielFeldPaintBox, Qt::LeftButton, Qt::NoModifier, QPoint(224, 288));
+        QTest::mouseClick(form->Brett, Qt::LeftButton, Qt::NoModifier, QPoint(224, 288));
         QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("C5 - ??"));
-        QTest::mouseClick(form->SpielFeldPaintBox, Qt::LeftButton, Qt::NoModifier, QPoint(224, 224));
+        QTest::mouseClick(form->Brett, Qt::LeftButton, Qt::NoModifier, QPoint(224, 224));
         QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("C5 - C4"));
 
         // Resigning while the computer thinks, then a new game: the old turn is called off.
@@ -414,7 +414,7 @@ private slots:
         QFETCH(QRgb, figur);
         PhaseHerstellen(TSpielphase::NachDemSpiel);
         (spielfeld ? form->SpielfeldrotgruenMenuItem : form->FigurenrotgruenMenuItem)->trigger();
-        for (const QImage& bild : {form->SpielFeldPaintBox->Bild(), Gezeigt()}) {
+        for (const QImage& bild : {form->Brett->Bild(), Gezeigt()}) {
             QCOMPARE(bild.pixel(2, 2), feld);
             QCOMPARE(bild.pixel(Mitte(6, 1)), figur);
             QCOMPARE(bild.pixel(Mitte(1, 1)), RgbAusFarbe(spielfeld ? clBlack : FigurenRotGruen.Schwarz));
@@ -449,11 +449,11 @@ private slots:
     // Resigning with a piece selected leaves no mark behind.
     void AufgebenNimmtDieMarke() {
         PhaseHerstellen(TSpielphase::SpielerAmZug);
-        const QImage ohneMarke = form->SpielFeldPaintBox->Bild();
+        const QImage ohneMarke = form->Brett->Bild();
         FeldKlicken(5, 3);
-        QVERIFY(form->SpielFeldPaintBox->Bild() != ohneMarke);
+        QVERIFY(form->Brett->Bild() != ohneMarke);
         QTest::mouseClick(form->AufgebenButton, Qt::LeftButton);
-        QCOMPARE(form->SpielFeldPaintBox->Bild(), ohneMarke);
+        QCOMPARE(form->Brett->Bild(), ohneMarke);
         QCOMPARE(Gezeigt(), ohneMarke);
     }
 

@@ -64,7 +64,7 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         protokoll.Text.clear();
-        form->SpielFeldPaintBox->installEventFilter(&protokoll);
+        form->Brett->installEventFilter(&protokoll);
         // Each letter follows the game's step.
         connect(form.get(), &TBrunicForm::ComputerSchrittGetan, &protokoll, [this](TComputerSchritt schritt) {
             if (schritt == TComputerSchritt::KandidatBewertet || schritt == TComputerSchritt::ZugGewaehlt ||
@@ -97,7 +97,7 @@ private slots:
             switch (stoerung) {
                 case TStoerung::Neuzeichnen:
                     // As when the window is uncovered: the board must show again before the turn ends.
-                    form->SpielFeldPaintBox->update();
+                    form->Brett->update();
                     break;
                 case TStoerung::LangerKandidat:
                     // A valuation that takes longer than the clock's 100 ms, as a deep search can.
@@ -141,7 +141,7 @@ private:
         QVERIFY(!form->Zustand().SpielLaeuft);
         QVERIFY(!form->AufgebenButton->isEnabled());
         QVERIFY(form->SpielerStartButton->isEnabled());
-        QCOMPARE(form->SpielFeldPaintBox->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(form->Brett->cursor().shape(), Qt::ArrowCursor);
     }
 };
 

@@ -233,10 +233,10 @@ private slots:
         form.move(Bildschirm(2)->geometry().topLeft() + QPoint(50, 50));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.SpielFeldPaintBox->devicePixelRatioF(), 2.0);
+        QCOMPARE(form.Brett->devicePixelRatioF(), 2.0);
         QTest::mouseClick(form.SpielerStartButton, Qt::LeftButton);
         // C2 is screen field (3, 5): pixels 129..191 across; 191.5 is the right half of its last column.
-        QWidget* brett = form.SpielFeldPaintBox;
+        QWidget* brett = form.Brett;
         for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             const QPointF punkt(191.5, 4 * 64 + 32);
             QMouseEvent ereignis(art, punkt, brett->mapToGlobal(punkt), Qt::LeftButton,

@@ -18,7 +18,7 @@ class TestTastatur : public QObject {
 
     std::unique_ptr<TBrunicForm> form;
 
-    TBrett* Brett() const { return form->SpielFeldPaintBox; }
+    TBrett* Brett() const { return form->Brett; }
     void Taste(Qt::Key taste) { QTest::keyClick(Brett(), taste); }
 
     QPoint Bildschirmfeld(int zeile, int spalte) const { return form->Geometrie().Bildschirmfeld({zeile, spalte}); }
@@ -93,15 +93,15 @@ private slots:
                  Zellenname(1, 6));
         Taste(Qt::Key_Up);
         Taste(Qt::Key_Right);
-        const QImage vorher = form->SpielFeldPaintBox->Bild();
+        const QImage vorher = form->Brett->Bild();
         Taste(Qt::Key_Space);
         QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("E5 - ??"));
         QAccessibleInterface* e5 = QAccessible::queryAccessibleInterface(Brett())->tableInterface()->cellAt(4, 1);
         QVERIFY(e5->state().selected && e5->state().focused);
-        QVERIFY(form->SpielFeldPaintBox->Bild() != vorher);
+        QVERIFY(form->Brett->Bild() != vorher);
         Taste(Qt::Key_Escape);
         QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("?? - ??"));
-        QCOMPARE(form->SpielFeldPaintBox->Bild(), vorher);
+        QCOMPARE(form->Brett->Bild(), vorher);
         QVERIFY(!e5->state().selected);
         // Escape with nothing selected changes nothing; the next Enter is a first click again.
         Taste(Qt::Key_Escape);

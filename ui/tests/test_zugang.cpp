@@ -68,7 +68,7 @@ class TestZugang : public QObject {
     }
 
     void FeldKlicken(TBrettfeld feld) {
-        QTest::mouseClick(form->SpielFeldPaintBox, Qt::LeftButton, {}, form->Geometrie().Mitte(feld));
+        QTest::mouseClick(form->Brett, Qt::LeftButton, {}, form->Geometrie().Mitte(feld));
     }
 
     // The name the coordinate labels give the cell: its column's letter and its row's digit.
@@ -221,8 +221,8 @@ private slots:
         beobachter.UhrGeaendert(TSpieler::Computer, 7'400);
         beobachter.BewertungGeaendert(-15);
         ereignisse.clear();
-        form->SpielFeldPaintBox->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(form->SpielFeldPaintBox, Qt::Key_Z);
+        form->Brett->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->Brett, Qt::Key_Z);
         const auto ansagen = Ereignisse(QAccessible::ObjectShow);
         QCOMPARE(ansagen.size(), 1u);
         QCOMPARE(ansagen[0].Rolle, QAccessible::Notification);
@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(leiste->child(0)->object(), form->MeldungStatusBar->Panel(0));
         QCOMPARE(leiste->child(0)->text(QAccessible::Name), form->MeldungStatusBar->Panel(0)->text());
         const QString beschreibung =
-            QAccessible::queryAccessibleInterface(form->SpielFeldPaintBox)->text(QAccessible::Description);
+            QAccessible::queryAccessibleInterface(form->Brett)->text(QAccessible::Description);
         QCOMPARE(beschreibung.count(QLatin1Char('.')), 1);
         QVERIFY(beschreibung.endsWith(QLatin1Char('.')));
         for (const char* taste : {"Pfeiltasten", "Eingabe", "Escape", "Z "})
@@ -259,7 +259,7 @@ private slots:
         QFETCH(int, start);
         if (start == 1) form->SpielerStartButton->click();
         if (start == 2) form->CompStartButton->click();
-        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form->SpielFeldPaintBox);
+        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form->Brett);
         QCOMPARE(tabelle->childCount(), Brettgroesse * Brettgroesse);
         for (int i = 0; i < tabelle->childCount(); ++i) {
             const QString name = tabelle->child(i)->text(QAccessible::Name);
@@ -290,16 +290,16 @@ private slots:
 
         std::vector<int> zellen;
         for (const TEreignis& e : Ereignisse(QAccessible::NameChanged)) {
-            if (e.Objekt != form->SpielFeldPaintBox) continue;
+            if (e.Objekt != form->Brett) continue;
             QCOMPARE(e.Rolle, QAccessible::Cell);
             zellen.push_back(e.Kind);
         }
-        const TBrett& brett = *form->SpielFeldPaintBox;
+        const TBrett& brett = *form->Brett;
         const std::vector<int> erwartet{Zellindex(brett, {zug.VonZeile, zug.VonSpalte}),
                                         Zellindex(brett, {zug.NachZeile, zug.NachSpalte})};
         QCOMPARE(zellen, erwartet);
-        QCOMPARE(Name(form->SpielFeldPaintBox), QStringLiteral("Spielfeld"));
-        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form->SpielFeldPaintBox);
+        QCOMPARE(Name(form->Brett), QStringLiteral("Spielfeld"));
+        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form->Brett);
         QCOMPARE(tabelle->child(erwartet[0])->text(QAccessible::Name), von + QStringLiteral(", leer"));
     }
 
@@ -307,16 +307,16 @@ private slots:
     // bridge passes on, and the piece is said; putting it back, the same.
     void AuswahlMeldetSich() {
         form->SpielerStartButton->click();
-        const TBrett& brett = *form->SpielFeldPaintBox;
+        const TBrett& brett = *form->Brett;
         const TBrettfeld c2{5, 3};
         const int zelle = Zellindex(brett, c2);
-        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form->SpielFeldPaintBox);
+        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form->Brett);
         for (const bool nehmen : {true, false}) {
             ereignisse.clear();
             if (nehmen)
                 FeldKlicken(c2);
             else
-                QTest::keyClick(form->SpielFeldPaintBox, Qt::Key_Escape);
+                QTest::keyClick(form->Brett, Qt::Key_Escape);
             QCOMPARE(tabelle->child(zelle)->state().selected, nehmen);
             int auswahl = 0, zustand = 0;
             for (const TEreignis& e : ereignisse) {
@@ -340,15 +340,15 @@ private slots:
         form->AufgebenButton->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         ereignisse.clear();
-        form->SpielFeldPaintBox->setFocus(Qt::TabFocusReason);
+        form->Brett->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         const auto fokus = Ereignisse(QAccessible::Focus);
         QVERIFY(!fokus.empty());
-        QCOMPARE(fokus.back().Objekt, form->SpielFeldPaintBox);
+        QCOMPARE(fokus.back().Objekt, form->Brett);
         QCOMPARE(fokus.back().Rolle, QAccessible::Cell);
         QCOMPARE(fokus.back().Name, QStringLiteral("A1, weißes großes Quadrat"));
         // Its cell says it has the focus.
-        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form->SpielFeldPaintBox);
+        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form->Brett);
         QVERIFY(tabelle->child(fokus.back().Kind)->state().focused);
     }
 
@@ -374,7 +374,7 @@ private slots:
         form->SpielerStartButton->click();
         if (zug.VonZeile != 0) {
             FeldKlicken({zug.VonZeile, zug.VonSpalte});
-            QVERIFY(form->SpielFeldPaintBox->Auswahl().has_value());
+            QVERIFY(form->Brett->Auswahl().has_value());
         }
         ereignisse.clear();
         FeldKlicken({zug.NachZeile, zug.NachSpalte});
