@@ -59,8 +59,7 @@ void TBrunicForm::StellungGeaendert(const TStellung& stellung) {
 void TBrunicForm::ZugGespielt(const TGespielterZug& zug) {
     LabelSetzen(zug.Spieler == TSpieler::Mensch ? SpielerZugLabel : ZugLabel,
                 ZugText(zug.Zug, zug.Geschlagen, zug.Grundlinienzug));
-    Brett->FelderAktualisieren(
-        {{zug.Zug.VonZeile, zug.Zug.VonSpalte}, {zug.Zug.NachZeile, zug.Zug.NachSpalte}});
+    Brett->FelderAktualisieren({{zug.Zug.VonZeile, zug.Zug.VonSpalte}, {zug.Zug.NachZeile, zug.Zug.NachSpalte}});
     spielansage_->ZugGespielt(zug);
 }
 

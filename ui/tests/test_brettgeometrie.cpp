@@ -73,8 +73,8 @@ private slots:
             }
             // Sent straight to the board: QTest takes the pixel (0, 0) for the widget's centre.
             const QPointF pixel(f.x, f.y);
-            QMouseEvent druck(QEvent::MouseButtonPress, pixel, form.Brett->mapToGlobal(pixel),
-                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent druck(QEvent::MouseButtonPress, pixel, form.Brett->mapToGlobal(pixel), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(form.Brett, &druck);
             QVERIFY2(form.Zustand().KlickZug.VonZeile == f.feld.Zeile, f.name);
             QVERIFY2(form.Zustand().KlickZug.VonSpalte == f.feld.Spalte, f.name);

@@ -238,8 +238,7 @@ private slots:
         QCOMPARE(leiste->childCount(), 2);
         QCOMPARE(leiste->child(0)->object(), form->MeldungStatusBar->Panel(0));
         QCOMPARE(leiste->child(0)->text(QAccessible::Name), form->MeldungStatusBar->Panel(0)->text());
-        const QString beschreibung =
-            QAccessible::queryAccessibleInterface(form->Brett)->text(QAccessible::Description);
+        const QString beschreibung = QAccessible::queryAccessibleInterface(form->Brett)->text(QAccessible::Description);
         QCOMPARE(beschreibung.count(QLatin1Char('.')), 1);
         QVERIFY(beschreibung.endsWith(QLatin1Char('.')));
         for (const char* taste : {"Pfeiltasten", "Eingabe", "Escape", "Z "})
