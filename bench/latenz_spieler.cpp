@@ -44,16 +44,17 @@ TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form, boo
         gezeichnet_ = TUhr::now();
         if (schleife_) schleife_->quit();
     };
-    // Connected after the window's own handlers: the move is applied and drawn onto the canvas by now.
-    QObject::connect(form_.CompZugEndeTimer, &TZeitgeber::OnTimer, &form_, [this] {
-        const TZug zug = form_.Zustand().LetzterZug;
-        zielfeld_ = Feldpixel(zug.NachZeile, zug.NachSpalte);
-        // What to look for is known now; when it shows is up to the screen.
-        if (waechter_) waechter_->Nachreichen(Zugproben(zug, AndereSeite(form_.Zustand().Spielerseite())));
-    });
-    // A turn without a candidate ends the game and plays nothing.
-    QObject::connect(form_.ZugwahlTimer, &TZeitgeber::OnTimer, &form_, [this] {
-        if (!form_.Zustand().SpielLaeuft && form_.CompZugEndeTimer->Intervall() == 0 && schleife_) schleife_->quit();
+    // Told after the window has handled each step of the computer's turn: a played move is applied by now.
+    QObject::connect(&form_, &TBrunicForm::ComputerSchrittGetan, &form_, [this](TComputerSchritt schritt) {
+        if (schritt == TComputerSchritt::ZugGespielt) {
+            const TZug zug = form_.Zustand().LetzterZug;
+            zielfeld_ = Feldpixel(zug.NachZeile, zug.NachSpalte);
+            // What to look for is known now; when it shows is up to the screen.
+            if (waechter_) waechter_->Nachreichen(Zugproben(zug, AndereSeite(form_.Zustand().Spielerseite())));
+        } else if (schritt == TComputerSchritt::KeinZug && schleife_) {
+            // A turn without a candidate ends the game and plays nothing.
+            schleife_->quit();
+        }
     });
 }
 
