@@ -124,15 +124,15 @@ void TLatenzspieler::SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zu
         TZugListe liste;
         AlleZuegeErzeugen(z.Stellung, z.Spielerseite(), liste);
         if (liste.Anzahl == 0) break;
-        const TListenZug wahl = liste.Zuege[std::uniform_int_distribution<std::int32_t>(0, liste.Anzahl - 1)(zufall)];
-        FeldKlicken(wahl.VonZeile, wahl.VonSpalte);
+        const TFeldzug wahl = liste.Zuege[std::uniform_int_distribution<std::int32_t>(0, liste.Anzahl - 1)(zufall)];
+        FeldKlicken(wahl.Von.Zeile(), wahl.Von.Spalte());
         QCoreApplication::processEvents();
 
         const std::int32_t zugzahl = z.Zugzahl;
         druck_.reset();
         druckMessen_ = true;
         if (waechter_) waechter_->Beobachten(Zugproben(AlsZug(wahl), z.Spielerseite()));
-        FeldKlicken(wahl.NachZeile, wahl.NachSpalte);
+        FeldKlicken(wahl.Nach.Zeile(), wahl.Nach.Spalte());
         if (z.Zugzahl != zugzahl + 1 || !druck_) {
             std::fprintf(stderr, "morvex-latenz: the window refused a legal move: %s\n",
                          qPrintable(form_.MeldungStatusBar->Panel(0)->text()));
