@@ -81,7 +81,7 @@ inline TStellung GedraengteStellung(std::mt19937& zufall) {
 inline std::vector<TStellung> Stichprobe(std::uint32_t saat, int zufaellige, int gedraengte = 0) {
     std::mt19937 zufall(saat);
     std::vector<TStellung> stellungen;
-    stellungen.reserve(static_cast<std::size_t>(zufaellige + gedraengte));
+    stellungen.reserve(static_cast<std::size_t>(zufaellige) + static_cast<std::size_t>(gedraengte));
     for (int i = 0; i < zufaellige; ++i) stellungen.push_back(ZufallsStellung(zufall));
     for (int i = 0; i < gedraengte; ++i) stellungen.push_back(GedraengteStellung(zufall));
     return stellungen;
