@@ -144,9 +144,12 @@ TEST(ZugerzeugungGegenReferenz, GleicheZuegeGleicheReihenfolgeGleicheMeldungen) 
                 GleichErwarten(Aufrufen(oeffentlich), referenz, nurTaktisch ? "tactical" : "all");
                 GleichErwarten(Aufrufen(mitMasken), referenz, nurTaktisch ? "tactical, masks" : "all, masks");
                 if (nurTaktisch) continue;
-                // Perft's count of the last ply is the list plus what overflowed.
-                EXPECT_EQ(static_cast<std::size_t>(ZuegeZaehlen(lage.Masken, seite)),
-                          referenz.Zuege.size() + referenz.Meldungen);
+                // Perft's count of the last ply is the list plus what overflowed, with
+                // the bits counted byte by byte and, where the CPU has it, by its instruction.
+                for (bool mitBefehl : {false, BitbefehlDa()})
+                    EXPECT_EQ(static_cast<std::size_t>(ZuegeZaehlen(lage.Masken, seite, mitBefehl)),
+                              referenz.Zuege.size() + referenz.Meldungen)
+                        << (mitBefehl ? "by instruction" : "byte by byte");
                 voll += referenz.Zuege.size() == MaxZuege;
                 uebergelaufen += referenz.Meldungen > 0;
                 // In the last 24 places a piece's moves may no longer go in without a check each.
