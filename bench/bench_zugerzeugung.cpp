@@ -2,15 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <random>
 #include <string_view>
 #include <vector>
 
 #include "bench/benchhilfen.h"
 #include "core/lage.h"
-#include "core/stellung.h"
 #include "engine/perft.h"
 #include "engine/zugerzeugung.h"
+#include "tests/stellungsproben.h"
 
 namespace {
 
@@ -81,39 +80,18 @@ BENCHMARK_CAPTURE(BM_TaktischeZuegeMitMasken, Offen, Offen);
 
 // The same calls over 4096 positions from seeded random games, in turn: one
 // position over and over lets the branch predictor learn it, a game does not.
-struct TZufallsposition {
-    TStellung Stellung;
-    TSeite AmZug;
-};
-
-const std::vector<TZufallsposition>& Zufallspositionen() {
-    static const std::vector<TZufallsposition> positionen = [] {
-        std::vector<TZufallsposition> p;
-        std::mt19937 zufall(7);
-        while (p.size() < 4096) {
-            TZufallsposition x{{}, Weiss};
-            Grundstellung(x.Stellung);
-            TZugListe liste;
-            for (int zug = 0; zug < 60 && p.size() < 4096; ++zug, x.AmZug = AndereSeite(x.AmZug)) {
-                AlleZuegeErzeugen(x.Stellung, x.AmZug, liste);
-                if (liste.Anzahl == 0) break;
-                p.push_back(x);
-                const int i = std::uniform_int_distribution<int>(0, liste.Anzahl - 1)(zufall);
-                ZugAusfuehren(x.Stellung, AlsZug(liste.Zuege[i]));
-            }
-        }
-        return p;
-    }();
+const std::vector<TPartiestellung>& Zufallspositionen() {
+    static const std::vector<TPartiestellung> positionen = Partiestellungen(7, 4096, 60);
     return positionen;
 }
 
 template <int Generator>
 void BM_Zufallspositionen(benchmark::State& state) {
-    const std::vector<TZufallsposition>& positionen = Zufallspositionen();
+    const std::vector<TPartiestellung>& positionen = Zufallspositionen();
     TZugListe liste;
     std::size_t i = 0;
     for (auto _ : state) {
-        const TZufallsposition& x = positionen[i++ % positionen.size()];
+        const TPartiestellung& x = positionen[i++ % positionen.size()];
         if constexpr (Generator == 0) AlleZuegeErzeugen(x.Stellung, x.AmZug, liste);
         if constexpr (Generator == 1) TaktischeZuegeErzeugen(x.Stellung, x.AmZug, liste);
         if constexpr (Generator == 2) GrundlinienSchlaegeErzeugen(x.Stellung, x.AmZug, liste);

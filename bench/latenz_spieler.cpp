@@ -44,16 +44,17 @@ TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form, boo
         gezeichnet_ = TUhr::now();
         if (schleife_) schleife_->quit();
     };
-    // Connected after the window's own handlers: the move is applied and drawn onto the canvas by now.
-    QObject::connect(form_.CompZugEndeTimer, &TZeitgeber::OnTimer, &form_, [this] {
-        const TZug zug = form_.Zustand().LetzterZug;
-        zielfeld_ = Feldpixel(zug.NachZeile, zug.NachSpalte);
-        // What to look for is known now; when it shows is up to the screen.
-        if (waechter_) waechter_->Nachreichen(Zugproben(zug, AndereSeite(form_.Zustand().Spielerseite())));
-    });
-    // A turn without a candidate ends the game and plays nothing.
-    QObject::connect(form_.ZugwahlTimer, &TZeitgeber::OnTimer, &form_, [this] {
-        if (!form_.Zustand().SpielLaeuft && form_.CompZugEndeTimer->Intervall() == 0 && schleife_) schleife_->quit();
+    // Told after the window has handled each step of the computer's turn: a played move is applied by now.
+    QObject::connect(&form_, &TBrunicForm::ComputerSchrittGetan, &form_, [this](TComputerSchritt schritt) {
+        if (schritt == TComputerSchritt::ZugGespielt) {
+            const TZug zug = form_.Zustand().LetzterZug;
+            zielfeld_ = Feldpixel(zug.NachZeile, zug.NachSpalte);
+            // What to look for is known now; when it shows is up to the screen.
+            if (waechter_) waechter_->Nachreichen(Zugproben(zug, AndereSeite(form_.Zustand().Spielerseite())));
+        } else if (schritt == TComputerSchritt::KeinZug && schleife_) {
+            // A turn without a candidate ends the game and plays nothing.
+            schleife_->quit();
+        }
     });
 }
 
@@ -123,15 +124,15 @@ void TLatenzspieler::SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zu
         TZugListe liste;
         AlleZuegeErzeugen(z.Stellung, z.Spielerseite(), liste);
         if (liste.Anzahl == 0) break;
-        const TListenZug wahl = liste.Zuege[std::uniform_int_distribution<std::int32_t>(0, liste.Anzahl - 1)(zufall)];
-        FeldKlicken(wahl.VonZeile, wahl.VonSpalte);
+        const TFeldzug wahl = liste.Zuege[std::uniform_int_distribution<std::int32_t>(0, liste.Anzahl - 1)(zufall)];
+        FeldKlicken(wahl.Von.Zeile(), wahl.Von.Spalte());
         QCoreApplication::processEvents();
 
         const std::int32_t zugzahl = z.Zugzahl;
         druck_.reset();
         druckMessen_ = true;
         if (waechter_) waechter_->Beobachten(Zugproben(AlsZug(wahl), z.Spielerseite()));
-        FeldKlicken(wahl.NachZeile, wahl.NachSpalte);
+        FeldKlicken(wahl.Nach.Zeile(), wahl.Nach.Spalte());
         if (z.Zugzahl != zugzahl + 1 || !druck_) {
             std::fprintf(stderr, "morvex-latenz: the window refused a legal move: %s\n",
                          qPrintable(form_.MeldungStatusBar->Panel(0)->text()));

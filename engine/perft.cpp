@@ -1,6 +1,7 @@
 #include "engine/perft.h"
 
 #include <array>
+#include <bit>
 #include <utility>
 
 #include "core/strahlen.h"
@@ -36,7 +37,7 @@ constexpr TMaske Verschoben(TMaske maske) {
 // fields, the first occupied field included. Unlimited reach fills by doubling
 // steps (1, 2, 4 fields cover the five of the longest ray), a short one step by step.
 template <TRichtung Richtung, int Reichweite>
-TMaske Erreicht(TMaske ziehende, TMaske leer) {
+[[gnu::always_inline]] inline TMaske Erreicht(TMaske ziehende, TMaske leer) {
     if constexpr (Reichweite >= Unbegrenzt) {
         TMaske frei = leer & Landefelder<Richtung>;
         ziehende |= frei & Verschoben<Richtung>(ziehende);
@@ -58,7 +59,7 @@ TMaske Erreicht(TMaske ziehende, TMaske leer) {
 
 // The pieces among arten (a side's pieces by kind) that move along Richtung with this reach.
 template <TRichtung Richtung, int Reichweite>
-TMaske Ziehende(const std::array<TMaske, 6>& arten) {
+[[gnu::always_inline]] inline TMaske Ziehende(const std::array<TMaske, 6>& arten) {
     TMaske ziehende = 0;
     for (int art = 0; art < 6; ++art)
         if (Zieht(art, Richtung) && Zugweisen[art].Reichweite == Reichweite) ziehende |= arten[art];
@@ -68,23 +69,31 @@ TMaske Ziehende(const std::array<TMaske, 6>& arten) {
 // The fields a side's pieces reach in one direction: one shifted mask for all
 // pieces of the same reach.
 template <TRichtung Richtung, int... Weite>
-TMaske Ziele(const std::array<TMaske, 6>& arten, TMaske leer, std::integer_sequence<int, Weite...>) {
+[[gnu::always_inline]] inline TMaske Ziele(const std::array<TMaske, 6>& arten, TMaske leer,
+                                           std::integer_sequence<int, Weite...>) {
     return (Erreicht<Richtung, Weite + 1>(Ziehende<Richtung, Weite + 1>(arten), leer) | ...);
 }
 
-// Each direction adds at most 8 to a byte's count, so the eight add up before one count.
-template <std::size_t... Richtung>
-int ZuegeZaehlen(const std::array<TMaske, 6>& arten, TMaske eigene, TMaske belegt, std::index_sequence<Richtung...>) {
+// With the CPU's instruction each direction is counted at once. Without
+// it, each direction adds at most 8 to a byte's count, so the eight add up
+// before one count.
+template <bool MitBefehl, std::size_t... Richtung>
+[[gnu::always_inline]] inline int ZuegeZaehlen(const std::array<TMaske, 6>& arten, TMaske eigene, TMaske belegt,
+                                               std::index_sequence<Richtung...>) {
     const auto weiten = std::make_integer_sequence<int, Unbegrenzt>{};
-    return Bytesumme((BitsJeByte(Ziele<TRichtung(Richtung)>(arten, ~belegt, weiten) & ~eigene) + ...));
+    if constexpr (MitBefehl)
+        return (std::popcount(Ziele<TRichtung(Richtung)>(arten, ~belegt, weiten) & ~eigene) + ...);
+    else
+        return Bytesumme((BitsJeByte(Ziele<TRichtung(Richtung)>(arten, ~belegt, weiten) & ~eigene) + ...));
 }
 
-int ZuegeZaehlen(const std::array<TMaske, 6>& arten, TMaske eigene, TMaske belegt) {
-    return ZuegeZaehlen(arten, eigene, belegt, std::make_index_sequence<8>{});
+template <bool MitBefehl>
+[[gnu::always_inline]] inline int ZuegeZaehlen(const std::array<TMaske, 6>& arten, TMaske eigene, TMaske belegt) {
+    return ZuegeZaehlen<MitBefehl>(arten, eigene, belegt, std::make_index_sequence<8>{});
 }
 
 // seite's pieces by kind, without those on the fields of weg.
-std::array<TMaske, 6> ArtenVon(const TMasken& masken, TSeite seite, TMaske weg) {
+[[gnu::always_inline]] inline std::array<TMaske, 6> ArtenVon(const TMasken& masken, TSeite seite, TMaske weg) {
     std::array<TMaske, 6> arten{};
     for (int art = 0; art < 6; ++art) arten[art] = masken.Art[art] & masken.Seite[seite] & ~weg;
     return arten;
@@ -103,35 +112,81 @@ inline std::uint64_t WieDieListe(int anzahl, TMeldungsZiel& meldung) {
     return Ueberlauf(anzahl, meldung);
 }
 
-// tiefe is at least 2. Before the last ply only the masks follow each move.
-std::uint64_t Teilbaum(const TLage& lage, TSeite seite, int tiefe, TMeldungsZiel& meldung) {
-    TZugListe liste;
-    AlleZuegeErzeugen(lage, seite, liste, meldung);
-    const TSeite andere = AndereSeite(seite);
+// The last two plies: for each listed move of the side before, the moves of
+// andere after it, counted on the masks.
+template <bool MitBefehl>
+[[gnu::always_inline]] inline std::uint64_t LetzteZweiEbenen(const TLage& lage, const TZugListe& liste, TSeite andere,
+                                                             TMeldungsZiel& meldung) {
     std::uint64_t summe = 0;
     for (int i = 0; i < liste.Anzahl; ++i) {
         const TFeldzug zug = liste.Zuege[i];
-        if (tiefe == 2) {
-            const TMaske nach = FeldBit(zug.Nach), belegt = (lage.Masken.Alle() & ~FeldBit(zug.Von)) | nach;
-            summe += WieDieListe(
-                ZuegeZaehlen(ArtenVon(lage.Masken, andere, nach), lage.Masken.Seite[andere] & ~nach, belegt), meldung);
-        } else {
-            TLage danach = lage;
-            danach.Ziehen(zug);
-            summe += Teilbaum(danach, andere, tiefe - 1, meldung);
-        }
+        const TMaske nach = FeldBit(zug.Nach), belegt = (lage.Masken.Alle() & ~FeldBit(zug.Von)) | nach;
+        summe += WieDieListe(
+            ZuegeZaehlen<MitBefehl>(ArtenVon(lage.Masken, andere, nach), lage.Masken.Seite[andere] & ~nach, belegt),
+            meldung);
+    }
+    return summe;
+}
+
+// Most of perft's time goes into counting bits. The build may not assume
+// the CPU's popcnt instruction, so only these two are compiled with it, and
+// they run only where the CPU reports it (BitbefehlDa).
+#if defined(__x86_64__) || defined(__i386__)
+#define MORVEX_BITBEFEHL gnu::target("popcnt")
+#else
+#define MORVEX_BITBEFEHL
+#endif
+
+[[MORVEX_BITBEFEHL]] std::uint64_t LetzteZweiEbenenMitBefehl(const TLage& lage, const TZugListe& liste, TSeite andere,
+                                                             TMeldungsZiel& meldung) {
+    return LetzteZweiEbenen<true>(lage, liste, andere, meldung);
+}
+
+[[MORVEX_BITBEFEHL]] int ZuegeZaehlenMitBefehl(const std::array<TMaske, 6>& arten, TMaske eigene, TMaske belegt) {
+    return ZuegeZaehlen<true>(arten, eigene, belegt);
+}
+
+std::uint64_t LetzteZweiEbenenOhneBefehl(const TLage& lage, const TZugListe& liste, TSeite andere,
+                                         TMeldungsZiel& meldung) {
+    return LetzteZweiEbenen<false>(lage, liste, andere, meldung);
+}
+
+using TLetzteZweiEbenen = std::uint64_t (*)(const TLage&, const TZugListe&, TSeite, TMeldungsZiel&);
+
+// tiefe is at least 2. Before the last ply only the masks follow each move.
+std::uint64_t Teilbaum(const TLage& lage, TSeite seite, int tiefe, TLetzteZweiEbenen letzte, TMeldungsZiel& meldung) {
+    TZugListe liste;
+    AlleZuegeErzeugen(lage, seite, liste, meldung);
+    const TSeite andere = AndereSeite(seite);
+    if (tiefe == 2) return letzte(lage, liste, andere, meldung);
+    std::uint64_t summe = 0;
+    for (int i = 0; i < liste.Anzahl; ++i) {
+        TLage danach = lage;
+        danach.Ziehen(liste.Zuege[i]);
+        summe += Teilbaum(danach, andere, tiefe - 1, letzte, meldung);
     }
     return summe;
 }
 
 }  // namespace
 
-int ZuegeZaehlen(const TMasken& masken, TSeite seite) {
-    return ZuegeZaehlen(ArtenVon(masken, seite, 0), masken.Seite[seite], masken.Alle());
+bool BitbefehlDa() {
+#if defined(__x86_64__) || defined(__i386__)
+    return __builtin_cpu_supports("popcnt") != 0;
+#else
+    return false;
+#endif
+}
+
+int ZuegeZaehlen(const TMasken& masken, TSeite seite, bool mitBefehl) {
+    const std::array<TMaske, 6> arten = ArtenVon(masken, seite, 0);
+    return mitBefehl ? ZuegeZaehlenMitBefehl(arten, masken.Seite[seite], masken.Alle())
+                     : ZuegeZaehlen<false>(arten, masken.Seite[seite], masken.Alle());
 }
 
 std::uint64_t Perft(const TStellung& stellung, TSeite seite, int tiefe, TMeldungsZiel& meldung) {
     const TLage lage(stellung);
-    if (tiefe <= 1) return WieDieListe(ZuegeZaehlen(lage.Masken, seite), meldung);
-    return Teilbaum(lage, seite, tiefe, meldung);
+    const bool mitBefehl = BitbefehlDa();
+    if (tiefe <= 1) return WieDieListe(ZuegeZaehlen(lage.Masken, seite, mitBefehl), meldung);
+    return Teilbaum(lage, seite, tiefe, mitBefehl ? LetzteZweiEbenenMitBefehl : LetzteZweiEbenenOhneBefehl, meldung);
 }

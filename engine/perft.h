@@ -14,5 +14,8 @@
 std::uint64_t Perft(const TStellung& stellung, TSeite seite, int tiefe, TMeldungsZiel& meldung = KeineMeldung());
 
 // How perft counts the last ply: the moves of seite counted on the masks
-// alone, without the list's limit of 100.
-int ZuegeZaehlen(const TMasken& masken, TSeite seite);
+// alone, without the list's limit of 100. mitBefehl counts the bits with the
+// CPU's instruction, which only a CPU for which BitbefehlDa() holds may run;
+// Perft uses it there.
+int ZuegeZaehlen(const TMasken& masken, TSeite seite, bool mitBefehl = false);
+bool BitbefehlDa();

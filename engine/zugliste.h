@@ -31,21 +31,3 @@ inline bool PlatzPruefen(const TZugListe& liste, TMeldungsZiel& meldung) {
     meldung.MeldungSetzen(UeberlaufMeldung);
     return false;
 }
-
-// A listed move by rows and columns, for the readers that still take it so
-// (the computer's chosen move, the window's tests); it goes when they read TFeldzug.
-struct TListenZug {
-    std::int32_t VonZeile = 0, VonSpalte = 0, NachZeile = 0, NachSpalte = 0;
-
-    TListenZug() = default;
-    // Implicit, so that such readers take a list entry as they did.
-    constexpr TListenZug(TFeldzug zug)
-        : VonZeile(zug.Von.Zeile()),
-          VonSpalte(zug.Von.Spalte()),
-          NachZeile(zug.Nach.Zeile()),
-          NachSpalte(zug.Nach.Spalte()) {}
-};
-
-constexpr TZug AlsZug(const TListenZug& zug) {
-    return ZugAus(zug.VonZeile, zug.VonSpalte, zug.NachZeile, zug.NachSpalte);
-}

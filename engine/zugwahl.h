@@ -40,7 +40,7 @@ public:
     std::int32_t Rechentiefe = Fortgeschrittener.Rechentiefe;
     std::int32_t Volltiefe = Fortgeschrittener.Volltiefe;
     TZugListe Kandidatenliste{};
-    TListenZug BesterZug{};  // kept across turns; only a candidate of this turn may be played
+    TFeldzug BesterZug{};  // kept across turns; only a candidate of this turn may be played
     std::int32_t BesteBewertung = -9999;
 
     void StaerkeSetzen(TSpielstaerke staerke);

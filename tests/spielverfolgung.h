@@ -12,6 +12,7 @@
 #include "engine/bewertung.h"
 #include "engine/zugerzeugung.h"
 #include "spiel/spielzustand.h"
+#include "tests/stellungsproben.h"
 
 // Equal as the board shows them: an empty cell's stale shape and size do not count.
 inline bool Gleich(const TStellung& a, const TStellung& b) {
@@ -22,13 +23,6 @@ inline bool Gleich(const TStellung& a, const TStellung& b) {
             if (x.Besitzer != Leer && (x.Form != y.Form || x.Groesse != y.Groesse)) return false;
         }
     return true;
-}
-
-// The position every game starts from.
-inline TStellung Startstellung() {
-    TStellung stellung;
-    Grundstellung(stellung);
-    return stellung;
 }
 
 inline TFigurenzahl Gezaehlt(const TStellung& stellung) {

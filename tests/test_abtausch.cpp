@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <random>
 #include <utility>
 
 #include "core/bedrohung.h"
@@ -108,10 +107,8 @@ std::int32_t ReferenzAbtausch(const TStellung& stellung, TZug zug, TSeite seite,
 // long chains: the chain on the ray table agrees with the copy-per-capture
 // exchange in value and in the number of steps counted.
 TEST(AbtauschWert, StimmtMitDemAbtauschAufKopienUeberein) {
-    std::mt19937 zufall(2024);
     int kettenUeberZwei = 0;
-    for (int i = 0; i < 400; ++i) {
-        const TStellung stellung = ZufallsStellung(zufall);
+    for (const TStellung& stellung : Stichprobe(2024, 400)) {
         for (TSeite seite : {Weiss, Schwarz}) {
             TZugListe liste;
             AlleZuegeErzeugen(stellung, seite, liste);

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char* Start = "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w";
-
 TEST(FeldBedroht, FixturenMitNachbarnSchildenUndEcken) {
     const struct {
         const char* Name;

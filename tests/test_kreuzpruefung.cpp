@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,13 +20,7 @@
 namespace {
 
 const std::vector<TStellung>& Stellungen() {
-    static const std::vector<TStellung> stellungen = [] {
-        std::mt19937 zufall(4711);
-        std::vector<TStellung> s;
-        s.reserve(300);
-        for (int i = 0; i < 300; ++i) s.push_back(ZufallsStellung(zufall));
-        return s;
-    }();
+    static const std::vector<TStellung> stellungen = Stichprobe(4711, 300);
     return stellungen;
 }
 

@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <ostream>
-#include <random>
 #include <string>
 
 #include "core/notation.h"
@@ -14,8 +13,7 @@
 namespace {
 
 TEST(StellungLesen, StartNotationIstDieGrundstellung) {
-    TStellung grund;
-    Grundstellung(grund);
+    const TStellung grund = Startstellung();
     const TNotationsStellung gelesen = Fixture(StartNotation);
     EXPECT_EQ(gelesen.AmZug, Weiss);
     for (int zeile = 1; zeile <= 6; ++zeile)
@@ -64,10 +62,9 @@ TEST(StellungSchreiben, GibtJedeKanonischeNotationUnveraendertZurueck) {
 }
 
 TEST(StellungSchreiben, ZufaelligeStellungenUeberstehenHinUndZurueck) {
-    std::mt19937 zufall(20240611);
-    for (int i = 0; i < 200; ++i) {
-        const TStellung stellung = ZufallsStellung(zufall);
-        const TSeite seite = i % 2 ? Schwarz : Weiss;
+    int i = 0;
+    for (const TStellung& stellung : Stichprobe(20240611, 200)) {
+        const TSeite seite = i++ % 2 ? Schwarz : Weiss;
         const std::string text = StellungSchreiben(stellung, seite);
         SCOPED_TRACE(text);
         const TLeseergebnis gelesen = StellungLesen(text);

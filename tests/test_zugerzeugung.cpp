@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr const char* Start = "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w";
-
 // A list that already holds something, to show that every generator empties it first.
 TZugListe VolleListe() {
     TZugListe liste;

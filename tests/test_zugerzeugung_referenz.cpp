@@ -4,9 +4,7 @@
 // overflow messages, the same counts.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -88,45 +86,11 @@ std::uint64_t RefPerft(const TStellung& stellung, TSeite seite, int tiefe, TMeld
     return summe;
 }
 
-// ---- The sample.
+// ---- The sample: 500 random positions, then 500 crowded ones that reach
+// the end of the list.
 
-// Positions beyond the piece set, to reach the end of the list: one side has
-// 13 to 20 pieces, mostly large circles on the edge fields with the lines
-// across the board open, the other side at most three pieces inside.
-TStellung GedraengteStellung(std::mt19937& zufall) {
-    TStellung stellung = ZufallsStellung(zufall);  // for the stale bytes of empty cells
-    for (auto& reihe : stellung.Felder)
-        for (TFeld& feld : reihe) feld.Besitzer = Leer;
-    std::vector<int> rand, innen;
-    for (int feld = 0; feld < 36; ++feld) {
-        const int z = feld / 6, s = feld % 6;
-        (z == 0 || z == 5 || s == 0 || s == 5 ? rand : innen).push_back(feld);
-    }
-    std::shuffle(rand.begin(), rand.end(), zufall);
-    std::shuffle(innen.begin(), innen.end(), zufall);
-    const TSeite viele = std::bernoulli_distribution(0.5)(zufall) ? Weiss : Schwarz;
-    std::uniform_int_distribution<int> form(0, 2);
-    std::bernoulli_distribution kreis(0.8), gross(0.9);
-    const auto zufallsfigur = [&](TSeite seite) {
-        return TFeld{kreis(zufall) ? Kreis : static_cast<TFigurenform>(form(zufall)), gross(zufall) ? Gross : Klein,
-                     seite};
-    };
-    const int anzahl = std::uniform_int_distribution<int>(13, 20)(zufall);
-    for (int i = 0; i < anzahl; ++i) stellung.Felder[rand[i] / 6][rand[i] % 6] = zufallsfigur(viele);
-    const int gegner = std::uniform_int_distribution<int>(0, 3)(zufall);
-    for (int i = 0; i < gegner; ++i) stellung.Felder[innen[i] / 6][innen[i] % 6] = zufallsfigur(AndereSeite(viele));
-    return stellung;
-}
-
-const std::vector<TStellung>& Stichprobe() {
-    static const std::vector<TStellung> stellungen = [] {
-        std::mt19937 zufall(20240611);
-        std::vector<TStellung> s;
-        s.reserve(1000);
-        for (int i = 0; i < 500; ++i) s.push_back(ZufallsStellung(zufall));
-        for (int i = 0; i < 500; ++i) s.push_back(GedraengteStellung(zufall));
-        return s;
-    }();
+const std::vector<TStellung>& Proben() {
+    static const std::vector<TStellung> stellungen = Stichprobe(20240611, 500, 500);
     return stellungen;
 }
 
@@ -163,7 +127,7 @@ void GleichErwarten(const TErgebnis& ist, const TErgebnis& referenz, const char*
 // perft counts as many moves without listing them.
 TEST(ZugerzeugungGegenReferenz, GleicheZuegeGleicheReihenfolgeGleicheMeldungen) {
     int voll = 0, uebergelaufen = 0, amEnde = 0;
-    for (const TStellung& stellung : Stichprobe())
+    for (const TStellung& stellung : Proben())
         for (TSeite seite : {Weiss, Schwarz}) {
             SCOPED_TRACE(StellungSchreiben(stellung, seite));
             const TLage lage(stellung);
@@ -180,9 +144,12 @@ TEST(ZugerzeugungGegenReferenz, GleicheZuegeGleicheReihenfolgeGleicheMeldungen) 
                 GleichErwarten(Aufrufen(oeffentlich), referenz, nurTaktisch ? "tactical" : "all");
                 GleichErwarten(Aufrufen(mitMasken), referenz, nurTaktisch ? "tactical, masks" : "all, masks");
                 if (nurTaktisch) continue;
-                // Perft's count of the last ply is the list plus what overflowed.
-                EXPECT_EQ(static_cast<std::size_t>(ZuegeZaehlen(lage.Masken, seite)),
-                          referenz.Zuege.size() + referenz.Meldungen);
+                // Perft's count of the last ply is the list plus what overflowed, with
+                // the bits counted byte by byte and, where the CPU has it, by its instruction.
+                for (bool mitBefehl : {false, BitbefehlDa()})
+                    EXPECT_EQ(static_cast<std::size_t>(ZuegeZaehlen(lage.Masken, seite, mitBefehl)),
+                              referenz.Zuege.size() + referenz.Meldungen)
+                        << (mitBefehl ? "by instruction" : "byte by byte");
                 voll += referenz.Zuege.size() == MaxZuege;
                 uebergelaufen += referenz.Meldungen > 0;
                 // In the last 24 places a piece's moves may no longer go in without a check each.
@@ -239,7 +206,7 @@ TEST(ZugerzeugungGegenReferenz, DieLetzteFigurAmEndeDerListe) {
 // capture at the first ply is read again only at the fourth).
 TEST(ZugerzeugungGegenReferenz, PerftZaehltWiePerftMitListe) {
     int uebergelaufen = 0;
-    const std::vector<TStellung>& stellungen = Stichprobe();
+    const std::vector<TStellung>& stellungen = Proben();
     for (std::size_t i = 0; i < stellungen.size(); ++i)
         for (TSeite seite : {Weiss, Schwarz})
             for (int tiefe = 1; tiefe <= (i % 25 == 0 && i < 500 ? 4 : i % 10 == 0 ? 3 : 2); ++tiefe) {

@@ -20,8 +20,6 @@ const std::string Kreise = "Kreise können nur diagonal oder gerade ziehen.";
 const std::string Kleine = "Kleine Figuren dürfen nur 1 Feld weit ziehen!";
 const std::string Weg = "Zugweg nicht frei!";
 
-constexpr const char* Start = "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w";
-
 TEST(FigurPruefen, NurEineFigurDerSeiteAmZugDarfGewaehltWerden) {
     const struct {
         const char* Name;

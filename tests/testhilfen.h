@@ -1,16 +1,15 @@
-// Shared helpers of the tests: fixtures from the position notation, a
-// recording message target, move lists as vectors, random positions and a
-// slow reference move generator that knows nothing but ZugPruefen, and the
-// recapture finder by rows and columns.
+// Shared helpers of the GoogleTest tests: fixtures from the position
+// notation, a recording message target, move lists as vectors, a slow
+// reference move generator that knows nothing but ZugPruefen, and the
+// recapture finder by rows and columns. The seeded positions are in
+// tests/stellungsproben.h.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <ostream>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "core/zugpruefung.h"
 #include "engine/abtausch.h"
 #include "engine/zugliste.h"
+#include "tests/stellungsproben.h"
 
 // Readable moves in failure output: (row,column)->(row,column).
 inline void PrintTo(const TZug& zug, std::ostream* os) {
@@ -43,6 +43,9 @@ inline TNotationsStellung Fixture(std::string_view text) {
 }
 
 inline TStellung Lesen(std::string_view text) { return Fixture(text).Stellung; }
+
+// The start position as the case tables name it; StartNotation ends a literal.
+inline constexpr const char* Start = StartNotation.data();
 
 // Records every message in the order written; the last one is what the user sees.
 class TMeldungsProtokoll final : public TMeldungsZiel {
@@ -89,33 +92,6 @@ inline std::vector<TZug> ReferenzZuege(const TStellung& stellung, TSeite seite) 
                 }
         }
     return zuege;
-}
-
-// A random position: for each side 0 to 12 pieces, at most two of each kind,
-// on random free fields. Empty cells get random stale shape and size bytes,
-// which no reader may look at.
-inline TStellung ZufallsStellung(std::mt19937& zufall) {
-    TStellung stellung;
-    std::uniform_int_distribution<int> form(0, 2), groesse(0, 1), anzahl(0, 12);
-    for (auto& reihe : stellung.Felder)
-        for (TFeld& feld : reihe)
-            feld = TFeld{static_cast<TFigurenform>(form(zufall)), static_cast<TFigurengroesse>(groesse(zufall)), Leer};
-    std::vector<int> felder(36);
-    for (int i = 0; i < 36; ++i) felder[i] = i;
-    std::shuffle(felder.begin(), felder.end(), zufall);
-    std::size_t naechstes = 0;
-    for (TSeite seite : {Weiss, Schwarz}) {
-        std::vector<TFeld> satz;
-        for (TFigurenform f : {Kreis, Quadrat, Dreieck})
-            for (TFigurengroesse g : {Gross, Klein}) satz.insert(satz.end(), 2, TFeld{f, g, seite});
-        std::shuffle(satz.begin(), satz.end(), zufall);
-        const int n = anzahl(zufall);
-        for (int i = 0; i < n; ++i, ++naechstes) {
-            const int feld = felder[naechstes];
-            stellung.Felder[feld / 6][feld % 6] = satz[i];
-        }
-    }
-    return stellung;
 }
 
 // A capturer's field; Zeile 0 means there is none.

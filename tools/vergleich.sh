@@ -7,16 +7,29 @@
 #
 # usage: bash tools/vergleich.sh OLD_BUILD NEW_BUILD [ROUNDS]
 #   each build dir holds morvex-bench, morvex-zugwahlzeit and morvex-perft;
-#   ROUNDS defaults to 5, SPIELE (environment) sets the Profi games per round (default 40).
+#   ROUNDS defaults to 5, SPIELE (environment) sets the Profi games per round (default 40),
+#   NUR=perft (environment) runs the perfts alone (then only morvex-perft is needed).
 set -euo pipefail
-[ $# -ge 2 ] || { sed -n '2,10s/^# \{0,1\}//p' "$0" >&2; exit 2; }
-alt=$1 neu=$2 runden=${3:-5} spiele=${SPIELE:-40}
+[ $# -ge 2 ] || { sed -n '2,11s/^# \{0,1\}//p' "$0" >&2; exit 2; }
+alt=$1 neu=$2 runden=${3:-5} spiele=${SPIELE:-40} nur=${NUR:-}
 perfts=("7" "6 3q1b/fF4/2k3/R5/6/3Q2 w" "6 b4r/1f1q2/2Q1k1/6/2K2W/R3B1 w")
 werte=$(mktemp)
 trap 'rm -f "$werte"' EXIT
 
 # Appends "build<TAB>figure<TAB>value" lines for one run of every program of a build.
 messen() {
+    local name=$1 dir=$2
+    [ "$nur" = perft ] || bench_und_zuege "$name" "$dir"
+    local p zahl zeit
+    for p in "${perfts[@]}"; do
+        # shellcheck disable=SC2086  # the depth and the position are separate arguments
+        zeit=$( { TIMEFORMAT='%3U %3S'; time "$dir/morvex-perft" $p > "$werte.perft" 2> /dev/null; } 2>&1 | awk '{ print ($1 + $2) * 1000 }')
+        zahl=$(awk '{ print $3 }' "$werte.perft")
+        printf '%s\tperft %s (ms)\t%s\n%s\tperft %s count\t%s\n' "$name" "$p" "$zeit" "$name" "$p" "$zahl"
+    done
+}
+
+bench_und_zuege() {
     local name=$1 dir=$2
     # Each turn of the bench is played three times and its fastest time kept.
     "$dir/morvex-bench" --laeufe 3 | awk -v b="$name" '
@@ -26,13 +39,6 @@ messen() {
     # Each timer event likewise, so an interrupted event does not decide the longest one.
     "$dir/morvex-zugwahlzeit" --laeufe 3 profi "$spiele" | awk -F': ' -v b="$name" \
         '/^turn|^longest|^heaviest/ { printf "%s\tprofi %s (ms)\t%s\n", b, $1, $2 + 0 }'
-    local p zahl zeit
-    for p in "${perfts[@]}"; do
-        # shellcheck disable=SC2086  # the depth and the position are separate arguments
-        zeit=$( { TIMEFORMAT='%3U %3S'; time "$dir/morvex-perft" $p > "$werte.perft" 2> /dev/null; } 2>&1 | awk '{ print ($1 + $2) * 1000 }')
-        zahl=$(awk '{ print $3 }' "$werte.perft")
-        printf '%s\tperft %s (ms)\t%s\n%s\tperft %s count\t%s\n' "$name" "$p" "$zeit" "$name" "$p" "$zahl"
-    done
 }
 
 for ((runde = 1; runde <= runden; ++runde)); do

@@ -106,16 +106,16 @@ class TestAffe : public QObject {
         if (z.SpielLaeuft && z.SpielerAmZug()) AlleZuegeErzeugen(z.Stellung, z.Spielerseite(), liste);
         if (liste.Anzahl == 0) return ZufallsBrettklick();
         // Half the time a capture if there is one, so that games get further than random moves take them.
-        std::vector<TListenZug> schlaege;
+        std::vector<TFeldzug> schlaege;
         for (int i = 0; i < liste.Anzahl; ++i) {
-            const TListenZug& kandidat = liste.Zuege[static_cast<std::size_t>(i)];
-            if (z.Stellung(kandidat.NachZeile, kandidat.NachSpalte).Besitzer != Leer) schlaege.push_back(kandidat);
+            const TFeldzug kandidat = liste.Zuege[static_cast<std::size_t>(i)];
+            if (z.Stellung.AnFeld(kandidat.Nach).Besitzer != Leer) schlaege.push_back(kandidat);
         }
-        const TListenZug zug = !schlaege.empty() && Zahl(0, 1) == 0
-                                   ? schlaege[static_cast<std::size_t>(Zahl(0, static_cast<int>(schlaege.size()) - 1))]
-                                   : liste.Zuege[static_cast<std::size_t>(Zahl(0, liste.Anzahl - 1))];
-        if (BrettKlick(Feldpunkt(zug.VonZeile, zug.VonSpalte), QStringLiteral("legal move, first click")))
-            BrettKlick(Feldpunkt(zug.NachZeile, zug.NachSpalte), QStringLiteral("legal move, second click"));
+        const TFeldzug zug = !schlaege.empty() && Zahl(0, 1) == 0
+                                 ? schlaege[static_cast<std::size_t>(Zahl(0, static_cast<int>(schlaege.size()) - 1))]
+                                 : liste.Zuege[static_cast<std::size_t>(Zahl(0, liste.Anzahl - 1))];
+        if (BrettKlick(Feldpunkt(zug.Von.Zeile(), zug.Von.Spalte()), QStringLiteral("legal move, first click")))
+            BrettKlick(Feldpunkt(zug.Nach.Zeile(), zug.Nach.Spalte()), QStringLiteral("legal move, second click"));
     }
 
     // Anywhere in the main window and a little beyond its edges, but never on "Ende".
