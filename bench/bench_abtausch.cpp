@@ -12,6 +12,7 @@ namespace {
 void BM_AbtauschWert(benchmark::State& state, std::string_view text, TZug zug) {
     const TNotationsStellung f = BenchStellung(text);
     std::int32_t wert = 0;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the variable only counts the benchmark's rounds
     for (auto _ : state) {
         wert = AbtauschWert(f.Stellung, AlsFeldzug(zug), f.AmZug);
         benchmark::DoNotOptimize(wert);

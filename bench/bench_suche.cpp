@@ -17,6 +17,7 @@ void BM_Suche(benchmark::State& state, std::string_view text, unsigned volltiefe
     AlleZuegeErzeugen(f.Stellung, f.AmZug, kandidaten);
     const TFeldzug kandidat = ZugHolen(kandidaten);
     std::int32_t wert = 0;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the variable only counts the benchmark's rounds
     for (auto _ : state) {
         wert = Suche(f.Stellung, kandidat, f.AmZug, volltiefe, rechentiefe);
         benchmark::DoNotOptimize(wert);

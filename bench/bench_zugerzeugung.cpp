@@ -17,6 +17,7 @@ void BM_Perft(benchmark::State& state) {
     const TNotationsStellung start = BenchStellung(StartNotation);
     const int tiefe = static_cast<int>(state.range(0));
     std::uint64_t knoten = 0;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the variable only counts the benchmark's rounds
     for (auto _ : state) {
         knoten = Perft(start.Stellung, start.AmZug, tiefe);
         benchmark::DoNotOptimize(knoten);

@@ -29,8 +29,8 @@ constexpr TMaske Landefelder = [] {
 
 template <TRichtung Richtung, int Schritte = 1>
 constexpr TMaske Verschoben(TMaske maske) {
-    constexpr int versatz = Schritte * (::Schritte[Richtung].dZeile * Brettgroesse + ::Schritte[Richtung].dSpalte);
-    return versatz > 0 ? maske << versatz : maske >> -versatz;
+    constexpr int Versatz = Schritte * (::Schritte[Richtung].dZeile * Brettgroesse + ::Schritte[Richtung].dSpalte);
+    return Versatz > 0 ? maske << Versatz : maske >> -Versatz;
 }
 
 // The fields the pieces of ziehende reach in up to Reichweite steps over empty

@@ -27,7 +27,7 @@ std::int32_t Bestand(const TStellung& stellung, TSeite seite) {
 }  // namespace
 
 TEST(Bench, SignaturUndAufrufeJeStufe) {
-    struct Fall {
+    struct TFall {
         TBenchStufe stufe;
         std::uint64_t suche, abtauschWert;
     } faelle[] = {
@@ -36,7 +36,7 @@ TEST(Bench, SignaturUndAufrufeJeStufe) {
         {BenchStufen[2], 121643, 4377507},
     };
     TBenchSignatur signatur;
-    for (const Fall& f : faelle) {
+    for (const TFall& f : faelle) {
         SCOPED_TRACE(f.stufe.Kennung);
         const TBenchSumme summe = BenchStufeLaufen(f.stufe.Staerke, signatur);
         EXPECT_EQ(summe.Suche, f.suche);
@@ -53,7 +53,7 @@ TEST(Bench, SignaturSiehtJedenTeilDesErgebnisses) {
         signatur.Hinzufuegen(zug);
         return signatur.Wert();
     };
-    struct Fall {
+    struct TFall {
         const char* was;
         TBenchZug zug;
     } faelle[] = {
@@ -68,7 +68,7 @@ TEST(Bench, SignaturSiehtJedenTeilDesErgebnisses) {
         {"AbtauschWert", {ZugAus(2, 3, 3, 4), 7, 100, 2001}},
         {"AbtauschWert, hohes Byte", {ZugAus(2, 3, 3, 4), 7, 100, 2000 + (1ULL << 56)}},
     };
-    for (const Fall& f : faelle) EXPECT_NE(signaturVon(f.zug), signaturVon(grund)) << f.was;
+    for (const TFall& f : faelle) EXPECT_NE(signaturVon(f.zug), signaturVon(grund)) << f.was;
 }
 
 // A position copied wrongly into the set, or a score that does not fit it,

@@ -89,9 +89,9 @@ struct TFehlerFall {
 
 void PrintTo(const TFehlerFall& fall, std::ostream* os) { *os << fall.Name; }
 
-class StellungLesenFehler : public testing::TestWithParam<TFehlerFall> {};
+class TStellungLesenFehler : public testing::TestWithParam<TFehlerFall> {};
 
-TEST_P(StellungLesenFehler, MeldetDenFehlerUndLiefertKeineHalbeStellung) {
+TEST_P(TStellungLesenFehler, MeldetDenFehlerUndLiefertKeineHalbeStellung) {
     const TFehlerFall& fall = GetParam();
     const TLeseergebnis gelesen = StellungLesen(fall.Text);
     EXPECT_FALSE(gelesen.Gueltig);
@@ -102,7 +102,7 @@ TEST_P(StellungLesenFehler, MeldetDenFehlerUndLiefertKeineHalbeStellung) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Notation, StellungLesenFehler,
+    Notation, TStellungLesenFehler,
     testing::Values(TFehlerFall{"LeererText", "", "row 1"},
                     TFehlerFall{"NurFuenfGruppen", "rbqqbr/wfkkfw/6/6/WFKKFW w", "expected '/' after row 5"},
                     TFehlerFall{"SiebenGruppen", "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR/6 w", "blank"},

@@ -86,7 +86,7 @@ int SpielSpielen(TSpielAufbau& s, std::mt19937& zufall, bool spielerWeiss, int m
 }  // namespace
 
 TEST(Selbstspiel, ZufallsspielerGegenJedeStufe) {
-    struct Fall {
+    struct TFall {
         const char* name;
         TStufe stufe;
         int spiele;
@@ -97,7 +97,7 @@ TEST(Selbstspiel, ZufallsspielerGegenJedeStufe) {
         {"Profi", TStufe::Profi, 2, 25},
     };
     std::mt19937 zufall(2026);
-    for (const Fall& f : faelle) {
+    for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
         TSpielAufbau s;
         s.Spiel.StufeWaehlen(f.stufe);

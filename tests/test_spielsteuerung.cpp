@@ -80,7 +80,7 @@ TEST(Spielsteuerung, FeldAusserhalbDesBrettsZaehltNicht) {
 }
 
 TEST(Spielsteuerung, AbgelehnteKlicks) {
-    struct Fall {
+    struct TFall {
         const char* name;
         std::vector<std::pair<int, int>> klicks;  // (zeile, spalte)
         std::string meldung;
@@ -105,7 +105,7 @@ TEST(Spielsteuerung, AbgelehnteKlicks) {
          false},
         {"grosses Quadrat schief durch eigene Figur", {{6, 1}, {4, 3}}, "Zugweg nicht frei!", "?? - ??", 2, false},
     };
-    for (const Fall& f : faelle) {
+    for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
         TSpielAufbau s;
         s.Spiel.Starten(Weiss);
@@ -159,7 +159,7 @@ TEST(Spielsteuerung, ZugUndAntwortDesComputers) {
 // Positions are written with row 1 (rank 6) first; the human plays Weiss
 // unless said otherwise.
 TEST(Spielsteuerung, SpielendeDurchDenZugDesSpielers) {
-    struct Fall {
+    struct TFall {
         const char* name;
         const char* stellung;
         std::int32_t bewertung;
@@ -203,7 +203,7 @@ TEST(Spielsteuerung, SpielendeDurchDenZugDesSpielers) {
          701,
          Weiss},
     };
-    for (const Fall& f : faelle) {
+    for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
         TSpielAufbau s;
         s.SpielAb(f.stellung, f.bewertung);
@@ -232,7 +232,7 @@ TEST(Spielsteuerung, DieGrundlinienfigurSchlagenRettetDasSpiel) {
 }
 
 TEST(Spielsteuerung, Schwellen700) {
-    struct Fall {
+    struct TFall {
         const char* name;
         std::int32_t bewertungVorher;  // the human's move scores 0
         std::string spielerZug;
@@ -242,7 +242,7 @@ TEST(Spielsteuerung, Schwellen700) {
         {"-700 ist kein Grundlinienzug", -700, "D3 - D4", true},
         {"-701 ist ein Grundlinienzug", -701, "D3 - D4 #", true},
     };
-    for (const Fall& f : faelle) {
+    for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
         TSpielAufbau s;
         s.SpielAb("k5/6/6/3W2/6/6 w", f.bewertungVorher);
@@ -284,7 +284,7 @@ TEST(Spielsteuerung, KandidatenBeiMinus700UndMinus701) {
 
 TEST(Spielsteuerung, ZugDesComputersAnDerSchwelle) {
     // The computer's only move, the small triangle from A6 to B5, scores +1.
-    struct Fall {
+    struct TFall {
         std::int32_t bewertungVorher;
         std::string zugLabel;
         std::string meldungNachSpielerzug;
@@ -292,7 +292,7 @@ TEST(Spielsteuerung, ZugDesComputersAnDerSchwelle) {
         {699, "A6 - B5", Bannertext},
         {700, "A6 - B5 #", "Du hast verloren! (nicht geklärter Grundlinienzug)"},
     };
-    for (const Fall& f : faelle) {
+    for (const TFall& f : faelle) {
         SCOPED_TRACE(f.bewertungVorher);
         TSpielAufbau s;
         s.SpielAb("f5/6/6/6/4K1/6 b", f.bewertungVorher);
@@ -420,19 +420,19 @@ TEST(Spielsteuerung, AufgebenMitGewaehlterFigurNimmtDieMarke) {
 // Escape only acts between the two clicks; before a selection and outside
 // the human's turn it must neither mark a field nor touch the label.
 TEST(Spielsteuerung, AuswahlAufheben) {
-    struct Fall {
+    struct TFall {
         const char* name;
         bool auswaehlen;
         bool aufgeben;
         std::size_t marken;
         std::string label;
     };
-    const Fall faelle[] = {
+    const TFall faelle[] = {
         {"after a first click", true, false, 2, "?? - ??"},
         {"without a selection", false, false, 0, ""},
         {"after the game ended", true, true, 2, "B2 - ??"},
     };
-    for (const Fall& f : faelle) {
+    for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
         TSpielAufbau s;
         s.Spiel.Starten(Weiss);
@@ -482,7 +482,7 @@ TEST(Spielsteuerung, SpielerUhrZaehltDasIntervall) {
 }
 
 TEST(Spielsteuerung, SpielstaerkeSetztGenauEinenHaken) {
-    struct Fall {
+    struct TFall {
         TStufe stufe;
         std::int32_t rechentiefe, volltiefe;
     } faelle[] = {
@@ -492,7 +492,7 @@ TEST(Spielsteuerung, SpielstaerkeSetztGenauEinenHaken) {
     };
     TSpielAufbau s;
     EXPECT_EQ(s.Anzeige.Stufen, std::vector<TStufe>{TStufe::Fortgeschrittener});
-    for (const Fall& f : faelle) {
+    for (const TFall& f : faelle) {
         for (int mal = 0; mal < 2; ++mal) {  // choosing the chosen level again still names one level
             const std::size_t vorher = s.Anzeige.Stufen.size();
             s.Spiel.StufeWaehlen(f.stufe);
@@ -511,7 +511,7 @@ TEST(Spielsteuerung, SpielstaerkeSetztGenauEinenHaken) {
 }
 
 TEST(Zeit, ZeitDifferenz) {
-    struct Fall {
+    struct TFall {
         TTageszeit frueher, spaeter;
         std::int32_t ms;
     } faelle[] = {
@@ -520,7 +520,7 @@ TEST(Zeit, ZeitDifferenz) {
         {{23, 59, 59, 900}, {0, 0, 0, 100}, 200},  // across midnight
         {{7, 30, 0, 0}, {7, 30, 0, 0}, 0},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(ZeitDifferenz(f.frueher, f.spaeter), f.ms);
+    for (const TFall& f : faelle) EXPECT_EQ(ZeitDifferenz(f.frueher, f.spaeter), f.ms);
 }
 
 TEST(Zeit, RechenzeitUeberMitternacht) {

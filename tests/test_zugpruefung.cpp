@@ -52,9 +52,9 @@ struct TPruefFall {
 
 void PrintTo(const TPruefFall& fall, std::ostream* os) { *os << fall.Name; }
 
-class ZugPruefenFall : public testing::TestWithParam<TPruefFall> {};
+class TZugPruefenFall : public testing::TestWithParam<TPruefFall> {};
 
-TEST_P(ZugPruefenFall, MeldetJedeVerletzteRegelInDerReihenfolgeDerTests) {
+TEST_P(TZugPruefenFall, MeldetJedeVerletzteRegelInDerReihenfolgeDerTests) {
     const TPruefFall& fall = GetParam();
     const TNotationsStellung f = Fixture(fall.Stellung);
     TMeldungsProtokoll protokoll;
@@ -63,7 +63,7 @@ TEST_P(ZugPruefenFall, MeldetJedeVerletzteRegelInDerReihenfolgeDerTests) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Regeln, ZugPruefenFall,
+    Regeln, TZugPruefenFall,
     testing::Values(
         // Accepted moves.
         TPruefFall{"KleinerSchrittNachVorn", Start, Zug(5, 2, 4, 3), {}},

@@ -39,7 +39,7 @@ struct TZugwahlAufbau {
 }  // namespace
 
 TEST(Zugwahl, GleichstandWirdNurUnterBedingungenGelost) {
-    struct Fall {
+    struct TFall {
         const char* name;
         std::int32_t zugzahl, spielbewertung;
         std::deque<double> zahlen;
@@ -51,7 +51,7 @@ TEST(Zugwahl, GleichstandWirdNurUnterBedingungenGelost) {
         {"Bewertung -29 loest per Zufall", 50, -29, {0.5, 0.29}, C5, 2},
         {"0.3 ersetzt nicht", 0, 0, {0.3, 0.3}, D6, 2},
     };
-    for (const Fall& f : faelle) {
+    for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
         TZugwahlAufbau a(DreiGleiche, f.zugzahl, f.spielbewertung);
         TZufallAttrappe zufall;

@@ -21,8 +21,8 @@ struct TBildfigur {
 void FigurMalen(QPainter& maler, QRectF feld, const TBildfigur& figur) {
     const TFigurbox<double> box = Figurbox(feld, figur.Groesse);
     const QRectF rechteck(QPointF(box.X1, box.Y1), QPointF(box.X2, box.Y2));
-    maler.setPen(QPen(QFarbe(figur.Weiss ? clBlack : clWhite), rechteck.width() > 20 ? 2.0 : 1.0));
-    maler.setBrush(QFarbe(figur.Weiss ? clWhite : clBlack));
+    maler.setPen(QPen(QFarbe(figur.Weiss ? FarbeSchwarz : FarbeWeiss), rechteck.width() > 20 ? 2.0 : 1.0));
+    maler.setBrush(QFarbe(figur.Weiss ? FarbeWeiss : FarbeSchwarz));
     switch (figur.Form) {
         case Kreis: maler.drawEllipse(rechteck); break;
         case Quadrat: maler.drawRect(rechteck); break;
@@ -39,7 +39,7 @@ void FigurMalen(QPainter& maler, QRectF feld, const TBildfigur& figur) {
 void BrettstueckMalen(QPainter& maler, QPointF ecke, int spalten, int zeilen, double kante,
                       std::initializer_list<TBildfigur> figuren) {
     maler.setPen(Qt::NoPen);
-    maler.setBrush(QFarbe(clBlack));
+    maler.setBrush(QFarbe(FarbeSchwarz));
     maler.drawRect(QRectF(ecke, QSizeF(spalten * kante, zeilen * kante)));
     for (int z = 0; z < zeilen; ++z)
         for (int s = 0; s < spalten; ++s) {

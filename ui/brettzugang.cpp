@@ -14,9 +14,9 @@ QString FigurBeschreibung(const TFeld& feld, bool rotGruen) {
                                    : (weiss ? QStringLiteral("weiß") : QStringLiteral("schwarz"));
     const QString groesse = feld.Groesse == Gross ? QStringLiteral("groß") : QStringLiteral("klein");
     const QString endung = maennlich ? QStringLiteral("er") : QStringLiteral("es");
-    static const std::array<QString, 3> Formen{QStringLiteral("Kreis"), QStringLiteral("Quadrat"),
+    static const std::array<QString, 3> formen{QStringLiteral("Kreis"), QStringLiteral("Quadrat"),
                                                QStringLiteral("Dreieck")};
-    return farbe + endung + QLatin1Char(' ') + groesse + endung + QLatin1Char(' ') + Formen[feld.Form];
+    return farbe + endung + QLatin1Char(' ') + groesse + endung + QLatin1Char(' ') + formen[feld.Form];
 }
 
 QString FeldName(const TBrett& brett, TBrettfeld feld) {

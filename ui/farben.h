@@ -8,12 +8,12 @@
 
 using TFarbe = std::uint32_t;
 
-constexpr TFarbe clBlack = 0x000000;
-constexpr TFarbe clWhite = 0xFFFFFF;
-constexpr TFarbe clRed = 0x0000FF;
-constexpr TFarbe clGreen = 0x008000;
-constexpr TFarbe clBlue = 0xFF0000;
-constexpr TFarbe clAqua = 0xFFFF00;
+constexpr TFarbe FarbeSchwarz = 0x000000;
+constexpr TFarbe FarbeWeiss = 0xFFFFFF;
+constexpr TFarbe FarbeRot = 0x0000FF;
+constexpr TFarbe FarbeGruen = 0x008000;
+constexpr TFarbe FarbeBlau = 0xFF0000;
+constexpr TFarbe FarbeAqua = 0xFFFF00;
 
 constexpr QRgb RgbAusFarbe(TFarbe farbe) {
     return qRgb(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
@@ -34,6 +34,6 @@ struct TFigurFarben {
 
 // The two schemes of each "Farbwahl" submenu; "schwarz / weiss" is the start.
 constexpr TFeldFarben SpielfeldSchwarzWeiss{0x404040, 0xD0D0D0};
-constexpr TFeldFarben SpielfeldRotGruen{clGreen, 0x0000B0};
-constexpr TFigurFarben FigurenSchwarzWeiss{clWhite, clBlack};
-constexpr TFigurFarben FigurenRotGruen{0x00B000, clRed};
+constexpr TFeldFarben SpielfeldRotGruen{FarbeGruen, 0x0000B0};
+constexpr TFigurFarben FigurenSchwarzWeiss{FarbeWeiss, FarbeSchwarz};
+constexpr TFigurFarben FigurenRotGruen{0x00B000, FarbeRot};

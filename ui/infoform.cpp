@@ -9,7 +9,7 @@
 namespace {
 
 QLabel* ZeileAnlegen(QWidget* eltern, const QString& name, int links, int oben, const QString& text,
-                     const QFont& schrift, TFarbe farbe = clBlack) {
+                     const QFont& schrift, TFarbe farbe = FarbeSchwarz) {
     auto* label = new QLabel(text, eltern);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
@@ -36,7 +36,7 @@ TInfoForm::TInfoForm(QWidget* eltern) : QWidget(eltern) {
     move(204, 165);
     setFont(MsSansSerif(11));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QFarbe(clAqua));
+    palette.setColor(QPalette::Window, QFarbe(FarbeAqua));
     setPalette(palette);
     setAutoFillBackground(true);
 
@@ -47,7 +47,8 @@ TInfoForm::TInfoForm(QWidget* eltern) : QWidget(eltern) {
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(LogoBild());
 
-    Label1 = ZeileAnlegen(this, QStringLiteral("Label1"), 232, 29, QStringLiteral("Morvex "), Arial(48, true), clBlue);
+    Label1 =
+        ZeileAnlegen(this, QStringLiteral("Label1"), 232, 29, QStringLiteral("Morvex "), Arial(48, true), FarbeBlau);
     Label2 = ZeileAnlegen(this, QStringLiteral("Label2"), 232, 104, QStringLiteral("Brunic – ein Brettspiel für zwei"),
                           TimesNewRoman(21));
     Label4 = ZeileAnlegen(this, QStringLiteral("Label4"), 281, 136, QStringLiteral("gegen den Computer gespielt"),
@@ -61,9 +62,9 @@ TInfoForm::TInfoForm(QWidget* eltern) : QWidget(eltern) {
     Label7->setFixedWidth(421);
     Label7->adjustSize();
     Label5 = ZeileAnlegen(this, QStringLiteral("Label5"), 335, 256, QStringLiteral("Viel Spaß beim Spielen!"),
-                          TimesNewRoman(21), clBlue);
+                          TimesNewRoman(21), FarbeBlau);
     Label6 = ZeileAnlegen(this, QStringLiteral("Label6"), 289, 296, QStringLiteral("Das Morvex-Team"),
-                          TimesNewRoman(21), clBlue);
+                          TimesNewRoman(21), FarbeBlau);
 
     // Counts from the window's creation, whether it is shown or not.
     EndeTimer = new TZeitgeber(this, QStringLiteral("EndeTimer"), true, 10000);

@@ -58,23 +58,23 @@ void WidgetKlick(QWidget* ziel, QPoint punkt, Qt::MouseButton knopf = Qt::LeftBu
 class TestAffe : public QObject {
     Q_OBJECT
 
-    TProgramm programm;
-    TBrunicForm* form = nullptr;
-    std::unique_ptr<TAffenPruefung> pruefung;
-    std::mt19937 zufall;
-    long ereignisse = 0;
-    int modaleFenster = 0;
-    bool endeGewaehlt = false;
+    TProgramm programm_;
+    TBrunicForm* form_ = nullptr;
+    std::unique_ptr<TAffenPruefung> pruefung_;
+    std::mt19937 zufall_;
+    long ereignisse_ = 0;
+    int modaleFenster_ = 0;
+    bool endeGewaehlt_ = false;
 
-    int Zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); }
+    int Zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall_); }
     template <typename T>
     T Eins(std::initializer_list<T> auswahl) {
         return auswahl.begin()[Zahl(0, static_cast<int>(auswahl.size()) - 1)];
     }
 
     bool Ereignis(const QString& was) {
-        ++ereignisse;
-        return pruefung->Pruefen(QStringLiteral("event %1: %2").arg(ereignisse).arg(was));
+        ++ereignisse_;
+        return pruefung_->Pruefen(QStringLiteral("event %1: %2").arg(ereignisse_).arg(was));
     }
 
     QString Punkt(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
@@ -83,25 +83,25 @@ class TestAffe : public QObject {
 
     // The centre of a field, give or take a third of a field.
     QPoint Feldpunkt(int zeile, int spalte) {
-        const TBrettGeometrie geometrie = form->Geometrie();
+        const TBrettGeometrie geometrie = form_->Geometrie();
         const int f = geometrie.FeldGroesse();
         return geometrie.Mitte({zeile, spalte}) + QPoint(Zahl(-f / 3, f / 3), Zahl(-f / 3, f / 3));
     }
 
     bool BrettKlick(QPoint p, const QString& was) {
-        WidgetKlick(form->Brett, p);
+        WidgetKlick(form_->Brett, p);
         return Ereignis(was + QStringLiteral(" at ") + Punkt(p));
     }
 
     // Anywhere on the board and a few pixels past its edges.
     void ZufallsBrettklick() {
-        const int kante = form->Brett->width();
+        const int kante = form_->Brett->width();
         BrettKlick({Zahl(-3, kante + 2), Zahl(-3, kante + 2)}, QStringLiteral("click on the board"));
     }
 
     // A legal move of the human, clicked field by field; a random click on the board when none can be made.
     void Spielerzug() {
-        const TSpielzustand& z = form->Zustand();
+        const TSpielzustand& z = form_->Zustand();
         TZugListe liste;
         if (z.SpielLaeuft && z.SpielerAmZug()) AlleZuegeErzeugen(z.Stellung, z.Spielerseite(), liste);
         if (liste.Anzahl == 0) return ZufallsBrettklick();
@@ -120,30 +120,30 @@ class TestAffe : public QObject {
 
     // Anywhere in the main window and a little beyond its edges, but never on "Ende".
     void Fensterklick() {
-        const QRect ende = form->Hauptmenue->actionGeometry(form->EndeMenuItem)
-                               .translated(form->Hauptmenue->mapTo(form, QPoint()))
+        const QRect ende = form_->Hauptmenue->actionGeometry(form_->EndeMenuItem)
+                               .translated(form_->Hauptmenue->mapTo(form_, QPoint()))
                                .adjusted(-2, -2, 2, 2);
         QPoint p;
-        do p = {Zahl(-4, form->width() + 3), Zahl(-4, form->height() + 3)};
+        do p = {Zahl(-4, form_->width() + 3), Zahl(-4, form_->height() + 3)};
         while (ende.contains(p));
         const Qt::MouseButton knopf = Maustaste();
-        FensterKlick(form, p, knopf);
+        FensterKlick(form_, p, knopf);
         Ereignis(QStringLiteral("click with button %1 in the window at %2").arg(int(knopf)).arg(Punkt(p)));
     }
 
     void Knopf() {
         // Resigning now and then: most games go on until one side wins.
-        QPushButton* knopf = Eins({form->SpielerStartButton, form->CompStartButton, form->SpielerStartButton,
-                                   form->CompStartButton, form->AufgebenButton, form->RemisButton});
+        QPushButton* knopf = Eins({form_->SpielerStartButton, form_->CompStartButton, form_->SpielerStartButton,
+                                   form_->CompStartButton, form_->AufgebenButton, form_->RemisButton});
         WidgetKlick(knopf, knopf->rect().center());
         Ereignis(QStringLiteral("button ") + knopf->objectName());
     }
 
     void Menuebefehl() {
-        QAction* befehl = Eins({form->AnfaengerMenuItem, form->FortgeschrittenerMenuItem, form->ProfiMenuItem,
-                                form->SpielfeldschwarzweissMenuItem, form->SpielfeldrotgruenMenuItem,
-                                form->FigurenschwarzweissMenuItem, form->FigurenrotgruenMenuItem, form->InfoMenuItem,
-                                form->RegelnMenuItem});
+        QAction* befehl = Eins({form_->AnfaengerMenuItem, form_->FortgeschrittenerMenuItem, form_->ProfiMenuItem,
+                                form_->SpielfeldschwarzweissMenuItem, form_->SpielfeldrotgruenMenuItem,
+                                form_->FigurenschwarzweissMenuItem, form_->FigurenrotgruenMenuItem, form_->InfoMenuItem,
+                                form_->RegelnMenuItem});
         befehl->trigger();
         Ereignis(QStringLiteral("menu command ") + befehl->objectName());
     }
@@ -151,10 +151,10 @@ class TestAffe : public QObject {
     // A title of the menu bar, then an entry of each menu that opens, down to the submenus.
     void MenueMitDerMaus() {
         std::vector<QAction*> titel;
-        for (QAction* a : form->Hauptmenue->actions())
-            if (a != form->EndeMenuItem) titel.push_back(a);
+        for (QAction* a : form_->Hauptmenue->actions())
+            if (a != form_->EndeMenuItem) titel.push_back(a);
         QAction* wahl = titel[static_cast<std::size_t>(Zahl(0, static_cast<int>(titel.size()) - 1))];
-        WidgetKlick(form->Hauptmenue, form->Hauptmenue->actionGeometry(wahl).center());
+        WidgetKlick(form_->Hauptmenue, form_->Hauptmenue->actionGeometry(wahl).center());
         if (!Ereignis(QStringLiteral("menu bar ") + wahl->text())) return;
         for (int tiefe = 0; tiefe < 3; ++tiefe) {
             auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -169,12 +169,12 @@ class TestAffe : public QObject {
     // The rules and the about window: tabs, the close button, a click anywhere in them, closing them. Only a
     // shown window can be clicked; a hidden one is opened by its menu command instead.
     void Nebenfenster() {
-        TRegelForm* regeln = programm.RegelForm.get();
-        TInfoForm* info = programm.InfoForm.get();
+        TRegelForm* regeln = programm_.RegelForm.get();
+        TInfoForm* info = programm_.InfoForm.get();
         const int wahl = Zahl(0, 5);
         QWidget* ziel = wahl < 3 ? regeln : wahl < 4 ? info : Eins<QWidget*>({regeln, info});
         if (!ziel->isVisible()) {
-            QAction* befehl = ziel == regeln ? form->RegelnMenuItem : form->InfoMenuItem;
+            QAction* befehl = ziel == regeln ? form_->RegelnMenuItem : form_->InfoMenuItem;
             befehl->trigger();
             Ereignis(QStringLiteral("menu command ") + befehl->objectName());
             return;
@@ -200,7 +200,7 @@ class TestAffe : public QObject {
         const Qt::Key taste = Eins({Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End,
                                     Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Enter, Qt::Key_Return, Qt::Key_Space,
                                     Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_A, Qt::Key_5});
-        QTest::keyClick(form->Brett, taste);
+        QTest::keyClick(form_->Brett, taste);
         Ereignis(QStringLiteral("key 0x%1 on the board").arg(int(taste), 0, 16));
     }
 
@@ -234,43 +234,43 @@ private slots:
     void ZufaelligeEreignisseLassenDasSpielHeil() {
         const auto saat = static_cast<unsigned>(Umgebungszahl("MORVEX_AFFE_SAAT", StandardSaat));
         const auto anzahl = static_cast<long>(Umgebungszahl("MORVEX_AFFE_EREIGNISSE", StandardEreignisse));
-        zufall.seed(saat);
+        zufall_.seed(saat);
         // First, so that a crash's log names the seed too.
         qInfo("seed %u, %ld events", saat, anzahl);
         vorigeAusgabe = qInstallMessageHandler(Rauschfilter);
-        programm.Starten();
-        form = programm.BrunicForm.get();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        pruefung = std::make_unique<TAffenPruefung>(*form);
-        connect(form->EndeMenuItem, &QAction::triggered, this, [this] { endeGewaehlt = true; });
+        programm_.Starten();
+        form_ = programm_.BrunicForm.get();
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
+        pruefung_ = std::make_unique<TAffenPruefung>(*form_);
+        connect(form_->EndeMenuItem, &QAction::triggered, this, [this] { endeGewaehlt_ = true; });
         // A modal window would stop the monkey: whatever opens one, it is closed again.
         QTimer waechter;
         connect(&waechter, &QTimer::timeout, this, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 modal->close();
-                ++modaleFenster;
+                ++modaleFenster_;
             }
         });
         waechter.start(20);
 
         QElapsedTimer uhr;
         uhr.start();
-        while (ereignisse < anzahl && pruefung->Fehler().isEmpty() && !endeGewaehlt) Schritt();
+        while (ereignisse_ < anzahl && pruefung_->Fehler().isEmpty() && !endeGewaehlt_) Schritt();
         // Straight to standard output: QtTest stops passing messages on after its limit of warnings.
         std::printf(
             "%ld events, %d games, %d moves of the human, %d computer moves, %d board comparisons, "
             "%d modal windows closed, %lld ms (seed %u)\n",
-            ereignisse, pruefung->Spiele, pruefung->Spielerzuege, pruefung->Computerzuege, pruefung->Brettvergleiche,
-            modaleFenster, static_cast<long long>(uhr.elapsed()), saat);
-        for (const auto& [meldung, anzahlEnden] : pruefung->Enden)
+            ereignisse_, pruefung_->Spiele, pruefung_->Spielerzuege, pruefung_->Computerzuege,
+            pruefung_->Brettvergleiche, modaleFenster_, static_cast<long long>(uhr.elapsed()), saat);
+        for (const auto& [meldung, anzahlEnden] : pruefung_->Enden)
             std::printf("%d games ended with \"%s\"\n", anzahlEnden, qPrintable(meldung));
         std::fflush(stdout);
         qInstallMessageHandler(vorigeAusgabe);
         const QString wiederholen = QStringLiteral("seed %1 (repeat with MORVEX_AFFE_SAAT=%1)").arg(saat);
-        QVERIFY2(!endeGewaehlt, qPrintable(QStringLiteral("the monkey chose Ende; ") + wiederholen));
-        QVERIFY2(pruefung->Fehler().isEmpty(), qPrintable(wiederholen + QStringLiteral(": ") + pruefung->Fehler()));
+        QVERIFY2(!endeGewaehlt_, qPrintable(QStringLiteral("the monkey chose Ende; ") + wiederholen));
+        QVERIFY2(pruefung_->Fehler().isEmpty(), qPrintable(wiederholen + QStringLiteral(": ") + pruefung_->Fehler()));
         // A run of the default length that never saw the computer move would have checked little.
-        if (anzahl >= StandardEreignisse) QVERIFY(pruefung->Computerzuege > 0);
+        if (anzahl >= StandardEreignisse) QVERIFY(pruefung_->Computerzuege > 0);
     }
 };
 

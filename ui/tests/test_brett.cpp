@@ -13,8 +13,8 @@
 namespace {
 
 constexpr QRgb Rgb(TFarbe farbe) { return RgbAusFarbe(farbe); }
-constexpr QRgb Schwarz_ = Rgb(clBlack);
-constexpr QRgb Weiss_ = Rgb(clWhite);
+constexpr QRgb RgbSchwarz = Rgb(FarbeSchwarz);
+constexpr QRgb RgbWeiss = Rgb(FarbeWeiss);
 constexpr QRgb Dunkel = Rgb(SpielfeldSchwarzWeiss.Dunkel);
 constexpr QRgb Hell = Rgb(SpielfeldSchwarzWeiss.Hell);
 constexpr QRgb Gruen = qRgb(0, 128, 0);
@@ -71,12 +71,12 @@ Q_DECLARE_METATYPE(TForm)
 class TestBrett : public QObject {
     Q_OBJECT
 
-    TSpielzustand zustand;
-    std::unique_ptr<QWidget> panel;
-    TBrett* brett = nullptr;
+    TSpielzustand zustand_;
+    std::unique_ptr<QWidget> panel_;
+    TBrett* brett_ = nullptr;
 
     void Pruefen(const TPixelliste& pixel) {
-        const QImage bild = brett->Bild();
+        const QImage bild = brett_->Bild();
         for (const TPixel& p : pixel) {
             const QRgb ist = bild.pixel(p.x, p.y);
             QVERIFY2(ist == p.farbe, qPrintable(QStringLiteral("(%1,%2) is %3, expected %4")
@@ -89,19 +89,19 @@ class TestBrett : public QObject {
 
     // A game in progress on the given position.
     void SpielLaeuft(const TStellung& stellung, bool spielerWeiss) {
-        zustand.Stellung = stellung;
-        zustand.SpielerWeiss = spielerWeiss;
-        zustand.SpielLaeuft = true;
-        zustand.FigurenZeigen = true;
-        brett->GedrehtSetzen(!spielerWeiss);
+        zustand_.Stellung = stellung;
+        zustand_.SpielerWeiss = spielerWeiss;
+        zustand_.SpielLaeuft = true;
+        zustand_.FigurenZeigen = true;
+        brett_->GedrehtSetzen(!spielerWeiss);
     }
 
 private slots:
     void init() {
-        zustand = TSpielzustand{};
-        panel = std::make_unique<QWidget>();
-        brett = new TBrett(panel.get(), zustand);
-        brett->FeldGroesseSetzen(64);
+        zustand_ = TSpielzustand{};
+        panel_ = std::make_unique<QWidget>();
+        brett_ = new TBrett(panel_.get(), zustand_);
+        brett_->FeldGroesseSetzen(64);
     }
 
     // Every reachable state shows exactly the pixels the board showed before it was painted from the state.
@@ -115,20 +115,20 @@ private slots:
         QFETCH(int, index);
         const TGoldzustand& g = Goldzustaende[static_cast<std::size_t>(index)];
         for (QScreen* s : QGuiApplication::screens())
-            if (s->devicePixelRatio() == g.Verhaeltnis) panel->setScreen(s);
-        QCOMPARE(brett->devicePixelRatioF(), g.Verhaeltnis);
-        zustand.SpielerWeiss = g.SpielerWeiss;
-        zustand.SpielLaeuft = g.SpielLaeuft;
+            if (s->devicePixelRatio() == g.Verhaeltnis) panel_->setScreen(s);
+        QCOMPARE(brett_->devicePixelRatioF(), g.Verhaeltnis);
+        zustand_.SpielerWeiss = g.SpielerWeiss;
+        zustand_.SpielLaeuft = g.SpielLaeuft;
         if (g.Stellung) {
-            zustand.Stellung = Stellung(g.Stellung);
-            zustand.FigurenZeigen = true;
+            zustand_.Stellung = Stellung(g.Stellung);
+            zustand_.FigurenZeigen = true;
         }
-        brett->GedrehtSetzen(!g.SpielerWeiss);
-        brett->FarbenSetzen(g.FeldRotGruen, g.FigurRotGruen);
-        if (g.Auswahl) brett->AuswahlSetzen(TBrettfeld{7 - (g.Auswahl[1] - '0'), g.Auswahl[0] - 'A' + 1});
+        brett_->GedrehtSetzen(!g.SpielerWeiss);
+        brett_->FarbenSetzen(g.FeldRotGruen, g.FigurRotGruen);
+        if (g.Auswahl) brett_->AuswahlSetzen(TBrettfeld{7 - (g.Auswahl[1] - '0'), g.Auswahl[0] - 'A' + 1});
         const QImage soll(QStringLiteral(GOLDBILDER "/%1.png").arg(QLatin1String(g.Name)));
         QVERIFY(!soll.isNull());
-        const QString abweichung = Abweichung(brett->Bild(), soll.convertToFormat(QImage::Format_ARGB32));
+        const QString abweichung = Abweichung(brett_->Bild(), soll.convertToFormat(QImage::Format_ARGB32));
         QVERIFY2(abweichung.isEmpty(), qPrintable(abweichung));
     }
 
@@ -145,10 +145,10 @@ private slots:
         QFETCH(int, feldGroesse);
         QFETCH(int, gross);
         QFETCH(int, klein);
-        brett->FeldGroesseSetzen(feldGroesse);
+        brett_->FeldGroesseSetzen(feldGroesse);
         QCOMPARE(Durchmesser(feldGroesse, Gross), gross);
         QCOMPARE(Durchmesser(feldGroesse, Klein), klein);
-        QCOMPARE(brett->size(), QSize(6 * feldGroesse + 2, 6 * feldGroesse + 2));
+        QCOMPARE(brett_->size(), QSize(6 * feldGroesse + 2, 6 * feldGroesse + 2));
     }
 
     void LeeresBrett_data() {
@@ -160,11 +160,12 @@ private slots:
             for (auto [name, farben, dunkel, hell] :
                  {std::tuple{"schwarz / weiss", false, Dunkel, Hell}, std::tuple{"rot / grün", true, Gruen, Rot}}) {
                 const TPixelliste rahmen{
-                    {0, 0, Schwarz_}, {384, 200, Schwarz_}, {200, 384, Schwarz_}, {384, 384, Schwarz_}};
+                    {0, 0, RgbSchwarz}, {384, 200, RgbSchwarz}, {200, 384, RgbSchwarz}, {384, 384, RgbSchwarz}};
                 const TPixelliste nieGezeichnet{{385, 100, 0}, {100, 385, 0}};
                 // A field's outline, the uncovered frame line, the next field's outline.
-                const TPixelliste gitter{{63, 32, Schwarz_}, {64, 32, Schwarz_}, {65, 32, Schwarz_}, {32, 64, Schwarz_},
-                                         {1, 1, Schwarz_},   {62, 32, dunkel},   {2, 2, dunkel},     {66, 32, hell}};
+                const TPixelliste gitter{{63, 32, RgbSchwarz}, {64, 32, RgbSchwarz}, {65, 32, RgbSchwarz},
+                                         {32, 64, RgbSchwarz}, {1, 1, RgbSchwarz},   {62, 32, dunkel},
+                                         {2, 2, dunkel},       {66, 32, hell}};
                 // Screen fields (1,1) and (6,6) even, (2,1) and (1,6) odd: the parity of
                 // row + column survives the half turn, so both orientations look alike.
                 const TPixelliste felder{{32, 32, dunkel}, {352, 352, dunkel}, {96, 32, hell}, {32, 352, hell}};
@@ -180,8 +181,8 @@ private slots:
         QFETCH(bool, spielerWeiss);
         QFETCH(bool, rotGruen);
         QFETCH(TPixelliste, pixel);
-        brett->GedrehtSetzen(!spielerWeiss);
-        brett->FarbenSetzen(rotGruen, false);
+        brett_->GedrehtSetzen(!spielerWeiss);
+        brett_->FarbenSetzen(rotGruen, false);
         Pruefen(pixel);
     }
 
@@ -193,39 +194,41 @@ private slots:
         // Cell (1,1), upright: field (1,1,64,64), centre (32,32); h = 27 (Gross) or 19 (Klein).
         QTest::newRow("Gross Kreis Weiss: box (5,5,58,58)")
             << "Q5/6/6/6/6/6 w" << true << false
-            << TPixelliste{{5, 32, Schwarz_}, {4, 32, Dunkel}, {57, 32, Schwarz_}, {58, 32, Dunkel},
-                           {32, 5, Schwarz_}, {32, 4, Dunkel}, {32, 57, Schwarz_}, {32, 58, Dunkel},
-                           {32, 32, Weiss_},  {6, 32, Weiss_}, {6, 6, Dunkel}};
+            << TPixelliste{{5, 32, RgbSchwarz}, {4, 32, Dunkel},   {57, 32, RgbSchwarz}, {58, 32, Dunkel},
+                           {32, 5, RgbSchwarz}, {32, 4, Dunkel},   {32, 57, RgbSchwarz}, {32, 58, Dunkel},
+                           {32, 32, RgbWeiss},  {6, 32, RgbWeiss}, {6, 6, Dunkel}};
         QTest::newRow("Klein Kreis Schwarz: box (13,13,50,50)")
             << "k5/6/6/6/6/6 w" << true << false
-            << TPixelliste{{13, 31, Weiss_}, {12, 31, Dunkel}, {49, 31, Weiss_},  {50, 31, Dunkel},
-                           {31, 13, Weiss_}, {31, 12, Dunkel}, {31, 31, Schwarz_}};
+            << TPixelliste{{13, 31, RgbWeiss}, {12, 31, Dunkel}, {49, 31, RgbWeiss},  {50, 31, Dunkel},
+                           {31, 13, RgbWeiss}, {31, 12, Dunkel}, {31, 31, RgbSchwarz}};
         QTest::newRow("Gross Quadrat Schwarz: box (5,5,58,58)")
             << "r5/6/6/6/6/6 w" << true << false
-            << TPixelliste{{5, 5, Weiss_},   {57, 57, Weiss_}, {57, 5, Weiss_},    {4, 5, Dunkel},
-                           {58, 57, Dunkel}, {57, 58, Dunkel}, {30, 30, Schwarz_}, {6, 6, Schwarz_}};
+            << TPixelliste{{5, 5, RgbWeiss}, {57, 57, RgbWeiss}, {57, 5, RgbWeiss},    {4, 5, Dunkel},
+                           {58, 57, Dunkel}, {57, 58, Dunkel},   {30, 30, RgbSchwarz}, {6, 6, RgbSchwarz}};
         QTest::newRow("Klein Quadrat Weiss: box (13,13,50,50)")
             << "W5/6/6/6/6/6 w" << true << false
             << TPixelliste{
-                   {13, 13, Schwarz_}, {49, 49, Schwarz_}, {12, 13, Dunkel}, {50, 49, Dunkel}, {20, 20, Weiss_}};
+                   {13, 13, RgbSchwarz}, {49, 49, RgbSchwarz}, {12, 13, Dunkel}, {50, 49, Dunkel}, {20, 20, RgbWeiss}};
         QTest::newRow("Gross Dreieck Weiss: (5,58) (58,58) (32,5)")
             << "B5/6/6/6/6/6 w" << true << false
-            << TPixelliste{{5, 58, Schwarz_}, {58, 58, Schwarz_}, {32, 5, Schwarz_}, {32, 4, Dunkel},
-                           {32, 59, Dunkel},  {4, 58, Dunkel},    {6, 50, Dunkel},   {32, 40, Weiss_}};
+            << TPixelliste{{5, 58, RgbSchwarz}, {58, 58, RgbSchwarz}, {32, 5, RgbSchwarz}, {32, 4, Dunkel},
+                           {32, 59, Dunkel},    {4, 58, Dunkel},      {6, 50, Dunkel},     {32, 40, RgbWeiss}};
         QTest::newRow("Klein Dreieck Schwarz: (13,50) (50,50) (32,13)")
-            << "f5/6/6/6/6/6 w" << true << false << TPixelliste{{13, 50, Weiss_}, {50, 50, Weiss_}, {32, 13, Weiss_},
-                                                                {32, 12, Dunkel}, {32, 51, Dunkel}, {32, 40, Schwarz_}};
+            << "f5/6/6/6/6/6 w" << true << false
+            << TPixelliste{{13, 50, RgbWeiss}, {50, 50, RgbWeiss}, {32, 13, RgbWeiss},
+                           {32, 12, Dunkel},   {32, 51, Dunkel},   {32, 40, RgbSchwarz}};
         // Cell (4,5) upright is screen (5,4), centre (288,224); turned it is screen (2,3), centre (96,160).
         QTest::newRow("Gross Kreis on (4,5), upright")
             << "6/6/6/4Q1/6/6 w" << true << false
-            << TPixelliste{{261, 224, Schwarz_}, {260, 224, Hell}, {288, 224, Weiss_}, {96, 160, Hell}};
+            << TPixelliste{{261, 224, RgbSchwarz}, {260, 224, Hell}, {288, 224, RgbWeiss}, {96, 160, Hell}};
         QTest::newRow("Gross Kreis on (4,5), turned")
             << "6/6/6/4Q1/6/6 w" << false << false
-            << TPixelliste{{69, 160, Schwarz_}, {68, 160, Hell}, {96, 160, Weiss_}, {288, 224, Hell}};
+            << TPixelliste{{69, 160, RgbSchwarz}, {68, 160, Hell}, {96, 160, RgbWeiss}, {288, 224, Hell}};
         // Cell (6,6) is the top-left field of the turned board; a triangle still points up.
         QTest::newRow("Gross Dreieck Schwarz on (6,6), turned")
-            << "6/6/6/6/6/5b w" << false << false << TPixelliste{{32, 5, Weiss_}, {5, 58, Weiss_},    {58, 58, Weiss_},
-                                                                 {32, 4, Dunkel}, {32, 40, Schwarz_}, {32, 59, Dunkel}};
+            << "6/6/6/6/6/5b w" << false << false
+            << TPixelliste{{32, 5, RgbWeiss}, {5, 58, RgbWeiss},    {58, 58, RgbWeiss},
+                           {32, 4, Dunkel},   {32, 40, RgbSchwarz}, {32, 59, Dunkel}};
         QTest::newRow("rot / grün: Weiss green in red, Schwarz red in green")
             << "Qk4/6/6/6/6/6 w" << true << true
             << TPixelliste{{5, 32, FigurRot}, {32, 32, FigurGruen}, {77, 31, FigurGruen}, {96, 31, FigurRot}};
@@ -237,7 +240,7 @@ private slots:
         QFETCH(bool, rotGruen);
         QFETCH(TPixelliste, pixel);
         SpielLaeuft(Stellung(qPrintable(notation)), spielerWeiss);
-        brett->FarbenSetzen(false, rotGruen);
+        brett_->FarbenSetzen(false, rotGruen);
         Pruefen(pixel);
     }
 
@@ -253,22 +256,22 @@ private slots:
         QFETCH(bool, spielerWeiss);
         QFETCH(QRect, feld);
         SpielLaeuft(Stellung(StartNotation.data()), spielerWeiss);
-        const QImage vorher = brett->Bild();
+        const QImage vorher = brett_->Bild();
 
-        brett->AuswahlSetzen(TBrettfeld{5, 3});
-        QCOMPARE(brett->Bild(), Invertiert(vorher, feld));
-        brett->AuswahlSetzen(std::nullopt);
-        QCOMPARE(brett->Bild(), vorher);
+        brett_->AuswahlSetzen(TBrettfeld{5, 3});
+        QCOMPARE(brett_->Bild(), Invertiert(vorher, feld));
+        brett_->AuswahlSetzen(std::nullopt);
+        QCOMPARE(brett_->Bild(), vorher);
     }
 
     void ZugZeichnenLeertDasVonfeldUndErsetztDasZiel() {
         SpielLaeuft(Stellung("Q5/k5/6/6/6/6 w"), true);
-        Pruefen({{32, 96, Schwarz_}});
+        Pruefen({{32, 96, RgbSchwarz}});
 
         const TZug zug{1, 1, 2, 1};
-        ZugAusfuehren(zustand.Stellung, zug);
+        ZugAusfuehren(zustand_.Stellung, zug);
         // The from-field is empty, the taken small circle gone under the large one.
-        Pruefen({{32, 32, Dunkel}, {5, 32, Dunkel}, {32, 96, Weiss_}, {5, 96, Schwarz_}, {4, 96, Hell}});
+        Pruefen({{32, 32, Dunkel}, {5, 32, Dunkel}, {32, 96, RgbWeiss}, {5, 96, RgbSchwarz}, {4, 96, Hell}});
     }
 
     // Every colour command repaints the position in the new colours, during a game and after it.
@@ -277,9 +280,9 @@ private slots:
         QTest::addColumn<bool>("spielfeld");  // else the piece command
         QTest::addColumn<TPixelliste>("pixel");
         // Cell (1,1) holds a large Weiss circle: centre (32,32), outline (5,32).
-        QTest::newRow("Spielfeld, game over") << false << true << TPixelliste{{32, 32, Weiss_}, {4, 32, Gruen}};
+        QTest::newRow("Spielfeld, game over") << false << true << TPixelliste{{32, 32, RgbWeiss}, {4, 32, Gruen}};
         QTest::newRow("Figuren, game over") << false << false << TPixelliste{{32, 32, FigurGruen}, {5, 32, FigurRot}};
-        QTest::newRow("Spielfeld, game running") << true << true << TPixelliste{{32, 32, Weiss_}, {4, 32, Gruen}};
+        QTest::newRow("Spielfeld, game running") << true << true << TPixelliste{{32, 32, RgbWeiss}, {4, 32, Gruen}};
         QTest::newRow("Figuren, game running") << true << false << TPixelliste{{32, 32, FigurGruen}, {5, 32, FigurRot}};
     }
 
@@ -288,19 +291,19 @@ private slots:
         QFETCH(bool, spielfeld);
         QFETCH(TPixelliste, pixel);
         SpielLaeuft(Stellung("Q5/6/6/6/6/6 w"), true);
-        zustand.SpielLaeuft = spielLaeuft;
-        brett->FarbenSetzen(spielfeld, !spielfeld);
+        zustand_.SpielLaeuft = spielLaeuft;
+        brett_->FarbenSetzen(spielfeld, !spielfeld);
         Pruefen(pixel);
-        Pruefen({{32, 32, spielfeld ? Weiss_ : FigurGruen}, {4, 32, spielfeld ? Gruen : Dunkel}});
+        Pruefen({{32, 32, spielfeld ? RgbWeiss : FigurGruen}, {4, 32, spielfeld ? Gruen : Dunkel}});
     }
 
     void MalereignisZeichnetBrettOderStellung() {
-        zustand.SpielerWeiss = true;
-        brett->GedrehtSetzen(false);
-        zustand.Stellung = Stellung(StartNotation.data());
+        zustand_.SpielerWeiss = true;
+        brett_->GedrehtSetzen(false);
+        zustand_.Stellung = Stellung(StartNotation.data());
         Pruefen({{32, 32, Dunkel}});
-        zustand.FigurenZeigen = true;
-        Pruefen({{32, 32, Schwarz_}});
+        zustand_.FigurenZeigen = true;
+        Pruefen({{32, 32, RgbSchwarz}});
     }
 
     // The mark belongs to the board, not to a picture: a repaint or a colour
@@ -318,26 +321,26 @@ private slots:
         QFETCH(TNeuzeichnen, neuzeichnen);
         QFETCH(bool, spielerWeiss);
         SpielLaeuft(Stellung(StartNotation.data()), spielerWeiss);
-        const QImage ohneMarke = brett->Bild();
+        const QImage ohneMarke = brett_->Bild();
         const QRect feld = spielerWeiss ? Feldpixel(3, 5) : Feldpixel(4, 2);
 
-        brett->AuswahlSetzen(TBrettfeld{5, 3});
+        brett_->AuswahlSetzen(TBrettfeld{5, 3});
         switch (neuzeichnen) {
-            case TNeuzeichnen::Malereignis: brett->repaint(); break;
+            case TNeuzeichnen::Malereignis: brett_->repaint(); break;
             // To the other scheme and back.
             case TNeuzeichnen::Spielfeldfarben:
-                brett->FarbenSetzen(true, false);
-                brett->FarbenSetzen(false, false);
+                brett_->FarbenSetzen(true, false);
+                brett_->FarbenSetzen(false, false);
                 break;
             case TNeuzeichnen::Figurenfarben:
-                brett->FarbenSetzen(false, true);
-                brett->FarbenSetzen(false, false);
+                brett_->FarbenSetzen(false, true);
+                brett_->FarbenSetzen(false, false);
                 break;
         }
-        QCOMPARE(brett->Bild(), Invertiert(ohneMarke, feld));
+        QCOMPARE(brett_->Bild(), Invertiert(ohneMarke, feld));
 
-        brett->AuswahlSetzen(std::nullopt);
-        QCOMPARE(brett->Bild(), ohneMarke);
+        brett_->AuswahlSetzen(std::nullopt);
+        QCOMPARE(brett_->Bild(), ohneMarke);
     }
 
     // The piece shapes' pixels at ratio 1, in the toolkit's box (5, 5, 58, 58).
@@ -392,10 +395,10 @@ private slots:
     void MausdruckWaehltFeldJederTaste() {
         QFETCH(Qt::MouseButton, taste);
         QFETCH(bool, gedreht);
-        brett->GedrehtSetzen(gedreht);
-        QSignalSpy spion(brett, &TBrett::FeldGewaehlt);
+        brett_->GedrehtSetzen(gedreht);
+        QSignalSpy spion(brett_, &TBrett::FeldGewaehlt);
         // The last pixel column of screen field (1, 2) and the first pixel row of it.
-        QTest::mouseClick(brett, taste, Qt::NoModifier, QPoint(63, 64));
+        QTest::mouseClick(brett_, taste, Qt::NoModifier, QPoint(63, 64));
         QCOMPARE(spion.count(), 1);
         const TBrettfeld feld = spion.at(0).at(0).value<TBrettfeld>();
         QCOMPARE(feld, gedreht ? (TBrettfeld{5, 6}) : (TBrettfeld{2, 1}));

@@ -28,31 +28,31 @@ Q_DECLARE_METATYPE(TSpielphase)
 class TestBrunicForm : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TBrunicForm> form;
+    std::unique_ptr<TBrunicForm> form_;
 
     // Where a cell lies, by the orientation of the running game.
-    QPoint Mitte(int zeile, int spalte) const { return form->Geometrie().Mitte({zeile, spalte}); }
-    QRect Feldpixel(int zeile, int spalte) const { return form->Geometrie().Feldflaeche({zeile, spalte}); }
+    QPoint Mitte(int zeile, int spalte) const { return form_->Geometrie().Mitte({zeile, spalte}); }
+    QRect Feldpixel(int zeile, int spalte) const { return form_->Geometrie().Feldflaeche({zeile, spalte}); }
     void FeldKlicken(int zeile, int spalte) {
-        QTest::mouseClick(form->Brett, Qt::LeftButton, Qt::NoModifier, Mitte(zeile, spalte));
+        QTest::mouseClick(form_->Brett, Qt::LeftButton, Qt::NoModifier, Mitte(zeile, spalte));
     }
-    QRgb Pixel(QPoint p) const { return form->Brett->Bild().pixel(p); }
+    QRgb Pixel(QPoint p) const { return form_->Brett->Bild().pixel(p); }
     // What the board shows when it is painted now, as after being uncovered; its last pixel column and row show the
     // panel behind it and are left out.
     QImage Gezeigt() const {
-        const QImage bild = form->Brett->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage soll = form->Brett->Bild();
+        const QImage bild = form_->Brett->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage soll = form_->Brett->Bild();
         QImage ergebnis = soll;
         for (int y = 0; y < 385; ++y)
             for (int x = 0; x < 385; ++x) ergebnis.setPixel(x, y, bild.pixel(x, y));
         return ergebnis;
     }
-    QString Panel(int i) const { return form->MeldungStatusBar->Panel(i)->text(); }
-    Qt::CursorShape Cursor() const { return form->Brett->cursor().shape(); }
+    QString Panel(int i) const { return form_->MeldungStatusBar->Panel(i)->text(); }
+    Qt::CursorShape Cursor() const { return form_->Brett->cursor().shape(); }
 
     bool ComputerHatGezogen() const {
-        const TSpielzustand& z = form->Zustand();
-        return z.SpielerAmZug() && !form->ComputerzugTakt->isActive() && !form->ZugLabel->text().isEmpty();
+        const TSpielzustand& z = form_->Zustand();
+        return z.SpielerAmZug() && !form_->ComputerzugTakt->isActive() && !form_->ZugLabel->text().isEmpty();
     }
 
     // The human plays a move by two clicks and the computer answers through its timers.
@@ -63,77 +63,77 @@ class TestBrunicForm : public QObject {
             ZugText(TZug{static_cast<std::uint8_t>(vonZeile), static_cast<std::uint8_t>(vonSpalte),
                          static_cast<std::uint8_t>(nachZeile), static_cast<std::uint8_t>(nachSpalte)},
                     false, false));
-        QCOMPARE(form->SpielerZugLabel->text(), erwartet);
+        QCOMPARE(form_->SpielerZugLabel->text(), erwartet);
         QCOMPARE(Cursor(), Qt::ArrowCursor);
         QTRY_VERIFY_WITH_TIMEOUT(ComputerHatGezogen(), ComputerZeitlimit);
 
         // The computer's move is on the board: its from-field empty, its piece on the to-field.
-        const TZug zug = form->Zustand().LetzterZug;
-        QCOMPARE(form->ZugLabel->text().left(7), QString::fromStdString(ZugText(zug, false, false)).left(7));
-        const TFeld& figur = form->Zustand().Stellung(zug.NachZeile, zug.NachSpalte);
+        const TZug zug = form_->Zustand().LetzterZug;
+        QCOMPARE(form_->ZugLabel->text().left(7), QString::fromStdString(ZugText(zug, false, false)).left(7));
+        const TFeld& figur = form_->Zustand().Stellung(zug.NachZeile, zug.NachSpalte);
         QCOMPARE(figur.Besitzer, Schwarz);
-        QCOMPARE(Pixel(Mitte(zug.NachZeile, zug.NachSpalte)), RgbAusFarbe(clBlack));
-        QVERIFY(Pixel(Mitte(zug.VonZeile, zug.VonSpalte)) != RgbAusFarbe(clBlack));
-        QCOMPARE(Panel(1), QString::number(form->Zustand().Spielbewertung));
+        QCOMPARE(Pixel(Mitte(zug.NachZeile, zug.NachSpalte)), RgbAusFarbe(FarbeSchwarz));
+        QVERIFY(Pixel(Mitte(zug.VonZeile, zug.VonSpalte)) != RgbAusFarbe(FarbeSchwarz));
+        QCOMPARE(Panel(1), QString::number(form_->Zustand().Spielbewertung));
         QCOMPARE(Cursor(), Qt::PointingHandCursor);
     }
 
     void PhaseHerstellen(TSpielphase phase) {
         switch (phase) {
             case TSpielphase::VorDemErstenSpiel: break;
-            case TSpielphase::SpielerAmZug: QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton); break;
+            case TSpielphase::SpielerAmZug: QTest::mouseClick(form_->SpielerStartButton, Qt::LeftButton); break;
             case TSpielphase::ComputerAmZug:
                 // The computer's turn is scheduled and waits for the loop.
-                QTest::mouseClick(form->CompStartButton, Qt::LeftButton);
+                QTest::mouseClick(form_->CompStartButton, Qt::LeftButton);
                 break;
             case TSpielphase::NachDemSpiel:
-                QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
-                QTest::mouseClick(form->AufgebenButton, Qt::LeftButton);
+                QTest::mouseClick(form_->SpielerStartButton, Qt::LeftButton);
+                QTest::mouseClick(form_->AufgebenButton, Qt::LeftButton);
                 break;
         }
     }
 
 private slots:
     void init() {
-        form = std::make_unique<TBrunicForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form_ = std::make_unique<TBrunicForm>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { form_.reset(); }
 
     void NachDemErzeugen() {
-        QCOMPARE(form->objectName(), QStringLiteral("BrunicForm"));
-        QCOMPARE(form->windowTitle(), QStringLiteral("Morvex"));
-        QCOMPARE(form->centralWidget()->size(), QSize(592, 514));
-        QCOMPARE(form->minimumSize(), form->maximumSize());
-        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(form_->objectName(), QStringLiteral("BrunicForm"));
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Morvex"));
+        QCOMPARE(form_->centralWidget()->size(), QSize(592, 514));
+        QCOMPARE(form_->minimumSize(), form_->maximumSize());
+        QVERIFY(!(form_->windowFlags() & Qt::WindowMaximizeButtonHint));
 
-        QCOMPARE(form->Geometrie().FeldGroesse(), 64);
-        QCOMPARE(form->Brett->size(), QSize(386, 386));
-        QCOMPARE(form->Brett->pos(), QPoint(40, 40));
-        QCOMPARE(form->MeldungStatusBar->Panel(0)->width(), 533);
-        QCOMPARE(form->MeldungStatusBar->Panel(1)->width(), 50);
-        QVERIFY(form->MeldungStatusBar->Panel(0)->alignment() & Qt::AlignLeft);
-        QVERIFY(form->MeldungStatusBar->Panel(1)->alignment() & Qt::AlignRight);
-        QVERIFY(!form->FeldMass->isVisible());
+        QCOMPARE(form_->Geometrie().FeldGroesse(), 64);
+        QCOMPARE(form_->Brett->size(), QSize(386, 386));
+        QCOMPARE(form_->Brett->pos(), QPoint(40, 40));
+        QCOMPARE(form_->MeldungStatusBar->Panel(0)->width(), 533);
+        QCOMPARE(form_->MeldungStatusBar->Panel(1)->width(), 50);
+        QVERIFY(form_->MeldungStatusBar->Panel(0)->alignment() & Qt::AlignLeft);
+        QVERIFY(form_->MeldungStatusBar->Panel(1)->alignment() & Qt::AlignRight);
+        QVERIFY(!form_->FeldMass->isVisible());
 
         QCOMPARE(Panel(0), Banner());
         QCOMPARE(Panel(1), QString());
-        QCOMPARE(form->ZugLabel->text(), QString());
-        QCOMPARE(form->SpielerZugLabel->text(), QString(16, QLatin1Char(' ')));
-        QCOMPARE(form->SpielerZeitLabel->text(), QStringLiteral("00:00"));
-        QCOMPARE(form->ComputerZeitLabel->text(), QStringLiteral("00:00"));
+        QCOMPARE(form_->ZugLabel->text(), QString());
+        QCOMPARE(form_->SpielerZugLabel->text(), QString(16, QLatin1Char(' ')));
+        QCOMPARE(form_->SpielerZeitLabel->text(), QStringLiteral("00:00"));
+        QCOMPARE(form_->ComputerZeitLabel->text(), QStringLiteral("00:00"));
 
         // The empty board: a dark top-left field inside the black frame.
         QCOMPARE(Pixel({32, 32}), Dunkel);
-        QCOMPARE(Pixel({0, 0}), RgbAusFarbe(clBlack));
+        QCOMPARE(Pixel({0, 0}), RgbAusFarbe(FarbeSchwarz));
 
-        QVERIFY(!form->SpielerUhrTakt->isActive());
-        QCOMPARE(form->SpielerUhrTakt->interval(), 100);
+        QVERIFY(!form_->SpielerUhrTakt->isActive());
+        QCOMPARE(form_->SpielerUhrTakt->interval(), 100);
         // The computer's steps follow each other as soon as the loop is free, and none runs yet.
-        QCOMPARE(form->ComputerzugTakt->interval(), 0);
-        QVERIFY(!form->ComputerzugTakt->isActive());
+        QCOMPARE(form_->ComputerzugTakt->interval(), 0);
+        QVERIFY(!form_->ComputerzugTakt->isActive());
     }
 
     // Every control is found by its name, in its parent, at its place, with its caption.
@@ -191,7 +191,7 @@ private slots:
         QFETCH(QString, eltern);
         QFETCH(QRect, ort);
         QFETCH(QString, text);
-        auto* element = form->findChild<QWidget*>(name);
+        auto* element = form_->findChild<QWidget*>(name);
         QVERIFY2(element, qPrintable(name));
         QCOMPARE(element->parentWidget()->objectName(), eltern);
         QCOMPARE(element->pos(), ort.topLeft());
@@ -202,28 +202,28 @@ private slots:
     }
 
     void Menue() {
-        const QList<QAction*> leiste = form->Hauptmenue->actions();
+        const QList<QAction*> leiste = form_->Hauptmenue->actions();
         QStringList texte;
         for (QAction* item : leiste) texte << item->text();
         QCOMPARE(texte, (QStringList{"Info", "Spielstärke", "Farbwahl", "Regeln", "Ende"}));
         // "Info", "Regeln" and "Ende" are commands on the bar itself.
-        QCOMPARE(leiste[0], form->InfoMenuItem);
-        QCOMPARE(leiste[3], form->RegelnMenuItem);
-        QCOMPARE(leiste[4], form->EndeMenuItem);
-        QCOMPARE(leiste[1]->menu(), form->SpielstaerkeMenue);
+        QCOMPARE(leiste[0], form_->InfoMenuItem);
+        QCOMPARE(leiste[3], form_->RegelnMenuItem);
+        QCOMPARE(leiste[4], form_->EndeMenuItem);
+        QCOMPARE(leiste[1]->menu(), form_->SpielstaerkeMenue);
 
-        QCOMPARE(form->SpielstaerkeMenue->actions(),
-                 (QList<QAction*>{form->AnfaengerMenuItem, form->FortgeschrittenerMenuItem, form->ProfiMenuItem}));
-        QCOMPARE(form->AnfaengerMenuItem->text(), QStringLiteral("Anfänger"));
-        QCOMPARE(form->FarbwahlMenue->actions(),
-                 (QList<QAction*>{form->SpielfeldMenue->menuAction(), form->FigurenMenue->menuAction()}));
-        QCOMPARE(form->SpielfeldrotgruenMenuItem->text(), QStringLiteral("rot / grün"));
-        QCOMPARE(form->FigurenschwarzweissMenuItem->text(), QStringLiteral("schwarz / weiss"));
-        for (QAction* item : {form->AnfaengerMenuItem, form->ProfiMenuItem, form->SpielfeldrotgruenMenuItem,
-                              form->FigurenrotgruenMenuItem})
+        QCOMPARE(form_->SpielstaerkeMenue->actions(),
+                 (QList<QAction*>{form_->AnfaengerMenuItem, form_->FortgeschrittenerMenuItem, form_->ProfiMenuItem}));
+        QCOMPARE(form_->AnfaengerMenuItem->text(), QStringLiteral("Anfänger"));
+        QCOMPARE(form_->FarbwahlMenue->actions(),
+                 (QList<QAction*>{form_->SpielfeldMenue->menuAction(), form_->FigurenMenue->menuAction()}));
+        QCOMPARE(form_->SpielfeldrotgruenMenuItem->text(), QStringLiteral("rot / grün"));
+        QCOMPARE(form_->FigurenschwarzweissMenuItem->text(), QStringLiteral("schwarz / weiss"));
+        for (QAction* item : {form_->AnfaengerMenuItem, form_->ProfiMenuItem, form_->SpielfeldrotgruenMenuItem,
+                              form_->FigurenrotgruenMenuItem})
             QVERIFY(item->isCheckable() && !item->isChecked());
-        for (QAction* item :
-             {form->FortgeschrittenerMenuItem, form->SpielfeldschwarzweissMenuItem, form->FigurenschwarzweissMenuItem})
+        for (QAction* item : {form_->FortgeschrittenerMenuItem, form_->SpielfeldschwarzweissMenuItem,
+                              form_->FigurenschwarzweissMenuItem})
             QVERIFY(item->isCheckable() && item->isChecked());
     }
 
@@ -243,49 +243,49 @@ private slots:
         QFETCH(Qt::CursorShape, cursor);
         PhaseHerstellen(phase);
 
-        QCOMPARE(form->SpielerStartButton->isEnabled(), !spielLaeuft);
-        QCOMPARE(form->CompStartButton->isEnabled(), !spielLaeuft);
-        QCOMPARE(form->AufgebenButton->isEnabled(), spielLaeuft);
-        QVERIFY(!form->RemisButton->isEnabled());
-        for (QAction* stufe : {form->AnfaengerMenuItem, form->FortgeschrittenerMenuItem, form->ProfiMenuItem})
+        QCOMPARE(form_->SpielerStartButton->isEnabled(), !spielLaeuft);
+        QCOMPARE(form_->CompStartButton->isEnabled(), !spielLaeuft);
+        QCOMPARE(form_->AufgebenButton->isEnabled(), spielLaeuft);
+        QVERIFY(!form_->RemisButton->isEnabled());
+        for (QAction* stufe : {form_->AnfaengerMenuItem, form_->FortgeschrittenerMenuItem, form_->ProfiMenuItem})
             QCOMPARE(stufe->isEnabled(), !spielLaeuft);
-        QCOMPARE(form->SpielerUhrTakt->isActive(), spielLaeuft);
+        QCOMPARE(form_->SpielerUhrTakt->isActive(), spielLaeuft);
         QCOMPARE(Cursor(), cursor);
         // Usable at any time.
         for (QAction* befehl :
-             {form->InfoMenuItem, form->RegelnMenuItem, form->EndeMenuItem, form->FarbwahlMenue->menuAction()})
+             {form_->InfoMenuItem, form_->RegelnMenuItem, form_->EndeMenuItem, form_->FarbwahlMenue->menuAction()})
             QVERIFY(befehl->isEnabled());
     }
 
     void KlickVorDemErstenSpielAendertNichts() {
-        const QImage vorher = form->Brett->Bild();
-        QTest::mouseClick(form->Brett, Qt::LeftButton, Qt::NoModifier, QPoint(32, 352));
-        QCOMPARE(form->Brett->Bild(), vorher);
+        const QImage vorher = form_->Brett->Bild();
+        QTest::mouseClick(form_->Brett, Qt::LeftButton, Qt::NoModifier, QPoint(32, 352));
+        QCOMPARE(form_->Brett->Bild(), vorher);
         QCOMPARE(Panel(0), Banner());
-        QCOMPARE(form->SpielerZugLabel->text(), QString(16, QLatin1Char(' ')));
+        QCOMPARE(form_->SpielerZugLabel->text(), QString(16, QLatin1Char(' ')));
     }
 
     void GanzesSpielMitDerMaus() {
-        form->AnfaengerMenuItem->trigger();
-        QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
+        form_->AnfaengerMenuItem->trigger();
+        QTest::mouseClick(form_->SpielerStartButton, Qt::LeftButton);
         QCOMPARE(Panel(1), QStringLiteral("0"));
-        QCOMPARE(form->SpalteALabel->text(), QStringLiteral("A"));
+        QCOMPARE(form_->SpalteALabel->text(), QStringLiteral("A"));
 
         // The first click marks the piece's field.
-        const QImage vorher = form->Brett->Bild();
+        const QImage vorher = form_->Brett->Bild();
         FeldKlicken(5, 3);
-        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("C2 - ??"));
-        QCOMPARE(form->Brett->Bild(), Invertiert(vorher, Feldpixel(5, 3)));
+        QCOMPARE(form_->SpielerZugLabel->text(), QStringLiteral("C2 - ??"));
+        QCOMPARE(form_->Brett->Bild(), Invertiert(vorher, Feldpixel(5, 3)));
         // A paint event while the piece is selected keeps the mark, on the screen too.
-        form->hide();
-        form->show();
-        QCOMPARE(form->Brett->Bild(), Invertiert(vorher, Feldpixel(5, 3)));
+        form_->hide();
+        form_->show();
+        QCOMPARE(form_->Brett->Bild(), Invertiert(vorher, Feldpixel(5, 3)));
         QCOMPARE(Gezeigt(), Invertiert(vorher, Feldpixel(5, 3)));
         // The second click unmarks it and plays the move.
         FeldKlicken(4, 3);
-        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("C2 - C3"));
+        QCOMPARE(form_->SpielerZugLabel->text(), QStringLiteral("C2 - C3"));
         QCOMPARE(Pixel(Mitte(5, 3)), Dunkel);
-        QCOMPARE(Pixel(Mitte(4, 3)), RgbAusFarbe(clWhite));
+        QCOMPARE(Pixel(Mitte(4, 3)), RgbAusFarbe(FarbeWeiss));
         QCOMPARE(Cursor(), Qt::ArrowCursor);
         QTRY_VERIFY_WITH_TIMEOUT(ComputerHatGezogen(), ComputerZeitlimit);
 
@@ -296,46 +296,46 @@ private slots:
         int leereZeile = 0, leereSpalte = 0;
         for (int z = 1; z <= 6; ++z)
             for (int s = 1; s <= 6; ++s)
-                if (form->Zustand().Stellung(z, s).Besitzer == Leer) leereZeile = z, leereSpalte = s;
-        const QImage brett = form->Brett->Bild();
+                if (form_->Zustand().Stellung(z, s).Besitzer == Leer) leereZeile = z, leereSpalte = s;
+        const QImage brett = form_->Brett->Bild();
         FeldKlicken(leereZeile, leereSpalte);
         QCOMPARE(Panel(0), QStringLiteral("Es dürfen nur eigene Figuren bewegt werden"));
-        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("?? - ??"));
-        QCOMPARE(form->Brett->Bild(), brett);
+        QCOMPARE(form_->SpielerZugLabel->text(), QStringLiteral("?? - ??"));
+        QCOMPARE(form_->Brett->Bild(), brett);
 
-        QTRY_VERIFY(form->Zustand().SpielerZeit > 0);
-        QTRY_COMPARE(form->SpielerZeitLabel->text(), QString::fromStdString(ZeitText(form->Zustand().SpielerZeit)));
+        QTRY_VERIFY(form_->Zustand().SpielerZeit > 0);
+        QTRY_COMPARE(form_->SpielerZeitLabel->text(), QString::fromStdString(ZeitText(form_->Zustand().SpielerZeit)));
 
-        QTest::mouseClick(form->AufgebenButton, Qt::LeftButton);
+        QTest::mouseClick(form_->AufgebenButton, Qt::LeftButton);
         QCOMPARE(Panel(0), QStringLiteral("Du hast aufgegeben!"));
-        QVERIFY(form->SpielerStartButton->isEnabled());
-        QVERIFY(!form->SpielerUhrTakt->isActive());
+        QVERIFY(form_->SpielerStartButton->isEnabled());
+        QVERIFY(!form_->SpielerUhrTakt->isActive());
         // The last position stays, also after a paint event.
-        form->hide();
-        form->show();
-        QCOMPARE(form->Brett->Bild(), brett);
+        form_->hide();
+        form_->show();
+        QCOMPARE(form_->Brett->Bild(), brett);
         QCOMPARE(Gezeigt(), brett);
     }
 
     void SpielAlsSchwarzAufDemGedrehtenBrett() {
-        form->AnfaengerMenuItem->trigger();
-        QTest::mouseClick(form->CompStartButton, Qt::LeftButton);
-        QCOMPARE(form->SpalteALabel->text(), QStringLiteral("F"));
-        QCOMPARE(form->Zeile6Label->text(), QStringLiteral("1"));
+        form_->AnfaengerMenuItem->trigger();
+        QTest::mouseClick(form_->CompStartButton, Qt::LeftButton);
+        QCOMPARE(form_->SpalteALabel->text(), QStringLiteral("F"));
+        QCOMPARE(form_->Zeile6Label->text(), QStringLiteral("1"));
         QTRY_VERIFY_WITH_TIMEOUT(ComputerHatGezogen(), ComputerZeitlimit);
-        QCOMPARE(form->Zustand().AmZug, Schwarz);
+        QCOMPARE(form_->Zustand().AmZug, Schwarz);
 
         // The human's pieces are at the bottom: cell (2,3) is screen field (4,5).
-        QTest::mouseClick(form->Brett, Qt::LeftButton, Qt::NoModifier, QPoint(224, 288));
-        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("C5 - ??"));
-        QTest::mouseClick(form->Brett, Qt::LeftButton, Qt::NoModifier, QPoint(224, 224));
-        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("C5 - C4"));
+        QTest::mouseClick(form_->Brett, Qt::LeftButton, Qt::NoModifier, QPoint(224, 288));
+        QCOMPARE(form_->SpielerZugLabel->text(), QStringLiteral("C5 - ??"));
+        QTest::mouseClick(form_->Brett, Qt::LeftButton, Qt::NoModifier, QPoint(224, 224));
+        QCOMPARE(form_->SpielerZugLabel->text(), QStringLiteral("C5 - C4"));
 
         // Resigning while the computer thinks, then a new game: the old turn is called off.
-        QTest::mouseClick(form->AufgebenButton, Qt::LeftButton);
-        QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
-        QVERIFY(!form->ComputerzugTakt->isActive());
-        QCOMPARE(form->SpalteALabel->text(), QStringLiteral("A"));
+        QTest::mouseClick(form_->AufgebenButton, Qt::LeftButton);
+        QTest::mouseClick(form_->SpielerStartButton, Qt::LeftButton);
+        QVERIFY(!form_->ComputerzugTakt->isActive());
+        QCOMPARE(form_->SpalteALabel->text(), QStringLiteral("A"));
     }
 
     void Farbbefehle_data() {
@@ -365,8 +365,9 @@ private slots:
         QFETCH(QString, spielerStart);
         QFETCH(QString, compStart);
         QFETCH(QRgb, feldOben);
-        QAction* rotGruenItem = spielfeld ? form->SpielfeldrotgruenMenuItem : form->FigurenrotgruenMenuItem;
-        QAction* schwarzWeissItem = spielfeld ? form->SpielfeldschwarzweissMenuItem : form->FigurenschwarzweissMenuItem;
+        QAction* rotGruenItem = spielfeld ? form_->SpielfeldrotgruenMenuItem : form_->FigurenrotgruenMenuItem;
+        QAction* schwarzWeissItem =
+            spielfeld ? form_->SpielfeldschwarzweissMenuItem : form_->FigurenschwarzweissMenuItem;
         QAction* befehl = rotGruen ? rotGruenItem : schwarzWeissItem;
         QAction* anderer = rotGruen ? schwarzWeissItem : rotGruenItem;
         // Start from the other scheme of the pair, so every command changes something.
@@ -376,8 +377,8 @@ private slots:
         befehl->trigger();
         QVERIFY(befehl->isChecked());
         QVERIFY(!anderer->isChecked());
-        QCOMPARE(form->SpielerStartButton->text(), spielerStart);
-        QCOMPARE(form->CompStartButton->text(), compStart);
+        QCOMPARE(form_->SpielerStartButton->text(), spielerStart);
+        QCOMPARE(form_->CompStartButton->text(), compStart);
         if (!imSpiel) QCOMPARE(Pixel({32, 32}), feldOben);
         if (imSpiel && !spielfeld)
             QCOMPARE(Pixel(Mitte(6, 1)), RgbAusFarbe(rotGruen ? FigurenRotGruen.Weiss : FigurenSchwarzWeiss.Weiss));
@@ -392,8 +393,8 @@ private slots:
 
     void SpielstaerkeSetztGenauEinenHaken() {
         QFETCH(int, stufe);
-        const std::array<QAction*, 3> stufen{form->AnfaengerMenuItem, form->FortgeschrittenerMenuItem,
-                                             form->ProfiMenuItem};
+        const std::array<QAction*, 3> stufen{form_->AnfaengerMenuItem, form_->FortgeschrittenerMenuItem,
+                                             form_->ProfiMenuItem};
         stufen[static_cast<std::size_t>(stufe)]->trigger();
         for (std::size_t i = 0; i < stufen.size(); ++i) QCOMPARE(stufen[i]->isChecked(), static_cast<int>(i) == stufe);
     }
@@ -404,7 +405,7 @@ private slots:
         QTest::addColumn<bool>("spielfeld");  // else "Figuren"
         QTest::addColumn<QRgb>("feld");       // the top-left field's fill, left of its piece
         QTest::addColumn<QRgb>("figur");      // the fill of Weiss's square on A1
-        QTest::newRow("Spielfeld rot / grün") << true << qRgb(0, 128, 0) << RgbAusFarbe(clWhite);
+        QTest::newRow("Spielfeld rot / grün") << true << qRgb(0, 128, 0) << RgbAusFarbe(FarbeWeiss);
         QTest::newRow("Figuren rot / grün") << false << Dunkel << RgbAusFarbe(FigurenRotGruen.Weiss);
     }
 
@@ -413,11 +414,11 @@ private slots:
         QFETCH(QRgb, feld);
         QFETCH(QRgb, figur);
         PhaseHerstellen(TSpielphase::NachDemSpiel);
-        (spielfeld ? form->SpielfeldrotgruenMenuItem : form->FigurenrotgruenMenuItem)->trigger();
-        for (const QImage& bild : {form->Brett->Bild(), Gezeigt()}) {
+        (spielfeld ? form_->SpielfeldrotgruenMenuItem : form_->FigurenrotgruenMenuItem)->trigger();
+        for (const QImage& bild : {form_->Brett->Bild(), Gezeigt()}) {
             QCOMPARE(bild.pixel(2, 2), feld);
             QCOMPARE(bild.pixel(Mitte(6, 1)), figur);
-            QCOMPARE(bild.pixel(Mitte(1, 1)), RgbAusFarbe(spielfeld ? clBlack : FigurenRotGruen.Schwarz));
+            QCOMPARE(bild.pixel(Mitte(1, 1)), RgbAusFarbe(spielfeld ? FarbeSchwarz : FigurenRotGruen.Schwarz));
         }
     }
 
@@ -436,10 +437,10 @@ private slots:
         QFETCH(QString, spaltenText);
         QFETCH(QString, zeilenText);
         PhaseHerstellen(spielerWeiss ? TSpielphase::SpielerAmZug : TSpielphase::ComputerAmZug);
-        const std::array<QLabel*, 6> spalten{form->SpalteALabel, form->SpalteBLabel, form->SpalteCLabel,
-                                             form->SpalteDLabel, form->SpalteELabel, form->SpalteFLabel};
-        const std::array<QLabel*, 6> zeilen{form->Zeile1Label, form->Zeile2Label, form->Zeile3Label,
-                                            form->Zeile4Label, form->Zeile5Label, form->Zeile6Label};
+        const std::array<QLabel*, 6> spalten{form_->SpalteALabel, form_->SpalteBLabel, form_->SpalteCLabel,
+                                             form_->SpalteDLabel, form_->SpalteELabel, form_->SpalteFLabel};
+        const std::array<QLabel*, 6> zeilen{form_->Zeile1Label, form_->Zeile2Label, form_->Zeile3Label,
+                                            form_->Zeile4Label, form_->Zeile5Label, form_->Zeile6Label};
         for (std::size_t i = 0; i < Brettgroesse; ++i) {
             QCOMPARE(spalten[i]->text(), QString(spaltenText[static_cast<qsizetype>(i)]));
             QCOMPARE(zeilen[i]->text(), QString(zeilenText[static_cast<qsizetype>(i)]));
@@ -449,30 +450,30 @@ private slots:
     // Resigning with a piece selected leaves no mark behind.
     void AufgebenNimmtDieMarke() {
         PhaseHerstellen(TSpielphase::SpielerAmZug);
-        const QImage ohneMarke = form->Brett->Bild();
+        const QImage ohneMarke = form_->Brett->Bild();
         FeldKlicken(5, 3);
-        QVERIFY(form->Brett->Bild() != ohneMarke);
-        QTest::mouseClick(form->AufgebenButton, Qt::LeftButton);
-        QCOMPARE(form->Brett->Bild(), ohneMarke);
+        QVERIFY(form_->Brett->Bild() != ohneMarke);
+        QTest::mouseClick(form_->AufgebenButton, Qt::LeftButton);
+        QCOMPARE(form_->Brett->Bild(), ohneMarke);
         QCOMPARE(Gezeigt(), ohneMarke);
     }
 
     void EndeBeendetDieSchleifeWaehrendDerComputerRechnet() {
-        form->ProfiMenuItem->trigger();
+        form_->ProfiMenuItem->trigger();
         // "Ende" comes in the middle of the computer's turn, between two of its steps.
         connect(
-            form.get(), &TBrunicForm::ComputerSchrittGetan, form.get(),
+            form_.get(), &TBrunicForm::ComputerSchrittGetan, form_.get(),
             [this](TComputerSchritt schritt) {
-                if (schritt == TComputerSchritt::KandidatBewertet) form->EndeMenuItem->trigger();
+                if (schritt == TComputerSchritt::KandidatBewertet) form_->EndeMenuItem->trigger();
             },
             Qt::QueuedConnection);
-        QTest::mouseClick(form->CompStartButton, Qt::LeftButton);
+        QTest::mouseClick(form_->CompStartButton, Qt::LeftButton);
         // Should the program not end, the loop is left with 1 instead of hanging the test.
         QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(form->ComputerzugTakt->isActive());
-        QCOMPARE(form->ZugLabel->text(), QString());
-        QCOMPARE(form->Zustand().AmZug, Weiss);
+        QVERIFY(form_->ComputerzugTakt->isActive());
+        QCOMPARE(form_->ZugLabel->text(), QString());
+        QCOMPARE(form_->Zustand().AmZug, Weiss);
     }
 };
 

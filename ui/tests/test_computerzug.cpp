@@ -55,29 +55,29 @@ Q_DECLARE_METATYPE(TStoerung)
 class TestComputerzug : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TBrunicForm> form;
-    TEreignisprotokoll protokoll;
+    std::unique_ptr<TBrunicForm> form_;
+    TEreignisprotokoll protokoll_;
 
 private slots:
     void init() {
-        form = std::make_unique<TBrunicForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        protokoll.Text.clear();
-        form->Brett->installEventFilter(&protokoll);
+        form_ = std::make_unique<TBrunicForm>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        protokoll_.Text.clear();
+        form_->Brett->installEventFilter(&protokoll_);
         // Each letter follows the game's step.
-        connect(form.get(), &TBrunicForm::ComputerSchrittGetan, &protokoll, [this](TComputerSchritt schritt) {
+        connect(form_.get(), &TBrunicForm::ComputerSchrittGetan, &protokoll_, [this](TComputerSchritt schritt) {
             if (schritt == TComputerSchritt::KandidatBewertet || schritt == TComputerSchritt::ZugGewaehlt ||
                 schritt == TComputerSchritt::KeinZug)
-                protokoll.Text += QLatin1Char('Z');
-            if (schritt == TComputerSchritt::ZugGespielt) protokoll.Text += QLatin1Char('E');
+                protokoll_.Text += QLatin1Char('Z');
+            if (schritt == TComputerSchritt::ZugGespielt) protokoll_.Text += QLatin1Char('E');
         });
-        connect(form->SpielerUhrTakt, &QTimer::timeout, &protokoll, [this] { protokoll.Text += QLatin1Char('T'); });
-        connect(form->AufgebenButton, &QPushButton::clicked, &protokoll,
-                [this] { protokoll.Text += QLatin1Char('A'); });
+        connect(form_->SpielerUhrTakt, &QTimer::timeout, &protokoll_, [this] { protokoll_.Text += QLatin1Char('T'); });
+        connect(form_->AufgebenButton, &QPushButton::clicked, &protokoll_,
+                [this] { protokoll_.Text += QLatin1Char('A'); });
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { form_.reset(); }
 
     void SchleifeIstZwischenZweiKandidatenFrei_data() {
         QTest::addColumn<TStoerung>("stoerung");
@@ -90,32 +90,32 @@ private slots:
     void SchleifeIstZwischenZweiKandidatenFrei() {
         QFETCH(TStoerung, stoerung);
         QFETCH(char, marke);
-        form->ProfiMenuItem->trigger();
+        form_->ProfiMenuItem->trigger();
         bool erster = true;
-        connect(form.get(), &TBrunicForm::ComputerSchrittGetan, &protokoll, [&](TComputerSchritt schritt) {
+        connect(form_.get(), &TBrunicForm::ComputerSchrittGetan, &protokoll_, [&](TComputerSchritt schritt) {
             if (schritt != TComputerSchritt::KandidatBewertet || !std::exchange(erster, false)) return;
             switch (stoerung) {
                 case TStoerung::Neuzeichnen:
                     // As when the window is uncovered: the board must show again before the turn ends.
-                    form->Brett->update();
+                    form_->Brett->update();
                     break;
                 case TStoerung::LangerKandidat:
                     // A valuation that takes longer than the clock's 100 ms, as a deep search can.
                     QThread::msleep(150);
                     break;
-                case TStoerung::Aufgeben: KlickEinreihen(form->AufgebenButton); break;
+                case TStoerung::Aufgeben: KlickEinreihen(form_->AufgebenButton); break;
             }
         });
-        QTest::mouseClick(form->CompStartButton, Qt::LeftButton);
+        QTest::mouseClick(form_->CompStartButton, Qt::LeftButton);
         if (stoerung == TStoerung::Aufgeben) {
-            QTRY_VERIFY_WITH_TIMEOUT(protokoll.Text.contains(QLatin1Char('A')), ComputerZeitlimit);
+            QTRY_VERIFY_WITH_TIMEOUT(protokoll_.Text.contains(QLatin1Char('A')), ComputerZeitlimit);
             // Time for any leftover event of the turn to show in the log.
             QTest::qWait(300);
             AufgebenBeendetDenZug();
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(protokoll.Text.contains(QLatin1Char('E')), ComputerZeitlimit);
-        const QString& log = protokoll.Text;
+        QTRY_VERIFY_WITH_TIMEOUT(protokoll_.Text.contains(QLatin1Char('E')), ComputerZeitlimit);
+        const QString& log = protokoll_.Text;
 
         // One event per candidate of Weiss in the start position, and one that finds the list empty.
         TZugListe kandidaten;
@@ -129,19 +129,19 @@ private:
     // candidate is valued after it, no move is played, the clock stops and
     // the message stays.
     void AufgebenBeendetDenZug() {
-        const QString& log = protokoll.Text;
+        const QString& log = protokoll_.Text;
         const qsizetype aufgabe = log.indexOf(QLatin1Char('A'));
         QVERIFY2(log.indexOf(QLatin1Char('Z')) < aufgabe, qPrintable(log));
         QVERIFY2(!log.mid(aufgabe).contains(QLatin1Char('Z')), qPrintable(log));
         QVERIFY2(!log.contains(QLatin1Char('E')), qPrintable(log));
         QVERIFY2(!log.mid(aufgabe).contains(QLatin1Char('T')), qPrintable(log));
-        QCOMPARE(form->MeldungStatusBar->Panel(0)->text(), QStringLiteral("Du hast aufgegeben!"));
-        QCOMPARE(form->ZugLabel->text(), QString());
-        QCOMPARE(StellungSchreiben(form->Zustand().Stellung, Weiss), StellungSchreiben(Startstellung(), Weiss));
-        QVERIFY(!form->Zustand().SpielLaeuft);
-        QVERIFY(!form->AufgebenButton->isEnabled());
-        QVERIFY(form->SpielerStartButton->isEnabled());
-        QCOMPARE(form->Brett->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(form_->MeldungStatusBar->Panel(0)->text(), QStringLiteral("Du hast aufgegeben!"));
+        QCOMPARE(form_->ZugLabel->text(), QString());
+        QCOMPARE(StellungSchreiben(form_->Zustand().Stellung, Weiss), StellungSchreiben(Startstellung(), Weiss));
+        QVERIFY(!form_->Zustand().SpielLaeuft);
+        QVERIFY(!form_->AufgebenButton->isEnabled());
+        QVERIFY(form_->SpielerStartButton->isEnabled());
+        QCOMPARE(form_->Brett->cursor().shape(), Qt::ArrowCursor);
     }
 };
 

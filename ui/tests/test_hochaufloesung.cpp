@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr QRgb Schwarz_ = RgbAusFarbe(clBlack);
-constexpr QRgb Weiss_ = RgbAusFarbe(clWhite);
+constexpr QRgb RgbSchwarz = RgbAusFarbe(FarbeSchwarz);
+constexpr QRgb RgbWeiss = RgbAusFarbe(FarbeWeiss);
 constexpr QRgb Dunkel = RgbAusFarbe(SpielfeldSchwarzWeiss.Dunkel);
 constexpr QRgb Hell = RgbAusFarbe(SpielfeldSchwarzWeiss.Hell);
 constexpr int F = 64;
@@ -23,7 +23,7 @@ constexpr int F = 64;
 QRgb Linienfarbe(int k, QRgb feld1, QRgb feld2) {
     if (k == 6 * F + 1) return 0;  // outside the frame, never drawn
     const int rest = k % F;
-    if (rest == F - 1 || rest == 0 || rest == 1) return Schwarz_;
+    if (rest == F - 1 || rest == 0 || rest == 1) return RgbSchwarz;
     return (k / F) % 2 == 0 ? feld1 : feld2;
 }
 
@@ -32,13 +32,13 @@ QRgb Linienfarbe(int k, QRgb feld1, QRgb feld2) {
 class TestHochaufloesung : public QObject {
     Q_OBJECT
 
-    TSpielzustand zustand;
-    std::unique_ptr<QWidget> panel;
-    TBrett* brett = nullptr;
-    QImage bild;  // the board's paint in device pixels
-    int v = 1;    // device pixels per pixel of the board
+    TSpielzustand zustand_;
+    std::unique_ptr<QWidget> panel_;
+    TBrett* brett_ = nullptr;
+    QImage bild_;  // the board's paint in device pixels
+    int v_ = 1;    // device pixels per pixel of the board
 
-    QRgb Geraetepixel(int x, int y) const { return bild.pixel(x, y); }
+    QRgb Geraetepixel(int x, int y) const { return bild_.pixel(x, y); }
 
     static QScreen* Bildschirm(qreal verhaeltnis) {
         for (QScreen* s : QGuiApplication::screens())
@@ -50,33 +50,33 @@ class TestHochaufloesung : public QObject {
     void Zeichnen(int verhaeltnis) {
         QScreen* bildschirm = Bildschirm(verhaeltnis);
         QVERIFY2(bildschirm, "no offscreen screen of that ratio: is bildschirme.json loaded?");
-        panel = std::make_unique<QWidget>();
-        panel->setScreen(bildschirm);
-        zustand = TSpielzustand{};
-        zustand.Stellung = StellungLesen("rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w").Wert.Stellung;
-        zustand.SpielerWeiss = true;
-        zustand.SpielLaeuft = true;
-        zustand.FigurenZeigen = true;
-        brett = new TBrett(panel.get(), zustand);
-        brett->FeldGroesseSetzen(F);
-        brett->GedrehtSetzen(false);
-        bild = brett->Bild();
-        v = verhaeltnis;
-        QCOMPARE(bild.size(), QSize(6 * F + 2, 6 * F + 2) * v);
+        panel_ = std::make_unique<QWidget>();
+        panel_->setScreen(bildschirm);
+        zustand_ = TSpielzustand{};
+        zustand_.Stellung = StellungLesen("rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w").Wert.Stellung;
+        zustand_.SpielerWeiss = true;
+        zustand_.SpielLaeuft = true;
+        zustand_.FigurenZeigen = true;
+        brett_ = new TBrett(panel_.get(), zustand_);
+        brett_->FeldGroesseSetzen(F);
+        brett_->GedrehtSetzen(false);
+        bild_ = brett_->Bild();
+        v_ = verhaeltnis;
+        QCOMPARE(bild_.size(), QSize(6 * F + 2, 6 * F + 2) * v_);
     }
 
     // Pixels in the box's area (x1..x2-1, y1..y2-1) whose colour is none of the given ones.
     int Mischpixel(QRect bereich, std::initializer_list<QRgb> reine) const {
         int anzahl = 0;
-        for (int y = bereich.top() * v; y < (bereich.bottom() + 1) * v; ++y)
-            for (int x = bereich.left() * v; x < (bereich.right() + 1) * v; ++x)
+        for (int y = bereich.top() * v_; y < (bereich.bottom() + 1) * v_; ++y)
+            for (int x = bereich.left() * v_; x < (bereich.right() + 1) * v_; ++x)
                 if (std::find(reine.begin(), reine.end(), Geraetepixel(x, y)) == reine.end()) ++anzahl;
         return anzahl;
     }
 
 private slots:
     void init() { QCOMPARE(QGuiApplication::screens().size(), 3); }
-    void cleanup() { panel.reset(); }
+    void cleanup() { panel_.reset(); }
 
     void Verhaeltnisse_data() {
         QTest::addColumn<int>("verhaeltnis");
@@ -92,12 +92,12 @@ private slots:
         QFETCH(int, verhaeltnis);
         Zeichnen(verhaeltnis);
         const int zeileMitte = 2 * F + F / 2;  // row 3 starts with a dark field (3 + 1 even)
-        for (int x = 0; x < (6 * F + 2) * v; ++x)
-            for (int y = zeileMitte * v; y < (zeileMitte + 1) * v; ++y)
-                QVERIFY2(Geraetepixel(x, y) == Linienfarbe(x / v, Dunkel, Hell), qPrintable(QString::number(x)));
+        for (int x = 0; x < (6 * F + 2) * v_; ++x)
+            for (int y = zeileMitte * v_; y < (zeileMitte + 1) * v_; ++y)
+                QVERIFY2(Geraetepixel(x, y) == Linienfarbe(x / v_, Dunkel, Hell), qPrintable(QString::number(x)));
         // Column 1 between rows 3 and 4 only: rows 1, 2, 5 and 6 hold pieces.
-        for (int y = 2 * F * v; y < (4 * F + 1) * v; ++y)
-            QVERIFY2(Geraetepixel(F / 2 * v, y) == Linienfarbe(y / v, Dunkel, Hell), qPrintable(QString::number(y)));
+        for (int y = 2 * F * v_; y < (4 * F + 1) * v_; ++y)
+            QVERIFY2(Geraetepixel(F / 2 * v_, y) == Linienfarbe(y / v_, Dunkel, Hell), qPrintable(QString::number(y)));
     }
 
     // Each piece's fill at its centre, and nothing drawn outside its box.
@@ -109,13 +109,13 @@ private slots:
             for (int spalte = 1; spalte <= 6; ++spalte) {
                 const int cx = spalte * F - F / 2;
                 const int cy = zeile * F - F / 2;
-                const QRgb fuellung = zeile <= 2 ? Schwarz_ : Weiss_;
+                const QRgb fuellung = zeile <= 2 ? RgbSchwarz : RgbWeiss;
                 const QRgb feld = (zeile + spalte) % 2 == 1 ? Hell : Dunkel;
                 const int h = (zeile == 1 || zeile == 6 ? 54 : 38) / 2;
-                QCOMPARE(Geraetepixel(cx * v, cy * v), fuellung);
-                QCOMPARE(Geraetepixel((cx + 1) * v - 1, (cy + 1) * v - 1), fuellung);
-                QCOMPARE(Geraetepixel((cx - h) * v - 1, cy * v), feld);
-                QCOMPARE(Geraetepixel((cx + h) * v, cy * v), feld);
+                QCOMPARE(Geraetepixel(cx * v_, cy * v_), fuellung);
+                QCOMPARE(Geraetepixel((cx + 1) * v_ - 1, (cy + 1) * v_ - 1), fuellung);
+                QCOMPARE(Geraetepixel((cx - h) * v_ - 1, cy * v_), feld);
+                QCOMPARE(Geraetepixel((cx + h) * v_, cy * v_), feld);
             }
     }
 
@@ -142,7 +142,7 @@ private slots:
         const int cy = 6 * F - F / 2;
         const QRgb feld = (6 + spalte) % 2 == 1 ? Hell : Dunkel;
         const int misch =
-            Mischpixel(QRect(QPoint(cx - 27, cy - 27), QPoint(cx + 26, cy + 26)), {Weiss_, Schwarz_, feld});
+            Mischpixel(QRect(QPoint(cx - 27, cy - 27), QPoint(cx + 26, cy + 26)), {RgbWeiss, RgbSchwarz, feld});
         if (glatt)
             // The outline's two edges run all around the piece, more than 2 x 54 device pixels each.
             QVERIFY2(misch > 4 * 54, qPrintable(QString::number(misch)));
@@ -155,15 +155,15 @@ private slots:
     void GezeigtWieGezeichnet() {
         QFETCH(int, verhaeltnis);
         Zeichnen(verhaeltnis);
-        const QImage gezeigt = brett->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage gezeigt = brett_->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(gezeigt.devicePixelRatio(), qreal(verhaeltnis));
         const QRect teil(QPoint(100, 200), QSize(70, 90));
-        const QImage teilbild = brett->grab(teil).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QRect geraeteteil(teil.topLeft() * v, teil.size() * v);
-        QCOMPARE(teilbild.copy(), bild.copy(geraeteteil));
+        const QImage teilbild = brett_->grab(teil).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QRect geraeteteil(teil.topLeft() * v_, teil.size() * v_);
+        QCOMPARE(teilbild.copy(), bild_.copy(geraeteteil));
         // Nothing is drawn in the last pixel column and row: the widget's background shows there.
-        const QRect gezeichnet(0, 0, (6 * F + 1) * v, (6 * F + 1) * v);
-        QCOMPARE(gezeigt.copy(gezeichnet), bild.copy(gezeichnet));
+        const QRect gezeichnet(0, 0, (6 * F + 1) * v_, (6 * F + 1) * v_);
+        QCOMPARE(gezeigt.copy(gezeichnet), bild_.copy(gezeichnet));
     }
 
     // The mark inverts every device pixel of the field, smooth edges included;
@@ -172,17 +172,17 @@ private slots:
     void MarkeKehrtJedesGeraetepixelUm() {
         QFETCH(int, verhaeltnis);
         Zeichnen(verhaeltnis);
-        const QImage vorher = bild.copy();
-        brett->AuswahlSetzen(TBrettfeld{6, 3});  // column C, row 6: a large circle
-        bild = brett->Bild();
-        const QRect feld(QPoint((2 * F + 1) * v, (5 * F + 1) * v), QPoint(3 * F * v - 1, 6 * F * v - 1));
+        const QImage vorher = bild_.copy();
+        brett_->AuswahlSetzen(TBrettfeld{6, 3});  // column C, row 6: a large circle
+        bild_ = brett_->Bild();
+        const QRect feld(QPoint((2 * F + 1) * v_, (5 * F + 1) * v_), QPoint(3 * F * v_ - 1, 6 * F * v_ - 1));
         for (int y = 0; y < vorher.height(); y += 1)
             for (int x = 0; x < vorher.width(); x += 1) {
                 const QRgb erwartet = feld.contains(x, y) ? vorher.pixel(x, y) ^ 0x00FFFFFFu : vorher.pixel(x, y);
                 if (Geraetepixel(x, y) != erwartet) QFAIL(qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
             }
-        brett->AuswahlSetzen(std::nullopt);
-        QCOMPARE(brett->Bild(), vorher);
+        brett_->AuswahlSetzen(std::nullopt);
+        QCOMPARE(brett_->Bild(), vorher);
     }
 
     // At 1.5 a pixel of the board covers one and a half device pixels: lines
@@ -191,15 +191,15 @@ private slots:
     void AnderthalbfachScharfUndGlatt() {
         QScreen* bildschirm = Bildschirm(1.5);
         QVERIFY(bildschirm);
-        panel = std::make_unique<QWidget>();
-        panel->setScreen(bildschirm);
-        zustand = TSpielzustand{};
-        zustand.Stellung = StellungLesen("rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w").Wert.Stellung;
-        zustand.SpielerWeiss = zustand.SpielLaeuft = zustand.FigurenZeigen = true;
-        brett = new TBrett(panel.get(), zustand);
-        brett->FeldGroesseSetzen(F);
-        brett->GedrehtSetzen(false);
-        const QImage vorher = brett->Bild();
+        panel_ = std::make_unique<QWidget>();
+        panel_->setScreen(bildschirm);
+        zustand_ = TSpielzustand{};
+        zustand_.Stellung = StellungLesen("rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w").Wert.Stellung;
+        zustand_.SpielerWeiss = zustand_.SpielLaeuft = zustand_.FigurenZeigen = true;
+        brett_ = new TBrett(panel_.get(), zustand_);
+        brett_->FeldGroesseSetzen(F);
+        brett_->GedrehtSetzen(false);
+        const QImage vorher = brett_->Bild();
         QCOMPARE(vorher.size(), QSize(579, 579));
         const auto misch = [&](QRect bereich, std::initializer_list<QRgb> reine) {
             int anzahl = 0;
@@ -209,20 +209,20 @@ private slots:
             return anzahl;
         };
         // The empty rows 3 and 4, and the large square on A1 with its field.
-        QCOMPARE(misch(QRect(0, 2 * 96 + 10, 577, 3), {Schwarz_, Dunkel, Hell}), 0);
-        QCOMPARE(misch(QRect(2, 5 * 96 + 2, 92, 92), {Schwarz_, Weiss_, Hell}), 0);
+        QCOMPARE(misch(QRect(0, 2 * 96 + 10, 577, 3), {RgbSchwarz, Dunkel, Hell}), 0);
+        QCOMPARE(misch(QRect(2, 5 * 96 + 2, 92, 92), {RgbSchwarz, RgbWeiss, Hell}), 0);
         // The large triangle on B1 and the large circle on C1.
-        QVERIFY(misch(QRect(96 + 2, 5 * 96 + 2, 92, 92), {Schwarz_, Weiss_, Dunkel}) > 4 * 54);
-        QVERIFY(misch(QRect(192 + 2, 5 * 96 + 2, 92, 92), {Schwarz_, Weiss_, Hell}) > 4 * 54);
-        brett->AuswahlSetzen(TBrettfeld{6, 3});
-        const QImage markiert = brett->Bild();
+        QVERIFY(misch(QRect(96 + 2, 5 * 96 + 2, 92, 92), {RgbSchwarz, RgbWeiss, Dunkel}) > 4 * 54);
+        QVERIFY(misch(QRect(192 + 2, 5 * 96 + 2, 92, 92), {RgbSchwarz, RgbWeiss, Hell}) > 4 * 54);
+        brett_->AuswahlSetzen(TBrettfeld{6, 3});
+        const QImage markiert = brett_->Bild();
         for (int y = 0; y < 579; ++y)
             for (int x = 0; x < 579; ++x)
                 if (markiert.pixel(x, y) != vorher.pixel(x, y) &&
                     markiert.pixel(x, y) != (vorher.pixel(x, y) ^ 0x00FFFFFFu))
                     QFAIL(qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
-        brett->AuswahlSetzen(std::nullopt);
-        QCOMPARE(brett->Bild(), vorher);
+        brett_->AuswahlSetzen(std::nullopt);
+        QCOMPARE(brett_->Bild(), vorher);
     }
 
     // At ratio 2 a click in the right half of a field's last pixel column
@@ -236,12 +236,12 @@ private slots:
         QCOMPARE(form.Brett->devicePixelRatioF(), 2.0);
         QTest::mouseClick(form.SpielerStartButton, Qt::LeftButton);
         // C2 is screen field (3, 5): pixels 129..191 across; 191.5 is the right half of its last column.
-        QWidget* brett = form.Brett;
+        QWidget* ziel = form.Brett;
         for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             const QPointF punkt(191.5, 4 * 64 + 32);
-            QMouseEvent ereignis(art, punkt, brett->mapToGlobal(punkt), Qt::LeftButton,
+            QMouseEvent ereignis(art, punkt, ziel->mapToGlobal(punkt), Qt::LeftButton,
                                  art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(brett, &ereignis);
+            QCoreApplication::sendEvent(ziel, &ereignis);
         }
         QCOMPARE(form.SpielerZugLabel->text(), QStringLiteral("C2 - ??"));
     }

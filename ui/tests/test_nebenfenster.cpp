@@ -22,11 +22,11 @@ Q_DECLARE_METATYPE(TInfoVerlauf)
 class TestNebenfenster : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TProgramm> programm;
+    std::unique_ptr<TProgramm> programm_;
 
-    TRegelForm& Regeln() { return *programm->RegelForm; }
-    TInfoForm& Info() { return *programm->InfoForm; }
-    TBrunicForm& Haupt() { return *programm->BrunicForm; }
+    TRegelForm& Regeln() { return *programm_->RegelForm; }
+    TInfoForm& Info() { return *programm_->InfoForm; }
+    TBrunicForm& Haupt() { return *programm_->BrunicForm; }
 
     // The about window's ten seconds, without waiting for them.
     void EndeTimerAbwarten() {
@@ -38,12 +38,12 @@ private slots:
     void initTestCase() { vorherigeAusgabe = qInstallMessageHandler(AusgabeOhneRaiseHinweis); }
 
     void init() {
-        programm = std::make_unique<TProgramm>();
-        programm->Starten();
+        programm_ = std::make_unique<TProgramm>();
+        programm_->Starten();
         QVERIFY(QTest::qWaitForWindowExposed(&Info()));
     }
 
-    void cleanup() { programm.reset(); }
+    void cleanup() { programm_.reset(); }
 
     void StartZeigtInfoUeberDemHauptfenster() {
         QVERIFY(Haupt().isVisible());

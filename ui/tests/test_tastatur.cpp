@@ -16,12 +16,12 @@ constexpr int ComputerZeitlimit = 120000;  // ms; only a bound for a hung turn, 
 class TestTastatur : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TBrunicForm> form;
+    std::unique_ptr<TBrunicForm> form_;
 
-    TBrett* Brett() const { return form->Brett; }
+    TBrett* Brett() const { return form_->Brett; }
     void Taste(Qt::Key taste) { QTest::keyClick(Brett(), taste); }
 
-    QPoint Bildschirmfeld(int zeile, int spalte) const { return form->Geometrie().Bildschirmfeld({zeile, spalte}); }
+    QPoint Bildschirmfeld(int zeile, int spalte) const { return form_->Geometrie().Bildschirmfeld({zeile, spalte}); }
     // Walks the focus field to a cell with the arrow keys.
     void Ansteuern(int zeile, int spalte) {
         const QPoint ziel = Bildschirmfeld(zeile, spalte);
@@ -36,8 +36,8 @@ class TestTastatur : public QObject {
         return brett->tableInterface()->cellAt(p.y() - 1, p.x() - 1)->text(QAccessible::Name);
     }
     bool SpielerWartet() const {
-        const TSpielzustand& z = form->Zustand();
-        return !z.SpielLaeuft || (z.SpielerAmZug() && !form->ComputerzugTakt->isActive());
+        const TSpielzustand& z = form_->Zustand();
+        return !z.SpielLaeuft || (z.SpielerAmZug() && !form_->ComputerzugTakt->isActive());
     }
     void FokusAufsBrett() {
         Brett()->setFocus(Qt::TabFocusReason);
@@ -47,42 +47,42 @@ class TestTastatur : public QObject {
 private slots:
 
     void init() {
-        form = std::make_unique<TBrunicForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form_ = std::make_unique<TBrunicForm>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { form_.reset(); }
 
     void TabErreichtDasBrettNachDenKnoepfen() {
-        form->SpielerStartButton->setFocus(Qt::TabFocusReason);
+        form_->SpielerStartButton->setFocus(Qt::TabFocusReason);
         // Aufgeben and Remis are disabled before a game: the next stop is the board.
-        QTest::keyClick(form->SpielerStartButton, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->CompStartButton);
-        QTest::keyClick(form->CompStartButton, Qt::Key_Tab);
+        QTest::keyClick(form_->SpielerStartButton, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form_->CompStartButton);
+        QTest::keyClick(form_->CompStartButton, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Brett());
     }
 
     // Mouse and keys mix: a click takes the focus field along.
     void MausUndTastenAbwechselnd() {
-        QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
+        QTest::mouseClick(form_->SpielerStartButton, Qt::LeftButton);
         QTest::mouseClick(Brett(), Qt::LeftButton, Qt::NoModifier, QPoint(2 * 64 + 32, 3 * 64 + 32));  // C3
         QVERIFY(Brett()->hasFocus());
         QVERIFY(!Brett()->RahmenSichtbar());
-        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("?? - ??"));
+        QCOMPARE(form_->SpielerZugLabel->text(), QStringLiteral("?? - ??"));
         Taste(Qt::Key_Down);
         QVERIFY(Brett()->RahmenSichtbar());
         Taste(Qt::Key_Enter);
-        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("C2 - ??"));
+        QCOMPARE(form_->SpielerZugLabel->text(), QStringLiteral("C2 - ??"));
         Taste(Qt::Key_Up);
         Taste(Qt::Key_Return);
-        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("C2 - C3"));
+        QCOMPARE(form_->SpielerZugLabel->text(), QStringLiteral("C2 - C3"));
     }
 
     // On the turned board the keys follow the screen, not the rows.
     void GedrehtesBrettUndEscape() {
-        form->AnfaengerMenuItem->trigger();
-        QTest::mouseClick(form->CompStartButton, Qt::LeftButton);
+        form_->AnfaengerMenuItem->trigger();
+        QTest::mouseClick(form_->CompStartButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(SpielerWartet(), ComputerZeitlimit);
         FokusAufsBrett();
         Taste(Qt::Key_PageDown);
@@ -93,20 +93,20 @@ private slots:
                  Zellenname(1, 6));
         Taste(Qt::Key_Up);
         Taste(Qt::Key_Right);
-        const QImage vorher = form->Brett->Bild();
+        const QImage vorher = form_->Brett->Bild();
         Taste(Qt::Key_Space);
-        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("E5 - ??"));
+        QCOMPARE(form_->SpielerZugLabel->text(), QStringLiteral("E5 - ??"));
         QAccessibleInterface* e5 = QAccessible::queryAccessibleInterface(Brett())->tableInterface()->cellAt(4, 1);
         QVERIFY(e5->state().selected && e5->state().focused);
-        QVERIFY(form->Brett->Bild() != vorher);
+        QVERIFY(form_->Brett->Bild() != vorher);
         Taste(Qt::Key_Escape);
-        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("?? - ??"));
-        QCOMPARE(form->Brett->Bild(), vorher);
+        QCOMPARE(form_->SpielerZugLabel->text(), QStringLiteral("?? - ??"));
+        QCOMPARE(form_->Brett->Bild(), vorher);
         QVERIFY(!e5->state().selected);
         // Escape with nothing selected changes nothing; the next Enter is a first click again.
         Taste(Qt::Key_Escape);
         Taste(Qt::Key_Enter);
-        QCOMPARE(form->SpielerZugLabel->text(), QStringLiteral("E5 - ??"));
+        QCOMPARE(form_->SpielerZugLabel->text(), QStringLiteral("E5 - ??"));
     }
 
     // The frame shows only while the board has the focus and the keys are in
@@ -123,7 +123,7 @@ private slots:
 
     void RahmenHinterlaesstKeineSpur() {
         QFETCH(int, rechts);
-        QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
+        QTest::mouseClick(form_->SpielerStartButton, Qt::LeftButton);
         const QImage ohne = Brett()->grab().toImage();
         const QImage bild = Brett()->Bild();
         FokusAufsBrett();
@@ -145,8 +145,8 @@ private slots:
                          qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
             }
         QVERIFY(geaendert > 0);
-        form->CompStartButton->setEnabled(true);
-        form->AufgebenButton->setFocus(Qt::TabFocusReason);
+        form_->CompStartButton->setEnabled(true);
+        form_->AufgebenButton->setFocus(Qt::TabFocusReason);
         QVERIFY(!Brett()->RahmenSichtbar());
         QCOMPARE(Brett()->Bild(), bild);
         QCOMPARE(Brett()->grab().toImage(), ohne);
@@ -154,12 +154,12 @@ private slots:
 
     // A mouse click anywhere hides the frame, also where nothing takes the focus from the board.
     void MausklickAusserhalbVerbirgtDenRahmen() {
-        QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
+        QTest::mouseClick(form_->SpielerStartButton, Qt::LeftButton);
         const QImage ohne = Brett()->Bild();
         FokusAufsBrett();
         Taste(Qt::Key_Right);
         QVERIFY(Brett()->RahmenSichtbar());
-        QTest::mouseClick(form->BrettRahmen, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseClick(form_->BrettRahmen, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QVERIFY(Brett()->hasFocus());
         QVERIFY(!Brett()->RahmenSichtbar());
         QCOMPARE(Brett()->Bild(), ohne);
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(brett->childCount(), 36);
         // Before the first game the board is empty.
         QVERIFY(Zellenname(zeile, spalte).endsWith(QStringLiteral(", leer")));
-        QTest::mouseClick(form->SpielerStartButton, Qt::LeftButton);
+        QTest::mouseClick(form_->SpielerStartButton, Qt::LeftButton);
         QCOMPARE(Zellenname(zeile, spalte), name);
         QAccessibleInterface* zelle = brett->tableInterface()->cellAt(0, 0);
         QCOMPARE(zelle->role(), QAccessible::Cell);
@@ -206,17 +206,17 @@ private slots:
 
     void GanzesSpielMitDenTasten() {
         QFETCH(bool, weiss);
-        form->AnfaengerMenuItem->trigger();
-        QPushButton* start = weiss ? form->SpielerStartButton : form->CompStartButton;
+        form_->AnfaengerMenuItem->trigger();
+        QPushButton* start = weiss ? form_->SpielerStartButton : form_->CompStartButton;
         start->setFocus(Qt::TabFocusReason);
         QTest::keyClick(start, Qt::Key_Space);
-        QVERIFY(form->Zustand().SpielLaeuft);
+        QVERIFY(form_->Zustand().SpielLaeuft);
         FokusAufsBrett();
         bool geschlagen = false;
-        for (int zug = 0; zug < 30 && form->Zustand().SpielLaeuft; ++zug) {
+        for (int zug = 0; zug < 30 && form_->Zustand().SpielLaeuft; ++zug) {
             QTRY_VERIFY_WITH_TIMEOUT(SpielerWartet(), ComputerZeitlimit);
-            if (!form->Zustand().SpielLaeuft) break;
-            const TSpielzustand& z = form->Zustand();
+            if (!form_->Zustand().SpielLaeuft) break;
+            const TSpielzustand& z = form_->Zustand();
             TZugListe liste;
             AlleZuegeErzeugen(z.Stellung, z.AmZug, liste);
             QVERIFY(liste.Anzahl > 0);
@@ -232,23 +232,23 @@ private slots:
             Taste(Qt::Key_Enter);
             Ansteuern(wahl.NachZeile, wahl.NachSpalte);
             Taste(Qt::Key_Enter);
-            QVERIFY(form->SpielerZugLabel->text().startsWith(QString::fromStdString(ZugText(wahl, false, false))));
-            if (schlag && form->Zustand().Stellung(wahl.NachZeile, wahl.NachSpalte).Besitzer == figur.Besitzer) {
+            QVERIFY(form_->SpielerZugLabel->text().startsWith(QString::fromStdString(ZugText(wahl, false, false))));
+            if (schlag && form_->Zustand().Stellung(wahl.NachZeile, wahl.NachSpalte).Besitzer == figur.Besitzer) {
                 // After a capture the target names the capturing piece and the origin is empty.
                 geschlagen = true;
                 QCOMPARE(Zellenname(wahl.NachZeile, wahl.NachSpalte).section(QStringLiteral(", "), 1), vorher);
                 QVERIFY(Zellenname(wahl.VonZeile, wahl.VonSpalte).endsWith(QStringLiteral(", leer")));
             }
         }
-        if (form->Zustand().SpielLaeuft) {
+        if (form_->Zustand().SpielLaeuft) {
             QTRY_VERIFY_WITH_TIMEOUT(SpielerWartet(), ComputerZeitlimit);
-            form->AufgebenButton->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(form->AufgebenButton, Qt::Key_Space);
+            form_->AufgebenButton->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(form_->AufgebenButton, Qt::Key_Space);
         }
-        QVERIFY(!form->Zustand().SpielLaeuft);
+        QVERIFY(!form_->Zustand().SpielLaeuft);
         // The computer's replies are drawn at random among equals, so a capture is not certain in one game.
         if (!geschlagen) qInfo("no capture in this game");
-        const QString meldung = form->MeldungStatusBar->Panel(0)->text();
+        const QString meldung = form_->MeldungStatusBar->Panel(0)->text();
         QVERIFY2(meldung.startsWith(QStringLiteral("Du hast")), qPrintable(meldung));
     }
 
@@ -256,11 +256,11 @@ private slots:
     // are read under their visible texts. (Offscreen there is no accessibility
     // bridge, so Qt reports itself inactive and delivers no change events here.)
     void LabelsBehaltenIhreTexte() {
-        QTest::mouseClick(form->CompStartButton, Qt::LeftButton);
+        QTest::mouseClick(form_->CompStartButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(SpielerWartet(), ComputerZeitlimit);
         QTest::mouseClick(Brett(), Qt::LeftButton, Qt::NoModifier, QPoint(32, 32 + 3 * 64));
-        for (QWidget* w : std::initializer_list<QWidget*>{form->ZugLabel, form->MeldungStatusBar->Panel(0),
-                                                          form->SpielerZugLabel, form->AufgebenButton}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{form_->ZugLabel, form_->MeldungStatusBar->Panel(0),
+                                                          form_->SpielerZugLabel, form_->AufgebenButton}) {
             const QString sichtbar = w->property("text").toString();
             QVERIFY(!sichtbar.trimmed().isEmpty());
             QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), sichtbar);

@@ -58,7 +58,7 @@ Q_DECLARE_METATYPE(TZug)
 class TestZugang : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TBrunicForm> form;
+    std::unique_ptr<TBrunicForm> form_;
 
     std::vector<TEreignis> Ereignisse(QAccessible::Event art) const {
         std::vector<TEreignis> treffer;
@@ -68,15 +68,15 @@ class TestZugang : public QObject {
     }
 
     void FeldKlicken(TBrettfeld feld) {
-        QTest::mouseClick(form->Brett, Qt::LeftButton, {}, form->Geometrie().Mitte(feld));
+        QTest::mouseClick(form_->Brett, Qt::LeftButton, {}, form_->Geometrie().Mitte(feld));
     }
 
     // The name the coordinate labels give the cell: its column's letter and its row's digit.
     QString Beschriftung(int index) const {
-        const std::array<QLabel*, Brettgroesse> spalten{form->SpalteALabel, form->SpalteBLabel, form->SpalteCLabel,
-                                                        form->SpalteDLabel, form->SpalteELabel, form->SpalteFLabel};
-        const std::array<QLabel*, Brettgroesse> zeilen{form->Zeile1Label, form->Zeile2Label, form->Zeile3Label,
-                                                       form->Zeile4Label, form->Zeile5Label, form->Zeile6Label};
+        const std::array<QLabel*, Brettgroesse> spalten{form_->SpalteALabel, form_->SpalteBLabel, form_->SpalteCLabel,
+                                                        form_->SpalteDLabel, form_->SpalteELabel, form_->SpalteFLabel};
+        const std::array<QLabel*, Brettgroesse> zeilen{form_->Zeile1Label, form_->Zeile2Label, form_->Zeile3Label,
+                                                       form_->Zeile4Label, form_->Zeile5Label, form_->Zeile6Label};
         // The labels stand beside the cells they name: letters from the left, digits from the bottom.
         for (const auto& reihe : {spalten, zeilen})
             for (std::size_t i = 1; i < reihe.size(); ++i)
@@ -88,19 +88,19 @@ class TestZugang : public QObject {
 
     QLabel* Anzeige(TAnzeige anzeige) const {
         switch (anzeige) {
-            case TAnzeige::ZugLabel: return form->ZugLabel;
-            case TAnzeige::SpielerZugLabel: return form->SpielerZugLabel;
-            case TAnzeige::SpielerZeitLabel: return form->SpielerZeitLabel;
-            case TAnzeige::ComputerZeitLabel: return form->ComputerZeitLabel;
-            case TAnzeige::Meldung: return form->MeldungStatusBar->Panel(0);
-            case TAnzeige::Bewertung: return form->MeldungStatusBar->Panel(1);
+            case TAnzeige::ZugLabel: return form_->ZugLabel;
+            case TAnzeige::SpielerZugLabel: return form_->SpielerZugLabel;
+            case TAnzeige::SpielerZeitLabel: return form_->SpielerZeitLabel;
+            case TAnzeige::ComputerZeitLabel: return form_->ComputerZeitLabel;
+            case TAnzeige::Meldung: return form_->MeldungStatusBar->Panel(0);
+            case TAnzeige::Bewertung: return form_->MeldungStatusBar->Panel(1);
         }
         return nullptr;
     }
     // Through the game's notifications, as the game tells the window; the same
     // notification twice shows the same text twice.
     void Melden(TAnzeige anzeige) {
-        TSpielBeobachter& beobachter = *form;
+        TSpielBeobachter& beobachter = *form_;
         const TZug zug = ZugAus(2, 3, 3, 3);
         switch (anzeige) {
             case TAnzeige::ZugLabel: beobachter.ZugGespielt({TSpieler::Computer, Schwarz, zug, true, false}); break;
@@ -123,29 +123,29 @@ private slots:
     }
 
     void init() {
-        form = std::make_unique<TBrunicForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form_ = std::make_unique<TBrunicForm>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         ereignisse.clear();
         QAccessible::installUpdateHandler(Mitschreiben);
     }
 
     void cleanup() {
         QAccessible::installUpdateHandler(nullptr);
-        form.reset();
+        form_.reset();
     }
 
     // A running clock is read on demand and tells nobody about its ticks.
     void UhrSchweigtEineSekundeLang() {
-        form->SpielerStartButton->click();
-        const QString vorher = form->SpielerZeitLabel->text();
+        form_->SpielerStartButton->click();
+        const QString vorher = form_->SpielerZeitLabel->text();
         // What the start still has to tell (the focus coming to the board) is no tick.
         QCoreApplication::processEvents();
         ereignisse.clear();
         QTest::qWait(1150);
-        QVERIFY(form->SpielerZeitLabel->text() != vorher);
+        QVERIFY(form_->SpielerZeitLabel->text() != vorher);
         QCOMPARE(ereignisse.size(), 0u);
-        QCOMPARE(Name(form->SpielerZeitLabel), form->SpielerZeitLabel->text());
+        QCOMPARE(Name(form_->SpielerZeitLabel), form_->SpielerZeitLabel->text());
     }
 
     // A label that changes its text sends one event; the same text again, or a clock, none.
@@ -188,19 +188,19 @@ private slots:
 
     // The banner written again at the start of a game and after each move is no news.
     void UnveraenderteMeldungSchweigt() {
-        const QString banner = form->MeldungStatusBar->Panel(0)->text();
+        const QString banner = form_->MeldungStatusBar->Panel(0)->text();
         QVERIFY(!banner.isEmpty());
-        form->SpielerStartButton->click();
-        QCOMPARE(form->MeldungStatusBar->Panel(0)->text(), banner);
-        for (const TEreignis& e : ereignisse) QVERIFY(e.Objekt != form->MeldungStatusBar->Panel(0));
+        form_->SpielerStartButton->click();
+        QCOMPARE(form_->MeldungStatusBar->Panel(0)->text(), banner);
+        for (const TEreignis& e : ereignisse) QVERIFY(e.Objekt != form_->MeldungStatusBar->Panel(0));
     }
 
     // Each announcement is one event of a notification of its own, which keeps its
     // text for a reader that asks after the next one has come.
     void AnsageEinmalUndMitEigenemText() {
-        form->Ansager.Ansagen(QStringLiteral("Morvex zieht C5 - C4"));
-        form->Ansager.Ansagen(QString());
-        form->Ansager.Ansagen(QStringLiteral("Du hast verloren!!"));
+        form_->Ansager.Ansagen(QStringLiteral("Morvex zieht C5 - C4"));
+        form_->Ansager.Ansagen(QString());
+        form_->Ansager.Ansagen(QStringLiteral("Du hast verloren!!"));
         QCOMPARE(ereignisse.size(), 2u);
         const QStringList texte{QStringLiteral("Morvex zieht C5 - C4"), QStringLiteral("Du hast verloren!!")};
         std::vector<QAccessibleInterface*> zugaenge;
@@ -210,35 +210,36 @@ private slots:
             QCOMPARE(ereignisse[i].Name, texte[static_cast<int>(i)]);
         }
         // Announced once more, the same text is a new event: a repeated message is news again.
-        form->Ansager.Ansagen(texte[1]);
+        form_->Ansager.Ansagen(texte[1]);
         QCOMPARE(Ereignisse(QAccessible::ObjectShow).size(), 3u);
     }
 
     void ZeitenTasteSagtUhrenUndBewertung() {
-        form->SpielerStartButton->click();
-        TSpielBeobachter& beobachter = *form;
+        form_->SpielerStartButton->click();
+        TSpielBeobachter& beobachter = *form_;
         beobachter.UhrGeaendert(TSpieler::Mensch, 62'000);
         beobachter.UhrGeaendert(TSpieler::Computer, 7'400);
         beobachter.BewertungGeaendert(-15);
         ereignisse.clear();
-        form->Brett->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(form->Brett, Qt::Key_Z);
+        form_->Brett->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form_->Brett, Qt::Key_Z);
         const auto ansagen = Ereignisse(QAccessible::ObjectShow);
         QCOMPARE(ansagen.size(), 1u);
         QCOMPARE(ansagen[0].Rolle, QAccessible::Notification);
         QCOMPARE(ansagen[0].Name, QStringLiteral("Spieler 01:02, Computer 00:07, Bewertung -15"));
         // The key is no move: the game is as before.
-        QCOMPARE(form->SpielerZugLabel->text().trimmed(), QString());
+        QCOMPARE(form_->SpielerZugLabel->text().trimmed(), QString());
     }
 
     // Orca's "read status bar" looks for the role; the board's description names its keys.
     void StatuszeileUndBrettbeschreibung() {
-        QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(form->MeldungStatusBar);
+        QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(form_->MeldungStatusBar);
         QCOMPARE(leiste->role(), QAccessible::StatusBar);
         QCOMPARE(leiste->childCount(), 2);
-        QCOMPARE(leiste->child(0)->object(), form->MeldungStatusBar->Panel(0));
-        QCOMPARE(leiste->child(0)->text(QAccessible::Name), form->MeldungStatusBar->Panel(0)->text());
-        const QString beschreibung = QAccessible::queryAccessibleInterface(form->Brett)->text(QAccessible::Description);
+        QCOMPARE(leiste->child(0)->object(), form_->MeldungStatusBar->Panel(0));
+        QCOMPARE(leiste->child(0)->text(QAccessible::Name), form_->MeldungStatusBar->Panel(0)->text());
+        const QString beschreibung =
+            QAccessible::queryAccessibleInterface(form_->Brett)->text(QAccessible::Description);
         QCOMPARE(beschreibung.count(QLatin1Char('.')), 1);
         QVERIFY(beschreibung.endsWith(QLatin1Char('.')));
         for (const char* taste : {"Pfeiltasten", "Eingabe", "Escape", "Z "})
@@ -256,9 +257,9 @@ private slots:
 
     void ZellnamenFolgenDerBeschriftung() {
         QFETCH(int, start);
-        if (start == 1) form->SpielerStartButton->click();
-        if (start == 2) form->CompStartButton->click();
-        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form->Brett);
+        if (start == 1) form_->SpielerStartButton->click();
+        if (start == 2) form_->CompStartButton->click();
+        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form_->Brett);
         QCOMPARE(tabelle->childCount(), Brettgroesse * Brettgroesse);
         for (int i = 0; i < tabelle->childCount(); ++i) {
             const QString name = tabelle->child(i)->text(QAccessible::Name);
@@ -268,20 +269,20 @@ private slots:
 
     // The computer's move is said once, in words, and the two cells it changed tell their new names.
     void ComputerzugWirdEinmalAngesagt() {
-        form->AnfaengerMenuItem->trigger();
+        form_->AnfaengerMenuItem->trigger();
         bool gezogen = false;
-        connect(form.get(), &TBrunicForm::ComputerSchrittGetan, this,
+        connect(form_.get(), &TBrunicForm::ComputerSchrittGetan, this,
                 [&gezogen](TComputerSchritt schritt) { gezogen |= schritt == TComputerSchritt::ZugGespielt; });
-        form->CompStartButton->click();
+        form_->CompStartButton->click();
         QCOMPARE(Ansagen(), QStringList{QStringLiteral("Neues Spiel. Du spielst Schwarz, Morvex zieht zuerst.")});
         ereignisse.clear();
         QTRY_VERIFY_WITH_TIMEOUT(gezogen, 60000);
         // Later events must not repeat it.
         QTest::qWait(200);
-        const TZug zug = form->Zustand().LetzterZug;
+        const TZug zug = form_->Zustand().LetzterZug;
         const QString von = QString::fromStdString(Feldtext(zug.VonZeile, zug.VonSpalte));
         const QString nach = QString::fromStdString(Feldtext(zug.NachZeile, zug.NachSpalte));
-        QCOMPARE(form->ZugLabel->text().left(7), von + QStringLiteral(" - ") + nach);
+        QCOMPARE(form_->ZugLabel->text().left(7), von + QStringLiteral(" - ") + nach);
         const QStringList ansagen = Ansagen();
         QCOMPARE(ansagen.size(), 1);
         QVERIFY2(ansagen[0].startsWith(QStringLiteral("Morvex zieht mit dem ")), qPrintable(ansagen[0]));
@@ -289,33 +290,33 @@ private slots:
 
         std::vector<int> zellen;
         for (const TEreignis& e : Ereignisse(QAccessible::NameChanged)) {
-            if (e.Objekt != form->Brett) continue;
+            if (e.Objekt != form_->Brett) continue;
             QCOMPARE(e.Rolle, QAccessible::Cell);
             zellen.push_back(e.Kind);
         }
-        const TBrett& brett = *form->Brett;
+        const TBrett& brett = *form_->Brett;
         const std::vector<int> erwartet{Zellindex(brett, {zug.VonZeile, zug.VonSpalte}),
                                         Zellindex(brett, {zug.NachZeile, zug.NachSpalte})};
         QCOMPARE(zellen, erwartet);
-        QCOMPARE(Name(form->Brett), QStringLiteral("Spielfeld"));
-        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form->Brett);
+        QCOMPARE(Name(form_->Brett), QStringLiteral("Spielfeld"));
+        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form_->Brett);
         QCOMPARE(tabelle->child(erwartet[0])->text(QAccessible::Name), von + QStringLiteral(", leer"));
     }
 
     // Picking up a piece: the cell's selected state changes with an event the
     // bridge passes on, and the piece is said; putting it back, the same.
     void AuswahlMeldetSich() {
-        form->SpielerStartButton->click();
-        const TBrett& brett = *form->Brett;
+        form_->SpielerStartButton->click();
+        const TBrett& brett = *form_->Brett;
         const TBrettfeld c2{5, 3};
         const int zelle = Zellindex(brett, c2);
-        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form->Brett);
+        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form_->Brett);
         for (const bool nehmen : {true, false}) {
             ereignisse.clear();
             if (nehmen)
                 FeldKlicken(c2);
             else
-                QTest::keyClick(form->Brett, Qt::Key_Escape);
+                QTest::keyClick(form_->Brett, Qt::Key_Escape);
             QCOMPARE(tabelle->child(zelle)->state().selected, nehmen);
             int auswahl = 0, zustand = 0;
             for (const TEreignis& e : ereignisse) {
@@ -335,19 +336,19 @@ private slots:
 
     // Tab onto the board: the last focus event names the focus field, not the whole board.
     void FokusGehtAufDasFokusfeld() {
-        form->SpielerStartButton->click();
-        form->AufgebenButton->setFocus(Qt::TabFocusReason);
+        form_->SpielerStartButton->click();
+        form_->AufgebenButton->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         ereignisse.clear();
-        form->Brett->setFocus(Qt::TabFocusReason);
+        form_->Brett->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         const auto fokus = Ereignisse(QAccessible::Focus);
         QVERIFY(!fokus.empty());
-        QCOMPARE(fokus.back().Objekt, form->Brett);
+        QCOMPARE(fokus.back().Objekt, form_->Brett);
         QCOMPARE(fokus.back().Rolle, QAccessible::Cell);
         QCOMPARE(fokus.back().Name, QStringLiteral("A1, weißes großes Quadrat"));
         // Its cell says it has the focus.
-        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form->Brett);
+        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form_->Brett);
         QVERIFY(tabelle->child(fokus.back().Kind)->state().focused);
     }
 
@@ -370,14 +371,14 @@ private slots:
     void AblehnungWirdEinmalAngesagt() {
         QFETCH(TZug, zug);
         QFETCH(QString, meldung);
-        form->SpielerStartButton->click();
+        form_->SpielerStartButton->click();
         if (zug.VonZeile != 0) {
             FeldKlicken({zug.VonZeile, zug.VonSpalte});
-            QVERIFY(form->Brett->Auswahl().has_value());
+            QVERIFY(form_->Brett->Auswahl().has_value());
         }
         ereignisse.clear();
         FeldKlicken({zug.NachZeile, zug.NachSpalte});
-        QCOMPARE(form->MeldungStatusBar->Panel(0)->text(), meldung);
+        QCOMPARE(form_->MeldungStatusBar->Panel(0)->text(), meldung);
         QCOMPARE(Ansagen(), QStringList{meldung});
     }
 };
