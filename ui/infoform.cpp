@@ -41,39 +41,40 @@ TInfoForm::TInfoForm(QWidget* eltern) : QWidget(eltern) {
     setAutoFillBackground(true);
 
     // The logo's transparent pixels let the window colour through.
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(24, 40, 188, 237);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(LogoBild());
+    Logo = new QLabel(this);
+    Logo->setObjectName(QStringLiteral("Logo"));
+    Logo->setGeometry(24, 40, 188, 237);
+    Logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Logo->setPixmap(LogoBild());
 
-    Label1 =
-        ZeileAnlegen(this, QStringLiteral("Label1"), 232, 29, QStringLiteral("Morvex "), Arial(48, true), FarbeBlau);
-    Label2 = ZeileAnlegen(this, QStringLiteral("Label2"), 232, 104, QStringLiteral("Brunic – ein Brettspiel für zwei"),
-                          TimesNewRoman(21));
-    Label4 = ZeileAnlegen(this, QStringLiteral("Label4"), 281, 136, QStringLiteral("gegen den Computer gespielt"),
-                          TimesNewRoman(21));
-    Label3 = ZeileAnlegen(this, QStringLiteral("Label3"), 336, 168, QStringLiteral("Version 1.0"), TimesNewRoman(21));
-    Label7 = ZeileAnlegen(this, QStringLiteral("Label7"), 216, 216,
-                          QStringLiteral("Programm, Bewertungstabellen und Suche: das Morvex-Team. "
-                                         "Die Regeln stehen im Fenster „Regeln“."),
-                          TimesNewRoman(15));
-    Label7->setWordWrap(true);
-    Label7->setFixedWidth(421);
-    Label7->adjustSize();
-    Label5 = ZeileAnlegen(this, QStringLiteral("Label5"), 335, 256, QStringLiteral("Viel Spaß beim Spielen!"),
-                          TimesNewRoman(21), FarbeBlau);
-    Label6 = ZeileAnlegen(this, QStringLiteral("Label6"), 289, 296, QStringLiteral("Das Morvex-Team"),
-                          TimesNewRoman(21), FarbeBlau);
+    NameZeile =
+        ZeileAnlegen(this, QStringLiteral("NameZeile"), 232, 29, QStringLiteral("Morvex "), Arial(48, true), FarbeBlau);
+    SpielZeile = ZeileAnlegen(this, QStringLiteral("SpielZeile"), 232, 104,
+                              QStringLiteral("Brunic – ein Brettspiel für zwei"), TimesNewRoman(21));
+    GegnerZeile = ZeileAnlegen(this, QStringLiteral("GegnerZeile"), 281, 136,
+                               QStringLiteral("gegen den Computer gespielt"), TimesNewRoman(21));
+    VersionZeile =
+        ZeileAnlegen(this, QStringLiteral("VersionZeile"), 336, 168, QStringLiteral("Version 1.0"), TimesNewRoman(21));
+    MacherZeile = ZeileAnlegen(this, QStringLiteral("MacherZeile"), 216, 216,
+                               QStringLiteral("Programm, Bewertungstabellen und Suche: das Morvex-Team. "
+                                              "Die Regeln stehen im Fenster „Regeln“."),
+                               TimesNewRoman(15));
+    MacherZeile->setWordWrap(true);
+    MacherZeile->setFixedWidth(421);
+    MacherZeile->adjustSize();
+    WunschZeile = ZeileAnlegen(this, QStringLiteral("WunschZeile"), 335, 256, QStringLiteral("Viel Spaß beim Spielen!"),
+                               TimesNewRoman(21), FarbeBlau);
+    TeamZeile = ZeileAnlegen(this, QStringLiteral("TeamZeile"), 289, 296, QStringLiteral("Das Morvex-Team"),
+                             TimesNewRoman(21), FarbeBlau);
 
     // Counts from the window's creation, whether it is shown or not.
-    EndeTimer = new TZeitgeber(this, QStringLiteral("EndeTimer"), true, 10000);
-    connect(EndeTimer, &TZeitgeber::OnTimer, this, &TInfoForm::EndeTimerTimer);
+    AusblendZeitgeber = new TZeitgeber(this, QStringLiteral("AusblendZeitgeber"), true, 10000);
+    connect(AusblendZeitgeber, &TZeitgeber::OnTimer, this, &TInfoForm::Ausblenden);
     // The window has no button: Escape closes it as its close box does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
-void TInfoForm::EndeTimerTimer() {
+void TInfoForm::Ausblenden() {
     hide();
-    EndeTimer->IntervallSetzen(0);
+    AusblendZeitgeber->IntervallSetzen(0);
 }

@@ -13,15 +13,16 @@ class TInfoForm : public QWidget {
 public:
     explicit TInfoForm(QWidget* eltern = nullptr);
 
-    void EndeTimerTimer();
+    // Ten seconds after its creation the window hides itself, shown or not.
+    void Ausblenden();
 
-    QLabel* Image1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    TZeitgeber* EndeTimer;
+    QLabel* Logo;
+    QLabel* NameZeile;
+    QLabel* SpielZeile;
+    QLabel* VersionZeile;
+    QLabel* GegnerZeile;
+    QLabel* WunschZeile;
+    QLabel* TeamZeile;
+    QLabel* MacherZeile;
+    TZeitgeber* AusblendZeitgeber;
 };

@@ -122,17 +122,18 @@ TRegelForm::TRegelForm(QWidget* eltern) : QWidget(eltern) {
     SteuerungRichEdit =
         TextAnlegen(RegelTabControl, QStringLiteral("SteuerungRichEdit"), Absaetze(Steuerung), true, false);
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("S&chließen"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(221, 368, 89, 25);
-    setTabOrder(BitBtn1, RegelTabControl->Reiterleiste());
+    SchliessenButton =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("S&chließen"), this);
+    SchliessenButton->setObjectName(QStringLiteral("SchliessenButton"));
+    SchliessenButton->setGeometry(221, 368, 89, 25);
+    setTabOrder(SchliessenButton, RegelTabControl->Reiterleiste());
     // The shown text follows its tab; the hidden ones are skipped.
     setTabOrder(RegelTabControl->Reiterleiste(), RegelRichEdit);
     setTabOrder(RegelRichEdit, HinweiseRichEdit);
     setTabOrder(HinweiseRichEdit, SteuerungRichEdit);
 
     connect(RegelTabControl, &TReiterfeld::OnChange, this, &TRegelForm::RegelTabControlChange);
-    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    connect(SchliessenButton, &QPushButton::clicked, this, &QWidget::close);
     // Escape closes the window like the button, from any control in it.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }

@@ -21,5 +21,5 @@ public:
     QTextEdit* RegelRichEdit;
     QTextEdit* HinweiseRichEdit;
     QTextEdit* SteuerungRichEdit;
-    QPushButton* BitBtn1;
+    QPushButton* SchliessenButton;
 };

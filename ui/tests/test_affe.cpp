@@ -184,7 +184,7 @@ class TestAffe : public QObject {
             WidgetKlick(reiter, reiter->tabRect(Zahl(0, reiter->count() - 1)).center());
             Ereignis(QStringLiteral("rules tab, now %1").arg(regeln->RegelTabControl->TabIndex()));
         } else if (wahl == 2) {
-            WidgetKlick(regeln->BitBtn1, regeln->BitBtn1->rect().center());
+            WidgetKlick(regeln->SchliessenButton, regeln->SchliessenButton->rect().center());
             Ereignis(QStringLiteral("close button of the rules"));
         } else if (wahl == 3 || Zahl(0, 1) == 0) {
             ziel->close();

@@ -29,9 +29,9 @@ class TestNebenfenster : public QObject {
     TBrunicForm& Haupt() { return *programm_->BrunicForm; }
 
     // The about window's ten seconds, without waiting for them.
-    void EndeTimerAbwarten() {
-        Info().EndeTimer->IntervallSetzen(1);
-        QTRY_COMPARE(Info().EndeTimer->Intervall(), 0u);
+    void AusblendenAbwarten() {
+        Info().AusblendZeitgeber->IntervallSetzen(1);
+        QTRY_COMPARE(Info().AusblendZeitgeber->Intervall(), 0u);
     }
 
 private slots:
@@ -57,8 +57,8 @@ private slots:
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.morvex.Morvex"));
         QVERIFY(!QApplication::applicationVersion().isEmpty());
         // The ten seconds run from the creation of the about window.
-        QVERIFY(Info().EndeTimer->Laeuft());
-        QCOMPARE(Info().EndeTimer->Intervall(), 10000u);
+        QVERIFY(Info().AusblendZeitgeber->Laeuft());
+        QCOMPARE(Info().AusblendZeitgeber->Intervall(), 10000u);
     }
 
     void Regelfenster() {
@@ -76,9 +76,9 @@ private slots:
         QCOMPARE(reiter->tabText(2), QStringLiteral("Steuerung"));
         QCOMPARE(f.RegelTabControl->TabIndex(), 0);
 
-        QCOMPARE(f.BitBtn1->text(), QStringLiteral("S&chließen"));
-        QCOMPARE(f.BitBtn1->geometry(), QRect(221, 368, 89, 25));
-        QVERIFY(!f.BitBtn1->icon().isNull());
+        QCOMPARE(f.SchliessenButton->text(), QStringLiteral("S&chließen"));
+        QCOMPARE(f.SchliessenButton->geometry(), QRect(221, 368, 89, 25));
+        QVERIFY(!f.SchliessenButton->icon().isNull());
 
         // Only the "Steuerung" text takes input; the others are read-only but enabled, so never greyed out.
         QVERIFY(f.RegelRichEdit->isEnabled() && f.RegelRichEdit->isReadOnly());
@@ -138,7 +138,7 @@ private slots:
         QTest::keyClicks(f.SteuerungRichEdit, QStringLiteral(" Notiz"));
         QVERIFY(f.SteuerungRichEdit->toPlainText().endsWith(QStringLiteral("mal). Notiz")));
 
-        QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(f.SchliessenButton, Qt::LeftButton);
         QVERIFY(!f.isVisible());
         Haupt().RegelnMenuItem->trigger();
         QVERIFY(f.isVisible());
@@ -172,7 +172,7 @@ private slots:
         QTest::keyClick(text, Qt::Key_Return);
         QCOMPARE(text->toPlainText(), vorher);
         QTest::keyClick(text, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), f.BitBtn1);
+        QCOMPARE(QApplication::focusWidget(), f.SchliessenButton);
     }
 
     // Escape closes the rules and the about window from whichever control has the focus.
@@ -188,7 +188,7 @@ private slots:
         QWidget* fenster = regeln ? static_cast<QWidget*>(&Regeln()) : static_cast<QWidget*>(&Info());
         befehl->trigger();
         QTRY_COMPARE(QApplication::activeWindow(), fenster);
-        QWidget* fokus = regeln ? static_cast<QWidget*>(Regeln().RegelRichEdit) : Info().Label7;
+        QWidget* fokus = regeln ? static_cast<QWidget*>(Regeln().RegelRichEdit) : Info().MacherZeile;
         fokus->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), fokus);
         QTest::keyClick(fokus, Qt::Key_Escape);
@@ -202,8 +202,9 @@ private slots:
     void InfozeilenMitTabLesbar() {
         TInfoForm& f = Info();
         QTRY_COMPARE(QApplication::activeWindow(), &f);
-        f.Label1->setFocus(Qt::TabFocusReason);
-        for (QLabel* zeile : {f.Label2, f.Label4, f.Label3, f.Label7, f.Label5, f.Label6, f.Label1}) {
+        f.NameZeile->setFocus(Qt::TabFocusReason);
+        for (QLabel* zeile :
+             {f.SpielZeile, f.GegnerZeile, f.VersionZeile, f.MacherZeile, f.WunschZeile, f.TeamZeile, f.NameZeile}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), zeile);
             QCOMPARE(QAccessible::queryAccessibleInterface(zeile)->text(QAccessible::Name), zeile->text());
@@ -241,26 +242,26 @@ private slots:
         QCOMPARE(f.palette().color(QPalette::Window), QColor(0, 255, 255));
         QVERIFY(f.autoFillBackground());
 
-        QCOMPARE(f.Image1->geometry(), QRect(24, 40, 188, 237));
-        QCOMPARE(f.Image1->pixmap().size(), QSize(186, 236));
+        QCOMPARE(f.Logo->geometry(), QRect(24, 40, 188, 237));
+        QCOMPARE(f.Logo->pixmap().size(), QSize(186, 236));
         // The logo is drawn transparently: its corner lets the window colour through.
-        QCOMPARE(qAlpha(f.Image1->pixmap().toImage().pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(f.Logo->pixmap().toImage().pixel(0, 0)), 0);
 
-        QCOMPARE(f.Label1->text(), QStringLiteral("Morvex "));
-        QCOMPARE(f.Label1->pos(), QPoint(232, 29));
-        QCOMPARE(f.Label1->font().family(), QStringLiteral("Liberation Sans"));
-        QCOMPARE(f.Label1->font().pixelSize(), 48);
-        QVERIFY(f.Label1->font().italic());
-        QCOMPARE(f.Label1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QVERIFY(!f.Label1->autoFillBackground());
+        QCOMPARE(f.NameZeile->text(), QStringLiteral("Morvex "));
+        QCOMPARE(f.NameZeile->pos(), QPoint(232, 29));
+        QCOMPARE(f.NameZeile->font().family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(f.NameZeile->font().pixelSize(), 48);
+        QVERIFY(f.NameZeile->font().italic());
+        QCOMPARE(f.NameZeile->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QVERIFY(!f.NameZeile->autoFillBackground());
 
         const std::array<std::tuple<QLabel*, QPoint, int, QColor>, 6> zeilen{{
-            {f.Label2, {232, 104}, 21, Qt::black},
-            {f.Label4, {281, 136}, 21, Qt::black},
-            {f.Label3, {336, 168}, 21, Qt::black},
-            {f.Label7, {216, 216}, 15, Qt::black},
-            {f.Label5, {335, 256}, 21, QColor(0, 0, 255)},
-            {f.Label6, {289, 296}, 21, QColor(0, 0, 255)},
+            {f.SpielZeile, {232, 104}, 21, Qt::black},
+            {f.GegnerZeile, {281, 136}, 21, Qt::black},
+            {f.VersionZeile, {336, 168}, 21, Qt::black},
+            {f.MacherZeile, {216, 216}, 15, Qt::black},
+            {f.WunschZeile, {335, 256}, 21, QColor(0, 0, 255)},
+            {f.TeamZeile, {289, 296}, 21, QColor(0, 0, 255)},
         }};
         for (const auto& [label, ort, hoehe, farbe] : zeilen) {
             QVERIFY(!label->text().isEmpty());
@@ -269,11 +270,11 @@ private slots:
             QCOMPARE(label->font().pixelSize(), hoehe);
             QCOMPARE(label->palette().color(QPalette::WindowText), farbe);
         }
-        QVERIFY(f.Label7->wordWrap());
-        QCOMPARE(f.Label7->width(), 421);
+        QVERIFY(f.MacherZeile->wordWrap());
+        QCOMPARE(f.MacherZeile->width(), 421);
     }
 
-    void EndeTimerVersteckt_data() {
+    void AusblendenVersteckt_data() {
         QTest::addColumn<TInfoVerlauf>("verlauf");
         QTest::addColumn<bool>("amEndeSichtbar");
         QTest::newRow("shown at start: hidden at the mark") << TInfoVerlauf::Offen << false;
@@ -282,27 +283,27 @@ private slots:
         QTest::newRow("opened after the mark: stays") << TInfoVerlauf::NachDemAblaufGeoeffnet << true;
     }
 
-    void EndeTimerVersteckt() {
+    void AusblendenVersteckt() {
         QFETCH(TInfoVerlauf, verlauf);
         QFETCH(bool, amEndeSichtbar);
         switch (verlauf) {
-            case TInfoVerlauf::Offen: EndeTimerAbwarten(); break;
+            case TInfoVerlauf::Offen: AusblendenAbwarten(); break;
             case TInfoVerlauf::GeschlossenUndWiederGeoeffnet:
                 Info().close();
                 QVERIFY(!Info().isVisible());
                 Haupt().InfoMenuItem->trigger();
                 QVERIFY(Info().isVisible());
-                EndeTimerAbwarten();
+                AusblendenAbwarten();
                 break;
             case TInfoVerlauf::NachDemAblaufGeoeffnet:
-                EndeTimerAbwarten();
+                AusblendenAbwarten();
                 Haupt().InfoMenuItem->trigger();
                 break;
         }
         QCOMPARE(Info().isVisible(), amEndeSichtbar);
         // Stopped for good.
-        QVERIFY(!Info().EndeTimer->Laeuft());
-        QCOMPARE(Info().EndeTimer->Intervall(), 0u);
+        QVERIFY(!Info().AusblendZeitgeber->Laeuft());
+        QCOMPARE(Info().AusblendZeitgeber->Intervall(), 0u);
     }
 
     // The program ends at once, while the rules and about windows are open too.
