@@ -60,6 +60,7 @@ fi
 exit "$status"
 EOF
 
-# Qt talks to the accessibility bus only when a screen reader is announced or this is set.
-DISPLAY=":$anzeige" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$arbeit" \
+# Qt talks to the accessibility bus only when a screen reader is announced or this is set;
+# the X server's platform, whatever the caller chose for the offscreen tests.
+DISPLAY=":$anzeige" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$arbeit" \
     dbus-run-session -- bash "$arbeit/sitzung.sh" "$arbeit" "$orca" "$programm" "$@"
