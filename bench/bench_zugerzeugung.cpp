@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench/benchhilfen.h"
-#include "core/lage.h"
+#include "core/maskenstellung.h"
 #include "engine/perft.h"
 #include "engine/zugerzeugung.h"
 #include "tests/stellungsproben.h"
@@ -41,10 +41,10 @@ void BM_Erzeugen(benchmark::State& state, std::string_view text) {
 }
 
 // The same with the masks handed in, as a caller that keeps them does.
-template <void (*Erzeugen)(const TLage&, TSeite, TZugListe&, TMeldungsZiel&)>
+template <void (*Erzeugen)(const TMaskenstellung&, TSeite, TZugListe&, TMeldungsZiel&)>
 void BM_ErzeugenMitMasken(benchmark::State& state, std::string_view text) {
     const TNotationsStellung f = BenchStellung(text);
-    const TLage lage(f.Stellung);
+    const TMaskenstellung lage(f.Stellung);
     TZugListe liste;
     for (auto _ : state) {
         Erzeugen(lage, f.AmZug, liste, KeineMeldung());

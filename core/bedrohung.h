@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/bits.h"
-#include "core/lage.h"
+#include "core/maskenstellung.h"
 #include "core/strahlen.h"
 #include "core/typen.h"
 #include "core/zugweisen.h"

@@ -32,7 +32,7 @@ TLeseergebnis Fehler(std::string text) {
 TLeseergebnis StellungLesen(std::string_view text) {
     TNotationsStellung wert{};
     for (auto& reihe : wert.Stellung.Felder)
-        for (auto& feld : reihe) feld = TFeld{Kreis, Gross, Leer};
+        for (auto& feld : reihe) feld = TFigur{Kreis, Gross, Leer};
 
     std::size_t pos = 0;
     for (int zeile = 1; zeile <= Brettgroesse; ++zeile) {
@@ -50,7 +50,7 @@ TLeseergebnis StellungLesen(std::string_view text) {
                 if (figur == nullptr) return Fehler("unknown character " + zeichen + " in " + wo);
                 if (spalte <= Brettgroesse)
                     wert.Stellung(zeile, spalte) =
-                        TFeld{figur->Form, figur->Groesse, Grossbuchstabe(c) == c ? Weiss : Schwarz};
+                        TFigur{figur->Form, figur->Groesse, Grossbuchstabe(c) == c ? Weiss : Schwarz};
                 ++spalte;
             }
             if (spalte > Brettgroesse + 1) return Fehler(wo + " has more than 6 fields, at " + zeichen);
@@ -83,7 +83,7 @@ std::string StellungSchreiben(const TStellung& stellung, TSeite amZug) {
     for (int zeile = 1; zeile <= Brettgroesse; ++zeile) {
         int leer = 0;
         for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
-            const TFeld feld = stellung(zeile, spalte);
+            const TFigur feld = stellung(zeile, spalte);
             if (feld.Besitzer == Leer) {
                 ++leer;
                 continue;

@@ -6,7 +6,7 @@ constexpr std::array<TFigurenform, Brettgroesse> Aufstellung{Quadrat, Dreieck, K
 
 void ReiheBesetzen(TStellung& stellung, int zeile, TSeite besitzer, TFigurengroesse groesse) {
     for (int spalte = 1; spalte <= Brettgroesse; ++spalte)
-        stellung(zeile, spalte) = TFeld{Aufstellung[spalte - 1], groesse, besitzer};
+        stellung(zeile, spalte) = TFigur{Aufstellung[spalte - 1], groesse, besitzer};
 }
 
 std::string ZweiStellen(std::uint32_t wert) { return (wert < 10 ? "0" : "") + std::to_string(wert); }

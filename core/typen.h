@@ -19,7 +19,7 @@ constexpr int Brettgroesse = 6;
 constexpr std::int32_t Grundlinienschwelle = 700;
 
 // One cell. Form and Groesse of an empty cell are stale and never read.
-struct TFeld {
+struct TFigur {
     TFigurenform Form;
     TFigurengroesse Groesse;
     TSeite Besitzer;
@@ -27,12 +27,12 @@ struct TFeld {
 
 // The position: rows and columns 1..6, stored row by row.
 struct TStellung {
-    std::array<std::array<TFeld, Brettgroesse>, Brettgroesse> Felder;
+    std::array<std::array<TFigur, Brettgroesse>, Brettgroesse> Felder;
 
-    TFeld& operator()(int zeile, int spalte) { return Felder[zeile - 1][spalte - 1]; }
-    const TFeld& operator()(int zeile, int spalte) const { return Felder[zeile - 1][spalte - 1]; }
+    TFigur& operator()(int zeile, int spalte) { return Felder[zeile - 1][spalte - 1]; }
+    const TFigur& operator()(int zeile, int spalte) const { return Felder[zeile - 1][spalte - 1]; }
     // By field number (zeile - 1) * 6 + (spalte - 1): the rows lie back to back.
-    const TFeld& AnFeld(int feld) const { return Felder[0].data()[feld]; }
+    const TFigur& AnFeld(int feld) const { return Felder[0].data()[feld]; }
 };
 
 struct TZug {
@@ -52,7 +52,7 @@ constexpr TZug ZugAus(int vonZeile, int vonSpalte, int nachZeile, int nachSpalte
 // Pieces left per side, indexed by Weiss and Schwarz.
 using TFigurenzahl = std::array<std::int32_t, 2>;
 
-static_assert(sizeof(TFeld) == 3);
+static_assert(sizeof(TFigur) == 3);
 static_assert(sizeof(TStellung) == 108);
 static_assert(sizeof(TZug) == 4);
 static_assert(std::is_trivially_copyable_v<TStellung>);
@@ -114,4 +114,4 @@ inline constexpr std::array<TSchritt, 8> Schritte{
 
 // The six kinds of piece, numbered 0..5; the tables of moves and values are indexed by it.
 constexpr int Figurenart(TFigurenform form, TFigurengroesse groesse) { return form * 2 + groesse; }
-constexpr int Figurenart(const TFeld& feld) { return Figurenart(feld.Form, feld.Groesse); }
+constexpr int Figurenart(const TFigur& feld) { return Figurenart(feld.Form, feld.Groesse); }

@@ -59,7 +59,7 @@ bool FigurPruefen(const TStellung& stellung, TZug zug, TSeite seite, TMeldungsZi
 }
 
 bool ZugPruefen(const TStellung& stellung, TZug zug, TSeite seite, TMeldungsZiel& meldung) {
-    const TFeld figur = stellung(zug.VonZeile, zug.VonSpalte);
+    const TFigur figur = stellung(zug.VonZeile, zug.VonSpalte);
     const int dr = zug.NachZeile - zug.VonZeile;
     const int dc = zug.NachSpalte - zug.VonSpalte;
     const TZugweise& weise = Zugweisen[Figurenart(figur)];

@@ -42,7 +42,7 @@ TFeldNr BestplatzierterSchlaeger(const TStellung& stellung, TFeldNr ziel, TMaske
 // of the position: each side in turn takes with its chosen piece until one
 // has no capturer left. The values are then folded back from the last
 // capture, each side taking the exchange only while it pays.
-std::int32_t AbtauschWert(const TLage& lage, TFeldzug zug, TSeite seite) {
+std::int32_t AbtauschWert(const TMaskenstellung& lage, TFeldzug zug, TSeite seite) {
     const TStellung& stellung = lage.Stellung;
     const std::array<TMaske, 2>& seiten = lage.Masken.Seite;
     const std::int32_t zugwert = ZugBewerten(stellung, seite, zug);

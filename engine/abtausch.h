@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/bits.h"
-#include "core/lage.h"
+#include "core/maskenstellung.h"
 #include "core/typen.h"
 
 // Among the capturers on ziel (at least one, all of one side): the one of
@@ -16,8 +16,8 @@ TFeldNr BestplatzierterSchlaeger(const TStellung& stellung, TFeldNr ziel, TMaske
 
 // The move's score for seite with the exchange on its target included; once
 // a recapture exists the result is never below 0.
-std::int32_t AbtauschWert(const TLage& lage, TFeldzug zug, TSeite seite);
+std::int32_t AbtauschWert(const TMaskenstellung& lage, TFeldzug zug, TSeite seite);
 
 inline std::int32_t AbtauschWert(const TStellung& stellung, TFeldzug zug, TSeite seite) {
-    return AbtauschWert(TLage(stellung), zug, seite);
+    return AbtauschWert(TMaskenstellung(stellung), zug, seite);
 }

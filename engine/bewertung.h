@@ -110,7 +110,7 @@ inline std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, TZug zu
 inline std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, TFeldzug zug) {
     const int art = Figurenart(stellung.AnFeld(zug.Von));
     std::int32_t wert = Lagewerte[seite][art][zug.Nach] - Lagewerte[seite][art][zug.Von];
-    const TFeld& ziel = stellung.AnFeld(zug.Nach);
+    const TFigur& ziel = stellung.AnFeld(zug.Nach);
     if (ziel.Besitzer != Leer)
         wert += Materialwerte[Figurenart(ziel)] + Lagewerte[AndereSeite(seite)][Figurenart(ziel)][zug.Nach];
     return wert;

@@ -115,8 +115,8 @@ inline std::uint64_t WieDieListe(int anzahl, TMeldungsZiel& meldung) {
 // The last two plies: for each listed move of the side before, the moves of
 // andere after it, counted on the masks.
 template <bool MitBefehl>
-[[gnu::always_inline]] inline std::uint64_t LetzteZweiEbenen(const TLage& lage, const TZugListe& liste, TSeite andere,
-                                                             TMeldungsZiel& meldung) {
+[[gnu::always_inline]] inline std::uint64_t LetzteZweiEbenen(const TMaskenstellung& lage, const TZugListe& liste,
+                                                             TSeite andere, TMeldungsZiel& meldung) {
     std::uint64_t summe = 0;
     for (int i = 0; i < liste.Anzahl; ++i) {
         const TFeldzug zug = liste.Zuege[i];
@@ -137,8 +137,8 @@ template <bool MitBefehl>
 #define MORVEX_BITBEFEHL
 #endif
 
-[[MORVEX_BITBEFEHL]] std::uint64_t LetzteZweiEbenenMitBefehl(const TLage& lage, const TZugListe& liste, TSeite andere,
-                                                             TMeldungsZiel& meldung) {
+[[MORVEX_BITBEFEHL]] std::uint64_t LetzteZweiEbenenMitBefehl(const TMaskenstellung& lage, const TZugListe& liste,
+                                                             TSeite andere, TMeldungsZiel& meldung) {
     return LetzteZweiEbenen<true>(lage, liste, andere, meldung);
 }
 
@@ -146,22 +146,23 @@ template <bool MitBefehl>
     return ZuegeZaehlen<true>(arten, eigene, belegt);
 }
 
-std::uint64_t LetzteZweiEbenenOhneBefehl(const TLage& lage, const TZugListe& liste, TSeite andere,
+std::uint64_t LetzteZweiEbenenOhneBefehl(const TMaskenstellung& lage, const TZugListe& liste, TSeite andere,
                                          TMeldungsZiel& meldung) {
     return LetzteZweiEbenen<false>(lage, liste, andere, meldung);
 }
 
-using TLetzteZweiEbenen = std::uint64_t (*)(const TLage&, const TZugListe&, TSeite, TMeldungsZiel&);
+using TLetzteZweiEbenen = std::uint64_t (*)(const TMaskenstellung&, const TZugListe&, TSeite, TMeldungsZiel&);
 
 // tiefe is at least 2. Before the last ply only the masks follow each move.
-std::uint64_t Teilbaum(const TLage& lage, TSeite seite, int tiefe, TLetzteZweiEbenen letzte, TMeldungsZiel& meldung) {
+std::uint64_t Teilbaum(const TMaskenstellung& lage, TSeite seite, int tiefe, TLetzteZweiEbenen letzte,
+                       TMeldungsZiel& meldung) {
     TZugListe liste;
     AlleZuegeErzeugen(lage, seite, liste, meldung);
     const TSeite andere = AndereSeite(seite);
     if (tiefe == 2) return letzte(lage, liste, andere, meldung);
     std::uint64_t summe = 0;
     for (int i = 0; i < liste.Anzahl; ++i) {
-        TLage danach = lage;
+        TMaskenstellung danach = lage;
         danach.Ziehen(liste.Zuege[i]);
         summe += Teilbaum(danach, andere, tiefe - 1, letzte, meldung);
     }
@@ -185,7 +186,7 @@ int ZuegeZaehlen(const TMasken& masken, TSeite seite, bool mitBefehl) {
 }
 
 std::uint64_t Perft(const TStellung& stellung, TSeite seite, int tiefe, TMeldungsZiel& meldung) {
-    const TLage lage(stellung);
+    const TMaskenstellung lage(stellung);
     const bool mitBefehl = BitbefehlDa();
     if (tiefe <= 1) return WieDieListe(ZuegeZaehlen(lage.Masken, seite, mitBefehl), meldung);
     return Teilbaum(lage, seite, tiefe, mitBefehl ? LetzteZweiEbenenMitBefehl : LetzteZweiEbenenOhneBefehl, meldung);

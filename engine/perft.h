@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/lage.h"
+#include "core/maskenstellung.h"
 #include "core/meldung.h"
 #include "core/typen.h"
 

@@ -1,6 +1,6 @@
 #include "engine/suche.h"
 
-#include "core/lage.h"
+#include "core/maskenstellung.h"
 #include "engine/abtausch.h"
 #include "engine/aufrufzaehler.h"
 #include "engine/bewertung.h"
@@ -10,11 +10,11 @@ namespace {
 
 // The search proper, on the position with its masks, so that no level has to
 // derive them from the board again.
-std::int32_t SucheMit(const TLage& lage, TFeldzug zug, TSeite seite, unsigned vollBudget, unsigned tiefenBudget,
-                      TMeldungsZiel& meldung) {
+std::int32_t SucheMit(const TMaskenstellung& lage, TFeldzug zug, TSeite seite, unsigned vollBudget,
+                      unsigned tiefenBudget, TMeldungsZiel& meldung) {
     ++Aufrufzaehler.Suche;
     const std::int32_t wert = ZugBewerten(lage.Stellung, seite, zug);
-    TLage danach = lage;
+    TMaskenstellung danach = lage;
     danach.Ziehen(zug);
     const TSeite andere = AndereSeite(seite);
 
@@ -45,5 +45,5 @@ std::int32_t SucheMit(const TLage& lage, TFeldzug zug, TSeite seite, unsigned vo
 
 std::int32_t Suche(const TStellung& stellung, TFeldzug zug, TSeite seite, unsigned vollBudget, unsigned tiefenBudget,
                    TMeldungsZiel& meldung) {
-    return SucheMit(TLage(stellung), zug, seite, vollBudget, tiefenBudget, meldung);
+    return SucheMit(TMaskenstellung(stellung), zug, seite, vollBudget, tiefenBudget, meldung);
 }

@@ -110,7 +110,7 @@ template <bool NurTaktisch>
 
 // The pieces of seite in the board scan order: the lowest field number first.
 template <bool NurTaktisch>
-void ZuegeErzeugen(const TLage& lage, TSeite seite, TZugListe& liste, TMeldungsZiel& meldung) {
+void ZuegeErzeugen(const TMaskenstellung& lage, TSeite seite, TZugListe& liste, TMeldungsZiel& meldung) {
     const TMaske eigene = lage.Masken.Seite[seite], gegner = lage.Masken.Seite[AndereSeite(seite)];
     const TMaske zielreihe = ReihenMaske(Zielreihe(seite));
     const TSicht sicht{eigene, gegner, zielreihe, gegner | (zielreihe & ~eigene)};
@@ -131,16 +131,16 @@ void ZuegeErzeugen(const TLage& lage, TSeite seite, TZugListe& liste, TMeldungsZ
 
 }  // namespace
 
-void AlleZuegeErzeugen(const TLage& lage, TSeite seite, TZugListe& liste, TMeldungsZiel& meldung) {
+void AlleZuegeErzeugen(const TMaskenstellung& lage, TSeite seite, TZugListe& liste, TMeldungsZiel& meldung) {
     ZuegeErzeugen<false>(lage, seite, liste, meldung);
 }
 
-void TaktischeZuegeErzeugen(const TLage& lage, TSeite seite, TZugListe& liste, TMeldungsZiel& meldung) {
+void TaktischeZuegeErzeugen(const TMaskenstellung& lage, TSeite seite, TZugListe& liste, TMeldungsZiel& meldung) {
     ZuegeErzeugen<true>(lage, seite, liste, meldung);
 }
 
 // The capturers, one at most on each ray, in the order of the rays seen from the target.
-void GrundlinienSchlaegeErzeugen(const TLage& lage, TSeite seite, TZugListe& liste) {
+void GrundlinienSchlaegeErzeugen(const TMaskenstellung& lage, TSeite seite, TZugListe& liste) {
     liste.Anzahl = 0;
     const TMaske opfer = lage.Masken.Seite[AndereSeite(seite)] & ReihenMaske(Grundlinie(seite));
     if (opfer == 0) return;

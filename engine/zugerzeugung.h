@@ -4,30 +4,32 @@
 // A full list reports the overflow through meldung and drops further moves.
 #pragma once
 
-#include "core/lage.h"
+#include "core/maskenstellung.h"
 #include "core/meldung.h"
 #include "core/typen.h"
 #include "engine/zugliste.h"
 
 // Every move of seite under the movement rules.
-void AlleZuegeErzeugen(const TLage& lage, TSeite seite, TZugListe& liste, TMeldungsZiel& meldung = KeineMeldung());
+void AlleZuegeErzeugen(const TMaskenstellung& lage, TSeite seite, TZugListe& liste,
+                       TMeldungsZiel& meldung = KeineMeldung());
 
 // Only the captures of seite and its moves onto its goal row.
-void TaktischeZuegeErzeugen(const TLage& lage, TSeite seite, TZugListe& liste, TMeldungsZiel& meldung = KeineMeldung());
+void TaktischeZuegeErzeugen(const TMaskenstellung& lage, TSeite seite, TZugListe& liste,
+                            TMeldungsZiel& meldung = KeineMeldung());
 
 // The captures of the opposing piece on seite's own base line (the one in the
 // highest column if there are several). Without such a piece the list is empty.
-void GrundlinienSchlaegeErzeugen(const TLage& lage, TSeite seite, TZugListe& liste);
+void GrundlinienSchlaegeErzeugen(const TMaskenstellung& lage, TSeite seite, TZugListe& liste);
 
 // The same three on a bare position.
 inline void AlleZuegeErzeugen(const TStellung& stellung, TSeite seite, TZugListe& liste,
                               TMeldungsZiel& meldung = KeineMeldung()) {
-    AlleZuegeErzeugen(TLage(stellung), seite, liste, meldung);
+    AlleZuegeErzeugen(TMaskenstellung(stellung), seite, liste, meldung);
 }
 inline void TaktischeZuegeErzeugen(const TStellung& stellung, TSeite seite, TZugListe& liste,
                                    TMeldungsZiel& meldung = KeineMeldung()) {
-    TaktischeZuegeErzeugen(TLage(stellung), seite, liste, meldung);
+    TaktischeZuegeErzeugen(TMaskenstellung(stellung), seite, liste, meldung);
 }
 inline void GrundlinienSchlaegeErzeugen(const TStellung& stellung, TSeite seite, TZugListe& liste) {
-    GrundlinienSchlaegeErzeugen(TLage(stellung), seite, liste);
+    GrundlinienSchlaegeErzeugen(TMaskenstellung(stellung), seite, liste);
 }

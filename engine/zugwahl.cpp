@@ -3,12 +3,12 @@
 #include "engine/suche.h"
 #include "engine/zugerzeugung.h"
 
-void TZugwahl::StaerkeSetzen(TSpielstaerke staerke) {
-    Rechentiefe = staerke.Rechentiefe;
-    Volltiefe = staerke.Volltiefe;
+void TZugwahl::StufeSetzen(TStufe stufe) {
+    Rechentiefe = Suchtiefen(stufe).Rechentiefe;
+    Volltiefe = Suchtiefen(stufe).Volltiefe;
 }
 
-void TZugwahl::ZugBeginnen(const TZugwahlLage& lage, TMeldungsZiel& meldung) {
+void TZugwahl::ZugBeginnen(const TZugwahlEingabe& lage, TMeldungsZiel& meldung) {
     // Below -700 the opponent has a piece on the mover's base line: only
     // capturing it can save the game.
     if (lage.Spielbewertung < -Grundlinienschwelle)
@@ -19,7 +19,7 @@ void TZugwahl::ZugBeginnen(const TZugwahlLage& lage, TMeldungsZiel& meldung) {
     kandidatBewertet_ = false;
 }
 
-TZugwahlSchritt TZugwahl::Schritt(const TZugwahlLage& lage, TZufall& zufall, TMeldungsZiel& meldung) {
+TZugwahlSchritt TZugwahl::Schritt(const TZugwahlEingabe& lage, TZufall& zufall, TMeldungsZiel& meldung) {
     if (!ListeNichtLeer(Kandidatenliste))
         // BesterZug still holds the previous turn's move when no candidate
         // was valued in this one; that move must never be played.
@@ -41,7 +41,7 @@ TZugwahlSchritt TZugwahl::Schritt(const TZugwahlLage& lage, TZufall& zufall, TMe
     return TZugwahlSchritt::KandidatBewertet;
 }
 
-bool ZugWaehlen(TZugwahl& zugwahl, const TZugwahlLage& lage, TZufall& zufall, TMeldungsZiel& meldung, TZug& zug) {
+bool ZugWaehlen(TZugwahl& zugwahl, const TZugwahlEingabe& lage, TZufall& zufall, TMeldungsZiel& meldung, TZug& zug) {
     zugwahl.ZugBeginnen(lage, meldung);
     TZugwahlSchritt schritt = TZugwahlSchritt::KandidatBewertet;
     while ((schritt = zugwahl.Schritt(lage, zufall, meldung)) == TZugwahlSchritt::KandidatBewertet) {

@@ -11,17 +11,26 @@
 #include "core/uhr.h"
 #include "engine/zugliste.h"
 
-struct TSpielstaerke {
+// The level the person chooses; it holds for a whole game.
+enum class TStufe : std::uint8_t { Anfaenger, Fortgeschrittener, Profi };
+
+// The two budgets of the search that make a level.
+struct TSuchtiefen {
     std::int32_t Rechentiefe;  // depth budget of the search
     std::int32_t Volltiefe;    // full-width budget of the search
 };
 
-inline constexpr TSpielstaerke Anfaenger{4, 2};
-inline constexpr TSpielstaerke Fortgeschrittener{6, 4};
-inline constexpr TSpielstaerke Profi{10, 6};
+constexpr TSuchtiefen Suchtiefen(TStufe stufe) {
+    switch (stufe) {
+        case TStufe::Anfaenger: return {4, 2};
+        case TStufe::Fortgeschrittener: return {6, 4};
+        case TStufe::Profi: return {10, 6};
+    }
+    return {6, 4};
+}
 
 // What the choice reads of the game; it never changes it.
-struct TZugwahlLage {
+struct TZugwahlEingabe {
     TStellung Stellung;
     TSeite AmZug = Weiss;
     std::int32_t Spielbewertung = 0;  // from the point of view of the side to move
@@ -37,19 +46,19 @@ enum class TZugwahlSchritt : std::uint8_t {
 
 class TZugwahl {
 public:
-    std::int32_t Rechentiefe = Fortgeschrittener.Rechentiefe;
-    std::int32_t Volltiefe = Fortgeschrittener.Volltiefe;
+    std::int32_t Rechentiefe = Suchtiefen(TStufe::Fortgeschrittener).Rechentiefe;
+    std::int32_t Volltiefe = Suchtiefen(TStufe::Fortgeschrittener).Volltiefe;
     TZugListe Kandidatenliste{};
     TFeldzug BesterZug{};  // kept across turns; only a candidate of this turn may be played
     std::int32_t BesteBewertung = -9999;
 
-    void StaerkeSetzen(TSpielstaerke staerke);
+    void StufeSetzen(TStufe stufe);
 
     // Lists the candidates of the side to move; the turn's steps follow.
-    void ZugBeginnen(const TZugwahlLage& lage, TMeldungsZiel& meldung);
+    void ZugBeginnen(const TZugwahlEingabe& lage, TMeldungsZiel& meldung);
 
     // Values the candidate generated last, or, with none left, ends the turn.
-    TZugwahlSchritt Schritt(const TZugwahlLage& lage, TZufall& zufall, TMeldungsZiel& meldung);
+    TZugwahlSchritt Schritt(const TZugwahlEingabe& lage, TZufall& zufall, TMeldungsZiel& meldung);
 
     TZug GewaehlterZug() const { return AlsZug(BesterZug); }
 
@@ -59,4 +68,4 @@ private:
 
 // A whole turn at once, for tools and tests: the chosen move, or false when
 // there is none.
-bool ZugWaehlen(TZugwahl& zugwahl, const TZugwahlLage& lage, TZufall& zufall, TMeldungsZiel& meldung, TZug& zug);
+bool ZugWaehlen(TZugwahl& zugwahl, const TZugwahlEingabe& lage, TZufall& zufall, TMeldungsZiel& meldung, TZug& zug);

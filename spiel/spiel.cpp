@@ -10,20 +10,11 @@ namespace {
 constexpr TAktionen Leerlauf{true, false, true, false};
 constexpr TAktionen SpielLaeuft{false, true, false, true};
 
-TSpielstaerke Staerke(TStufe stufe) {
-    switch (stufe) {
-        case TStufe::Anfaenger: return Anfaenger;
-        case TStufe::Fortgeschrittener: return Fortgeschrittener;
-        case TStufe::Profi: return Profi;
-    }
-    return Fortgeschrittener;
-}
-
 }  // namespace
 
 TSpiel::TSpiel(TSpielBeobachter& beobachter, TUhr& uhr, TZufall& zufall)
     : beobachter_(beobachter), uhr_(uhr), zufall_(zufall) {
-    zugwahl_.StaerkeSetzen(Staerke(stufe_));
+    zugwahl_.StufeSetzen(stufe_);
 }
 
 TZugrecht TSpiel::Zugrecht() const {
@@ -47,7 +38,7 @@ void TSpiel::StellungVorgeben(const TStellung& stellung, TSeite amZug, std::int3
     zustand_.Spielbewertung = spielbewertung;
     zustand_.Figurenzahl = {0, 0};
     for (const auto& reihe : stellung.Felder)
-        for (const TFeld& feld : reihe)
+        for (const TFigur& feld : reihe)
             if (feld.Besitzer != Leer) ++zustand_.Figurenzahl[feld.Besitzer];
     phase_ = TPhase::Auflisten;
     beobachter_.StellungGeaendert(zustand_.Stellung);
@@ -205,11 +196,11 @@ void TSpiel::UhrTakt() {
 void TSpiel::StufeWaehlen(TStufe stufe) {
     if (zustand_.SpielLaeuft) return;
     stufe_ = stufe;
-    zugwahl_.StaerkeSetzen(Staerke(stufe));
+    zugwahl_.StufeSetzen(stufe);
     beobachter_.StufeGewaehlt(stufe);
 }
 
-TZugwahlLage TSpiel::Lage() const {
+TZugwahlEingabe TSpiel::Lage() const {
     const TSpielzustand& z = zustand_;
     return {z.Stellung, z.AmZug, z.Spielbewertung, z.Zugzahl};
 }

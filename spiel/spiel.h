@@ -73,7 +73,7 @@ private:
     // it; true when the move wins.
     bool ZugSpielen(TSpieler spieler);
     void ZugrechtMelden();
-    TZugwahlLage Lage() const;
+    TZugwahlEingabe Lage() const;
     // The computer's clock counts only the time spent inside its own steps.
     void RechenzeitBuchen(TTageszeit beginn);
 

@@ -8,13 +8,12 @@
 
 #include "core/meldung.h"
 #include "core/typen.h"
+#include "engine/zugwahl.h"
 
 enum class TSpieler : std::uint8_t { Mensch, Computer };
 
 // Who may move now: nobody before the first game and after the end of one.
 enum class TZugrecht : std::uint8_t { Niemand, Mensch, Computer };
-
-enum class TStufe : std::uint8_t { Anfaenger, Fortgeschrittener, Profi };
 
 enum class TSpielende : std::uint8_t {
     Gewonnen,                 // the human's move won

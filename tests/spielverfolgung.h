@@ -18,7 +18,7 @@
 inline bool Gleich(const TStellung& a, const TStellung& b) {
     for (int z = 1; z <= Brettgroesse; ++z)
         for (int s = 1; s <= Brettgroesse; ++s) {
-            const TFeld x = a(z, s), y = b(z, s);
+            const TFigur x = a(z, s), y = b(z, s);
             if (x.Besitzer != y.Besitzer) return false;
             if (x.Besitzer != Leer && (x.Form != y.Form || x.Groesse != y.Groesse)) return false;
         }

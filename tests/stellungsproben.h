@@ -28,16 +28,16 @@ inline TStellung ZufallsStellung(std::mt19937& zufall) {
     TStellung stellung;
     std::uniform_int_distribution<int> form(0, 2), groesse(0, 1), anzahl(0, 12);
     for (auto& reihe : stellung.Felder)
-        for (TFeld& feld : reihe)
-            feld = TFeld{static_cast<TFigurenform>(form(zufall)), static_cast<TFigurengroesse>(groesse(zufall)), Leer};
+        for (TFigur& feld : reihe)
+            feld = TFigur{static_cast<TFigurenform>(form(zufall)), static_cast<TFigurengroesse>(groesse(zufall)), Leer};
     std::vector<int> felder(36);
     for (int i = 0; i < 36; ++i) felder[i] = i;
     std::shuffle(felder.begin(), felder.end(), zufall);
     std::size_t naechstes = 0;
     for (TSeite seite : {Weiss, Schwarz}) {
-        std::vector<TFeld> satz;
+        std::vector<TFigur> satz;
         for (TFigurenform f : {Kreis, Quadrat, Dreieck})
-            for (TFigurengroesse g : {Gross, Klein}) satz.insert(satz.end(), 2, TFeld{f, g, seite});
+            for (TFigurengroesse g : {Gross, Klein}) satz.insert(satz.end(), 2, TFigur{f, g, seite});
         std::shuffle(satz.begin(), satz.end(), zufall);
         const int n = anzahl(zufall);
         for (int i = 0; i < n; ++i, ++naechstes) {
@@ -54,7 +54,7 @@ inline TStellung ZufallsStellung(std::mt19937& zufall) {
 inline TStellung GedraengteStellung(std::mt19937& zufall) {
     TStellung stellung = ZufallsStellung(zufall);  // for the stale bytes of empty cells
     for (auto& reihe : stellung.Felder)
-        for (TFeld& feld : reihe) feld.Besitzer = Leer;
+        for (TFigur& feld : reihe) feld.Besitzer = Leer;
     std::vector<int> rand, innen;
     for (int feld = 0; feld < 36; ++feld) {
         const int z = feld / 6, s = feld % 6;
@@ -66,8 +66,8 @@ inline TStellung GedraengteStellung(std::mt19937& zufall) {
     std::uniform_int_distribution<int> form(0, 2);
     std::bernoulli_distribution kreis(0.8), gross(0.9);
     const auto zufallsfigur = [&](TSeite seite) {
-        return TFeld{kreis(zufall) ? Kreis : static_cast<TFigurenform>(form(zufall)), gross(zufall) ? Gross : Klein,
-                     seite};
+        return TFigur{kreis(zufall) ? Kreis : static_cast<TFigurenform>(form(zufall)), gross(zufall) ? Gross : Klein,
+                      seite};
     };
     const int anzahl = std::uniform_int_distribution<int>(13, 20)(zufall);
     for (int i = 0; i < anzahl; ++i) stellung.Felder[rand[i] / 6][rand[i] % 6] = zufallsfigur(viele);

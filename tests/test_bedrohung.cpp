@@ -49,14 +49,14 @@ TEST(FeldBedroht, FixturenMitNachbarnSchildenUndEcken) {
 // The same rules hold on each of the eight rays: built around (3,3), where
 // every ray has at least two fields.
 TEST(FeldBedroht, GleicheRegelnAufAllenAchtStrahlen) {
-    struct TFigur {
+    struct TStrahlFigur {
         int Distanz;
-        TFeld Feld;
+        TFigur Feld;
     };
     struct TStrahlFall {
         const char* Name;
         bool Erwartet;
-        TFigur Nah, Fern;  // Distanz 0: no piece
+        TStrahlFigur Nah, Fern;  // Distanz 0: no piece
     };
     for (TRichtung richtung : Richtungen) {
         const bool gerade = richtung <= Ost;
@@ -80,12 +80,12 @@ TEST(FeldBedroht, GleicheRegelnAufAllenAchtStrahlen) {
             SCOPED_TRACE("direction " + std::to_string(richtung + 1) + ": " + fall.Name);
             TStellung stellung = Lesen("6/6/6/6/6/6 w");
             const TSchritt schritt = Schritte[richtung];
-            for (const TFigur& figur : {fall.Nah, fall.Fern})
+            for (const TStrahlFigur& figur : {fall.Nah, fall.Fern})
                 if (figur.Distanz > 0)
                     stellung(3 + figur.Distanz * schritt.dZeile, 3 + figur.Distanz * schritt.dSpalte) = figur.Feld;
             // What stands on the field itself plays no part.
             for (TSeite aufDemFeld : {Leer, Weiss, Schwarz}) {
-                stellung(3, 3) = TFeld{Kreis, Gross, aufDemFeld};
+                stellung(3, 3) = TFigur{Kreis, Gross, aufDemFeld};
                 EXPECT_EQ(FeldBedroht(stellung, 3, 3, Weiss), fall.Erwartet) << "field owner " << int{aufDemFeld};
             }
         }

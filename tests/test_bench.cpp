@@ -16,7 +16,7 @@ std::int32_t Bestand(const TStellung& stellung, TSeite seite) {
     std::int32_t summe = 0;
     for (int zeile = 1; zeile <= Brettgroesse; ++zeile)
         for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
-            const TFeld& feld = stellung(zeile, spalte);
+            const TFigur& feld = stellung(zeile, spalte);
             if (feld.Besitzer == seite)
                 summe +=
                     Materialwert(feld.Form, feld.Groesse) + Lagewert(feld.Form, feld.Groesse, seite, zeile, spalte);
@@ -38,7 +38,7 @@ TEST(Bench, SignaturUndAufrufeJeStufe) {
     TBenchSignatur signatur;
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.stufe.Kennung);
-        const TBenchSumme summe = BenchStufeLaufen(f.stufe.Staerke, signatur);
+        const TBenchSumme summe = BenchStufeLaufen(f.stufe.Stufe, signatur);
         EXPECT_EQ(summe.Suche, f.suche);
         EXPECT_EQ(summe.AbtauschWert, f.abtauschWert);
     }

@@ -87,7 +87,7 @@ std::vector<TZug> TaktischGefiltert(const TStellung& stellung, TSeite seite, con
         const int strahl = (zug.VonZeile * 8 + zug.VonSpalte) * 9 +
                            Richtung(zug.VonZeile, zug.VonSpalte, zug.NachZeile, zug.NachSpalte);
         if (strahl == erledigt) continue;
-        const TFeld figur = stellung(zug.VonZeile, zug.VonSpalte);
+        const TFigur figur = stellung(zug.VonZeile, zug.VonSpalte);
         const TSeite besitzer = stellung(zug.NachZeile, zug.NachSpalte).Besitzer;
         const bool schlag = besitzer == AndereSeite(seite);
         const bool zielreihe =
@@ -152,7 +152,7 @@ TEST(Kreuzpruefung, BedrohungUndRueckschlagPassenZuDenSchlaegen) {
                 for (int spalte = 1; spalte <= 6; ++spalte) {
                     SCOPED_TRACE(Text(stellung, seite) + ", field " + Feldtext(zeile, spalte));
                     TStellung mitOpfer = stellung;
-                    mitOpfer(zeile, spalte) = TFeld{Kreis, Klein, AndereSeite(seite)};
+                    mitOpfer(zeile, spalte) = TFigur{Kreis, Klein, AndereSeite(seite)};
                     // The capturers in the order of the rays seen from the field.
                     std::vector<std::tuple<int, int, int>> schlaeger;
                     for (const TZug& zug : Alle(mitOpfer, seite))
@@ -173,7 +173,7 @@ TEST(Kreuzpruefung, BedrohungUndRueckschlagPassenZuDenSchlaegen) {
                     std::int32_t material = 999, gewinn = 0;
                     TSchlagfeld erwartetBillig{}, erwartetBest{};
                     for (const auto& [richtung, z, s] : schlaeger) {
-                        const TFeld figur = stellung(z, s);
+                        const TFigur figur = stellung(z, s);
                         const TSchlagfeld feld{static_cast<std::uint8_t>(z), static_cast<std::uint8_t>(s)};
                         if (Materialwert(figur.Form, figur.Groesse) < material) {
                             material = Materialwert(figur.Form, figur.Groesse);

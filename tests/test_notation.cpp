@@ -19,7 +19,7 @@ TEST(StellungLesen, StartNotationIstDieGrundstellung) {
     for (int zeile = 1; zeile <= 6; ++zeile)
         for (int spalte = 1; spalte <= 6; ++spalte) {
             SCOPED_TRACE(Feldtext(zeile, spalte));
-            const TFeld a = gelesen.Stellung(zeile, spalte), b = grund(zeile, spalte);
+            const TFigur a = gelesen.Stellung(zeile, spalte), b = grund(zeile, spalte);
             ASSERT_EQ(a.Besitzer, b.Besitzer);
             if (a.Besitzer == Leer) continue;
             EXPECT_EQ(a.Form, b.Form);
@@ -72,7 +72,7 @@ TEST(StellungSchreiben, ZufaelligeStellungenUeberstehenHinUndZurueck) {
         EXPECT_EQ(gelesen.Wert.AmZug, seite);
         for (int zeile = 1; zeile <= 6; ++zeile)
             for (int spalte = 1; spalte <= 6; ++spalte) {
-                const TFeld a = gelesen.Wert.Stellung(zeile, spalte), b = stellung(zeile, spalte);
+                const TFigur a = gelesen.Wert.Stellung(zeile, spalte), b = stellung(zeile, spalte);
                 ASSERT_EQ(a.Besitzer, b.Besitzer) << Feldtext(zeile, spalte);
                 if (a.Besitzer == Leer) continue;
                 EXPECT_EQ(a.Form, b.Form) << Feldtext(zeile, spalte);

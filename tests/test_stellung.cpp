@@ -14,7 +14,7 @@ namespace {
 TEST(Grundstellung, StelltBeideSeitenAufUndLaesstDieLeerenFelderSonstUnberuehrt) {
     TStellung stellung;
     for (auto& reihe : stellung.Felder)
-        for (TFeld& feld : reihe) feld = TFeld{Dreieck, Klein, Schwarz};
+        for (TFigur& feld : reihe) feld = TFigur{Dreieck, Klein, Schwarz};
     Grundstellung(stellung);
 
     EXPECT_EQ(StellungSchreiben(stellung, Weiss), StartNotation);
@@ -61,12 +61,12 @@ TEST(ZugAusfuehren, ZielErhaeltDieFigurQuelleWirdLeerUndBehaeltIhreBytes) {
         TStellung stellung = vorher.Stellung;
         ZugAusfuehren(stellung, fall.Zug);
         EXPECT_EQ(StellungSchreiben(stellung, vorher.AmZug), fall.Nachher);
-        const TFeld quelle = vorher.Stellung(fall.Zug.VonZeile, fall.Zug.VonSpalte);
-        const TFeld ziel = stellung(fall.Zug.NachZeile, fall.Zug.NachSpalte);
+        const TFigur quelle = vorher.Stellung(fall.Zug.VonZeile, fall.Zug.VonSpalte);
+        const TFigur ziel = stellung(fall.Zug.NachZeile, fall.Zug.NachSpalte);
         EXPECT_EQ(ziel.Besitzer, quelle.Besitzer);
         EXPECT_EQ(ziel.Form, quelle.Form);
         EXPECT_EQ(ziel.Groesse, quelle.Groesse);
-        const TFeld leer = stellung(fall.Zug.VonZeile, fall.Zug.VonSpalte);
+        const TFigur leer = stellung(fall.Zug.VonZeile, fall.Zug.VonSpalte);
         EXPECT_EQ(leer.Besitzer, Leer);
         EXPECT_EQ(leer.Form, quelle.Form);
         EXPECT_EQ(leer.Groesse, quelle.Groesse);

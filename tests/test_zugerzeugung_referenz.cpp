@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/lage.h"
+#include "core/maskenstellung.h"
 #include "engine/perft.h"
 #include "engine/zugerzeugung.h"
 #include "tests/testhilfen.h"
@@ -35,7 +35,7 @@ void RefZuege(const TStellung& stellung, TSeite seite, bool nurTaktisch, TZugLis
     const int ziel = Zielreihe(seite);
     for (int zeile = 1; zeile <= Brettgroesse; ++zeile)
         for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
-            const TFeld figur = stellung(zeile, spalte);
+            const TFigur figur = stellung(zeile, spalte);
             if (figur.Besitzer != seite) continue;
             for (int richtung = ErsteRichtung(figur.Form); richtung <= LetzteRichtung(figur.Form); ++richtung) {
                 const TSchritt schritt = Schritte[richtung];
@@ -63,7 +63,7 @@ void RefGrundlinienSchlaege(const TStellung& stellung, TSeite seite, TZugListe& 
         const TSchritt schritt = Schritte[richtung];
         int z = basis + schritt.dZeile, s = spalte + schritt.dSpalte;
         for (int distanz = 1; AufDemBrett(z, s); ++distanz, z += schritt.dZeile, s += schritt.dSpalte) {
-            const TFeld& feld = stellung(z, s);
+            const TFigur& feld = stellung(z, s);
             if (feld.Besitzer == Leer) continue;
             if (feld.Besitzer == seite && ZiehtEntlang(feld.Form, richtung) && (feld.Groesse == Gross || distanz == 1))
                 ZugAblegen(liste, AlsFeldzug(Zug(z, s, basis, spalte)));
@@ -130,7 +130,7 @@ TEST(ZugerzeugungGegenReferenz, GleicheZuegeGleicheReihenfolgeGleicheMeldungen) 
     for (const TStellung& stellung : Proben())
         for (TSeite seite : {Weiss, Schwarz}) {
             SCOPED_TRACE(StellungSchreiben(stellung, seite));
-            const TLage lage(stellung);
+            const TMaskenstellung lage(stellung);
             for (bool nurTaktisch : {false, true}) {
                 const TErgebnis referenz =
                     Aufrufen([&](TZugListe& l, TMeldungsZiel& m) { RefZuege(stellung, seite, nurTaktisch, l, m); });

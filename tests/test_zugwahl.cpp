@@ -12,7 +12,7 @@ constexpr std::string_view DreiGleiche = "2w3/6/6/6/6/5W b";
 constexpr TZug C5{1, 3, 2, 3}, B6{1, 3, 1, 2}, D6{1, 3, 1, 4};
 
 struct TZugwahlAufbau {
-    TZugwahlLage Lage;
+    TZugwahlEingabe Lage;
     TZugwahl Zugwahl;
     TZugwahlSchritt Letzter = TZugwahlSchritt::KandidatBewertet;
     TZug Gewaehlt{};
@@ -20,7 +20,7 @@ struct TZugwahlAufbau {
     TZugwahlAufbau(std::string_view notation, std::int32_t zugzahl, std::int32_t spielbewertung) {
         const TLeseergebnis gelesen = StellungLesen(notation);
         Lage = {gelesen.Wert.Stellung, gelesen.Wert.AmZug, spielbewertung, zugzahl};
-        Zugwahl.StaerkeSetzen(Anfaenger);
+        Zugwahl.StufeSetzen(TStufe::Anfaenger);
     }
 
     // Plays one whole turn and returns the number of steps after the listing.

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/bedrohung.h"
-#include "core/lage.h"
+#include "core/maskenstellung.h"
 #include "core/meldung.h"
 #include "core/notation.h"
 #include "core/stellung.h"
@@ -65,7 +65,7 @@ inline std::vector<TZug> AlsVektor(const TZugListe& liste) {
 inline int Figurenzahl(const TStellung& stellung, TSeite seite) {
     int anzahl = 0;
     for (const auto& reihe : stellung.Felder)
-        for (const TFeld& feld : reihe) anzahl += feld.Besitzer == seite;
+        for (const TFigur& feld : reihe) anzahl += feld.Besitzer == seite;
     return anzahl;
 }
 
@@ -106,7 +106,7 @@ struct TSchlagfeld {
 inline void RueckschlagSuchen(const TStellung& stellung, int zeile, int spalte, TSeite seite, TSchlagfeld& billigster,
                               TSchlagfeld& bestplatziert) {
     bestplatziert.Zeile = 0;
-    const TLage lage(stellung);
+    const TMaskenstellung lage(stellung);
     const TFeldNr ziel(zeile, spalte);
     const TMaske schlaeger = Angreifer(lage.Masken, ziel, lage.Masken.Alle()) & lage.Masken.Seite[seite];
     if (schlaeger == 0) return;

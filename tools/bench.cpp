@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     TBenchSumme gesamt;
     for (const TBenchStufe& stufe : stufen) {
         std::vector<TBenchZug> zuege;
-        const TBenchSumme summe = BenchStufeLaufen(stufe.Staerke, signatur, &zuege, laeufe);
+        const TBenchSumme summe = BenchStufeLaufen(stufe.Stufe, signatur, &zuege, laeufe);
         if (zuegeZeigen)
             for (std::size_t i = 0; i < zuege.size(); ++i)
                 std::printf("%-17.*s %2zu  %-38.*s  %-7s %6d  Suche: %llu  AbtauschWert: %llu  CPU %.2f ms\n",

@@ -38,12 +38,12 @@ void TBenchSignatur::Hinzufuegen(const TBenchZug& zug) {
     zahl(zug.AbtauschWert, 8);
 }
 
-TBenchZug BenchZugSpielen(const TBenchStellung& stellung, TSpielstaerke staerke) {
+TBenchZug BenchZugSpielen(const TBenchStellung& stellung, TStufe stufe) {
     const TLeseergebnis gelesen = StellungLesen(stellung.Notation);
-    const TZugwahlLage lage{gelesen.Wert.Stellung, gelesen.Wert.AmZug, stellung.Spielbewertung, stellung.Zugzahl};
+    const TZugwahlEingabe lage{gelesen.Wert.Stellung, gelesen.Wert.AmZug, stellung.Spielbewertung, stellung.Zugzahl};
     TSystemZufall zufall(Zufallssaat);
     TZugwahl zugwahl;
-    zugwahl.StaerkeSetzen(staerke);
+    zugwahl.StufeSetzen(stufe);
 
     Aufrufzaehler = {};
     TBenchZug ergebnis;
@@ -55,8 +55,7 @@ TBenchZug BenchZugSpielen(const TBenchStellung& stellung, TSpielstaerke staerke)
     return ergebnis;
 }
 
-TBenchSumme BenchStufeLaufen(TSpielstaerke staerke, TBenchSignatur& signatur, std::vector<TBenchZug>* zuege,
-                             int laeufe) {
+TBenchSumme BenchStufeLaufen(TStufe stufe, TBenchSignatur& signatur, std::vector<TBenchZug>* zuege, int laeufe) {
     TBenchSumme summe;
     for (const TBenchStellung& stellung : BenchStellungen) {
         TBenchZug zug;
@@ -64,7 +63,7 @@ TBenchSumme BenchStufeLaufen(TSpielstaerke staerke, TBenchSignatur& signatur, st
         for (int lauf = 0; lauf < laeufe; ++lauf) {
             const auto wandBeginn = std::chrono::steady_clock::now();
             const double cpuBeginn = CpuMs();
-            const TBenchZug dieser = BenchZugSpielen(stellung, staerke);
+            const TBenchZug dieser = BenchZugSpielen(stellung, stufe);
             const double cpuMs = CpuMs() - cpuBeginn;
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wandBeginn).count();

@@ -16,13 +16,13 @@
 struct TBenchStufe {
     std::string_view Name;
     std::string_view Kennung;  // as given on the command line
-    TSpielstaerke Staerke;
+    TStufe Stufe;
 };
 
 inline constexpr std::array<TBenchStufe, 3> BenchStufen{{
-    {"Anfänger", "anfaenger", Anfaenger},
-    {"Fortgeschrittener", "fortgeschrittener", Fortgeschrittener},
-    {"Profi", "profi", Profi},
+    {"Anfänger", "anfaenger", TStufe::Anfaenger},
+    {"Fortgeschrittener", "fortgeschrittener", TStufe::Fortgeschrittener},
+    {"Profi", "profi", TStufe::Profi},
 }};
 
 // One turn: the move played (all zero when there was none), its value and the work it took.
@@ -54,10 +54,10 @@ private:
 
 // Plays the computer's turn once, step by step, with a random source seeded
 // the same for every turn, so a turn's result depends on nothing but its input.
-TBenchZug BenchZugSpielen(const TBenchStellung& stellung, TSpielstaerke staerke);
+TBenchZug BenchZugSpielen(const TBenchStellung& stellung, TStufe stufe);
 
 // Plays every position of the set at one level, adds each turn to signatur
 // and, if zuege is given, appends each turn there too. Each turn is played
 // laeufe times and its fastest time kept, which a busy machine disturbs least.
-TBenchSumme BenchStufeLaufen(TSpielstaerke staerke, TBenchSignatur& signatur, std::vector<TBenchZug>* zuege = nullptr,
+TBenchSumme BenchStufeLaufen(TStufe stufe, TBenchSignatur& signatur, std::vector<TBenchZug>* zuege = nullptr,
                              int laeufe = 1);

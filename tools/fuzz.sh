@@ -20,7 +20,7 @@ cmake -S . -B "$dir" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithD
 cmake --build "$dir" -j"$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-for ziel in notation regeln spielsteuerung; do
+for ziel in notation regeln spiel; do
     korpus="$dir/korpus/$ziel"
     mkdir -p "$korpus"
     saat=()

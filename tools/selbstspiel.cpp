@@ -24,24 +24,24 @@ namespace {
 
 constexpr int MaxHalbzuege = 200;
 
-struct TStufe {
+struct TStufenwahl {
     std::string_view Kennung;
     const char* Name;
-    TSpielstaerke Staerke;
+    TStufe Stufe;
 };
 
-constexpr TStufe Stufen[] = {
-    {"anfaenger", "Anfänger", Anfaenger},
-    {"fortgeschrittener", "Fortgeschrittener", Fortgeschrittener},
-    {"profi", "Profi", Profi},
+constexpr TStufenwahl Stufen[] = {
+    {"anfaenger", "Anfänger", TStufe::Anfaenger},
+    {"fortgeschrittener", "Fortgeschrittener", TStufe::Fortgeschrittener},
+    {"profi", "Profi", TStufe::Profi},
 };
 
 enum class TAusgang { Sieg, Niederlage, Remis };  // from the first level's view
 
 struct TPaarung {
-    TPaarung(const TStufe* erste, const TStufe* zweite) : Erste(erste), Zweite(zweite) {}
-    const TStufe* Erste;
-    const TStufe* Zweite;
+    TPaarung(const TStufenwahl* erste, const TStufenwahl* zweite) : Erste(erste), Zweite(zweite) {}
+    const TStufenwahl* Erste;
+    const TStufenwahl* Zweite;
     int Siege = 0, Niederlagen = 0, Remis = 0;
     std::vector<int> Laengen;  // plies of each game
 };
@@ -54,16 +54,16 @@ struct TPaarung {
 }
 
 // One game; the seed draws a short random opening and decides the ties.
-TAusgang SpielSpielen(const TStufe& erste, const TStufe& zweite, bool ersteWeiss, std::uint32_t saat, int maxHalbzuege,
-                      int& laenge) {
+TAusgang SpielSpielen(const TStufenwahl& erste, const TStufenwahl& zweite, bool ersteWeiss, std::uint32_t saat,
+                      int maxHalbzuege, int& laenge) {
     std::mt19937 eroeffnungsZufall(saat);
     TSystemZufall zufall(saat);
     TSpielzustand zustand;
     Grundstellung(zustand.Stellung);
     zustand.AmZug = Weiss;
     TZugwahl zugwahl[2];  // indexed by side
-    zugwahl[Weiss].StaerkeSetzen((ersteWeiss ? erste : zweite).Staerke);
-    zugwahl[Schwarz].StaerkeSetzen((ersteWeiss ? zweite : erste).Staerke);
+    zugwahl[Weiss].StufeSetzen((ersteWeiss ? erste : zweite).Stufe);
+    zugwahl[Schwarz].StufeSetzen((ersteWeiss ? zweite : erste).Stufe);
     const TSeite ersteSeite = ersteWeiss ? Weiss : Schwarz;
     auto ausgang = [&](TSeite sieger) { return sieger == ersteSeite ? TAusgang::Sieg : TAusgang::Niederlage; };
 
@@ -108,8 +108,8 @@ int Gebrauch(const char* fehler) {
     return 2;
 }
 
-const TStufe* StufeLesen(std::string_view kennung) {
-    for (const TStufe& stufe : Stufen)
+const TStufenwahl* StufeLesen(std::string_view kennung) {
+    for (const TStufenwahl& stufe : Stufen)
         if (stufe.Kennung == kennung) return &stufe;
     return nullptr;
 }
@@ -123,8 +123,8 @@ int main(int argc, char** argv) {
     if (argc > 2 && !ZahlLesen(argv[2], 0, 999999999, saat)) return Gebrauch("SEED must be a number");
     std::vector<TPaarung> paarungen;
     if (argc == 5) {
-        const TStufe* erste = StufeLesen(argv[3]);
-        const TStufe* zweite = StufeLesen(argv[4]);
+        const TStufenwahl* erste = StufeLesen(argv[3]);
+        const TStufenwahl* zweite = StufeLesen(argv[4]);
         if (erste == nullptr || zweite == nullptr) return Gebrauch("unknown LEVEL");
         paarungen.emplace_back(erste, zweite);
     } else {

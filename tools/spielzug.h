@@ -23,7 +23,7 @@ inline bool ZufallsZug(const TSpielzustand& zustand, std::mt19937& zufall, TZug&
 }
 
 // What the computer's move choice reads of the game, the score seen from the side to move.
-inline TZugwahlLage Lage(const TSpielzustand& zustand) {
+inline TZugwahlEingabe Lage(const TSpielzustand& zustand) {
     return {zustand.Stellung, zustand.AmZug, zustand.Spielbewertung, zustand.Zugzahl};
 }
 

@@ -73,13 +73,13 @@ void Messen(TMessung& messung, double& zug, int laeufe, const TEreignisLage& sta
 }
 
 // The game is numbered by its seed: the seed draws the opening and decides equal values.
-void SpielSpielen(TSpielstaerke staerke, std::uint32_t saat, int laeufe, TMessung& messung) {
+void SpielSpielen(TStufe stufe, std::uint32_t saat, int laeufe, TMessung& messung) {
     std::mt19937 eroeffnungsZufall(saat);
     TEreignisLage lage{{}, {}, TSystemZufall(saat)};
     TSpielzustand& zustand = lage.Zustand;
     Grundstellung(zustand.Stellung);
     zustand.AmZug = Weiss;
-    lage.Zugwahl.StaerkeSetzen(staerke);
+    lage.Zugwahl.StufeSetzen(stufe);
 
     const int eroeffnung = std::uniform_int_distribution<int>(2, 4)(eroeffnungsZufall);
     // Spielbewertung is kept from the view of the side to move, as the turn expects.
@@ -140,7 +140,7 @@ int Gebrauch() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    TSpielstaerke staerke = Profi;
+    TStufe stufe = TStufe::Profi;
     const char* name = "Profi";
     long spiele = 40, saat = 1, laeufe = 1;
     int erstes = 1;
@@ -151,12 +151,12 @@ int main(int argc, char** argv) {
     const int weitere = argc - erstes;
     if (weitere > 3) return Gebrauch();
     if (weitere > 0) {
-        const std::string_view stufe = argv[erstes];
-        if (stufe == "anfaenger")
-            staerke = Anfaenger, name = "Anfänger";
-        else if (stufe == "fortgeschrittener")
-            staerke = Fortgeschrittener, name = "Fortgeschrittener";
-        else if (stufe != "profi")
+        const std::string_view kennung = argv[erstes];
+        if (kennung == "anfaenger")
+            stufe = TStufe::Anfaenger, name = "Anfänger";
+        else if (kennung == "fortgeschrittener")
+            stufe = TStufe::Fortgeschrittener, name = "Fortgeschrittener";
+        else if (kennung != "profi")
             return Gebrauch();
     }
     if (weitere > 1 && !ZahlLesen(argv[erstes + 1], 1, 1000000, spiele)) return Gebrauch();
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
 
     TMessung messung;
     for (long spiel = 0; spiel < spiele; ++spiel)
-        SpielSpielen(staerke, static_cast<std::uint32_t>(saat + spiel), static_cast<int>(laeufe), messung);
+        SpielSpielen(stufe, static_cast<std::uint32_t>(saat + spiel), static_cast<int>(laeufe), messung);
 
     std::vector<double> zuege = messung.Zuege;
     std::sort(zuege.begin(), zuege.end());

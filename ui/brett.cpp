@@ -99,7 +99,7 @@ void TBrett::Malen(QPainter& maler, bool rahmen, const QRect& bereich) const {
             // The parity belongs to the cell, so it is the same in both orientations.
             const TFarbe farbe = (zeile + spalte) % 2 == 1 ? feldfarben.Hell : feldfarben.Dunkel;
             maler.fillRect(geometrie_.Feldflaeche(feld).adjusted(1, 1, -1, -1), QFarbe(farbe));
-            const TFeld& figur = zustand_.Stellung(zeile, spalte);
+            const TFigur& figur = zustand_.Stellung(zeile, spalte);
             if (!zustand_.FigurenZeigen || figur.Besitzer == Leer) continue;
             const bool weiss = figur.Besitzer == Weiss;
             const QPoint m = geometrie_.Mitte(feld);

@@ -6,7 +6,7 @@
 #include "core/stellung.h"
 #include "ui/brett.h"
 
-QString FigurBeschreibung(const TFeld& feld, bool rotGruen) {
+QString FigurBeschreibung(const TFigur& feld, bool rotGruen) {
     // Kreis is masculine, Quadrat and Dreieck neuter.
     const bool maennlich = feld.Form == Kreis;
     const bool weiss = feld.Besitzer == Weiss;
@@ -22,7 +22,7 @@ QString FigurBeschreibung(const TFeld& feld, bool rotGruen) {
 QString FeldName(const TBrett& brett, TBrettfeld feld) {
     const TSpielzustand& z = brett.Zustand();
     const QString name = QString::fromStdString(Feldtext(feld.Zeile, feld.Spalte)) + QStringLiteral(", ");
-    const TFeld& inhalt = z.Stellung(feld.Zeile, feld.Spalte);
+    const TFigur& inhalt = z.Stellung(feld.Zeile, feld.Spalte);
     if (!z.FigurenZeigen || inhalt.Besitzer == Leer) return name + QStringLiteral("leer");
     return name + FigurBeschreibung(inhalt, brett.FigurRotGruen());
 }

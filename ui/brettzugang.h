@@ -14,7 +14,7 @@ class TBrett;
 
 // "weißer kleiner Kreis", "schwarzes großes Dreieck", ...; with the red and
 // green pieces the colour words follow the pieces.
-QString FigurBeschreibung(const TFeld& feld, bool rotGruen);
+QString FigurBeschreibung(const TFigur& feld, bool rotGruen);
 
 // What a screen reader hears for the field: "C5, weißer kleiner Kreis", "D3, leer".
 QString FeldName(const TBrett& brett, TBrettfeld feld);

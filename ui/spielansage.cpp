@@ -8,7 +8,7 @@
 
 namespace {
 
-QString Form(const TFeld& figur) {
+QString Form(const TFigur& figur) {
     switch (figur.Form) {
         case Kreis: return QStringLiteral("Kreis");
         case Quadrat: return QStringLiteral("Quadrat");
@@ -18,13 +18,13 @@ QString Form(const TFeld& figur) {
 }
 
 // "mit dem kleinen Dreieck": the dative ends alike for all three shapes.
-QString MitDer(const TFeld& figur) {
+QString MitDer(const TFigur& figur) {
     return QStringLiteral("mit dem %1 %2").arg(figur.Groesse == Gross ? "großen" : "kleinen", Form(figur));
 }
 
 // The captured piece as object: "deinen großen Kreis", "dein kleines Quadrat", "den großen Kreis", "das kleine
 // Quadrat". Kreis is masculine, Quadrat and Dreieck neuter.
-QString Geschlagene(const TFeld& figur, bool deine) {
+QString Geschlagene(const TFigur& figur, bool deine) {
     const bool gross = figur.Groesse == Gross;
     if (figur.Form == Kreis)
         return QStringLiteral("%1 %2 Kreis").arg(deine ? "deinen" : "den", gross ? "großen" : "kleinen");

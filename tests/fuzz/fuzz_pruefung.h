@@ -28,12 +28,12 @@ inline TStellung StellungAusBytes(const std::uint8_t* daten, std::size_t groesse
     for (int feld = 0; feld < Brettgroesse * Brettgroesse; ++feld) {
         const std::uint8_t b = static_cast<std::size_t>(feld) < groesse ? daten[feld] : 255;
         const int wert = b % 16;
-        TFeld& f = stellung.Felder[feld / Brettgroesse][feld % Brettgroesse];
+        TFigur& f = stellung.Felder[feld / Brettgroesse][feld % Brettgroesse];
         // Empty cells keep stale shape and size bytes, which no reader may look at.
-        f = TFeld{static_cast<TFigurenform>(b / 16 % 3), static_cast<TFigurengroesse>(b / 48 % 2), Leer};
+        f = TFigur{static_cast<TFigurenform>(b / 16 % 3), static_cast<TFigurengroesse>(b / 48 % 2), Leer};
         if (wert < 12)
-            f = TFeld{static_cast<TFigurenform>(wert % 6 / 2), static_cast<TFigurengroesse>(wert % 2),
-                      wert < 6 ? Weiss : Schwarz};
+            f = TFigur{static_cast<TFigurenform>(wert % 6 / 2), static_cast<TFigurengroesse>(wert % 2),
+                       wert < 6 ? Weiss : Schwarz};
     }
     return stellung;
 }

@@ -70,7 +70,7 @@ class TestBrunicForm : public QObject {
         // The computer's move is on the board: its from-field empty, its piece on the to-field.
         const TZug zug = form_->Zustand().LetzterZug;
         QCOMPARE(form_->ZugLabel->text().left(7), QString::fromStdString(ZugText(zug, false, false)).left(7));
-        const TFeld& figur = form_->Zustand().Stellung(zug.NachZeile, zug.NachSpalte);
+        const TFigur& figur = form_->Zustand().Stellung(zug.NachZeile, zug.NachSpalte);
         QCOMPARE(figur.Besitzer, Schwarz);
         QCOMPARE(Pixel(Mitte(zug.NachZeile, zug.NachSpalte)), RgbAusFarbe(FarbeSchwarz));
         QVERIFY(Pixel(Mitte(zug.VonZeile, zug.VonSpalte)) != RgbAusFarbe(FarbeSchwarz));

@@ -225,7 +225,7 @@ private slots:
                 const TZug m = AlsZug(liste.Zuege[static_cast<std::size_t>(i)]);
                 if (z.Stellung(m.NachZeile, m.NachSpalte).Besitzer != Leer) wahl = m;
             }
-            const TFeld figur = z.Stellung(wahl.VonZeile, wahl.VonSpalte);
+            const TFigur figur = z.Stellung(wahl.VonZeile, wahl.VonSpalte);
             const bool schlag = z.Stellung(wahl.NachZeile, wahl.NachSpalte).Besitzer != Leer;
             const QString vorher = Zellenname(wahl.VonZeile, wahl.VonSpalte).section(QStringLiteral(", "), 1);
             Ansteuern(wahl.VonZeile, wahl.VonSpalte);

@@ -19,7 +19,7 @@ struct TMasken {
 inline TMasken MaskenAus(const TStellung& stellung) {
     TMasken masken;
     for (int feld = 0; feld < Brettgroesse * Brettgroesse; ++feld) {
-        const TFeld& figur = stellung.AnFeld(feld);
+        const TFigur& figur = stellung.AnFeld(feld);
         if (figur.Besitzer == Leer) continue;
         masken.Seite[figur.Besitzer] |= FeldBit(feld);
         masken.Art[Figurenart(figur)] |= FeldBit(feld);
@@ -27,16 +27,16 @@ inline TMasken MaskenAus(const TStellung& stellung) {
     return masken;
 }
 
-struct TLage {
+struct TMaskenstellung {
     TStellung Stellung;
     TMasken Masken;
 
-    explicit TLage(const TStellung& stellung) : Stellung(stellung), Masken(MaskenAus(stellung)) {}
+    explicit TMaskenstellung(const TStellung& stellung) : Stellung(stellung), Masken(MaskenAus(stellung)) {}
 
     // ZugAusfuehren, with the masks moved along: whatever stood on the
     // target is gone, and the piece leaves its source for the target.
     void Ziehen(TFeldzug zug) {
-        const TFeld figur = Stellung.AnFeld(zug.Von);
+        const TFigur figur = Stellung.AnFeld(zug.Von);
         const TMaske nach = FeldBit(zug.Nach);
         for (TMaske& maske : Masken.Seite) maske &= ~nach;
         for (TMaske& maske : Masken.Art) maske &= ~nach;

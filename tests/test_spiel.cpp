@@ -21,7 +21,7 @@ void ErwarteLeerlauf(const TSpielAufbau& s) { ErwarteSpielLaeuft(s, false); }
 
 }  // namespace
 
-TEST(Spielsteuerung, FensterVorUndBeimSpielbeginn) {
+TEST(Spiel, FensterVorUndBeimSpielbeginn) {
     TSpielAufbau s;
     EXPECT_EQ(s.Anzeige.Meldung(), Bannertext);
     EXPECT_EQ(s.Anzeige.ComputerZug, "");
@@ -59,7 +59,7 @@ TEST(Spielsteuerung, FensterVorUndBeimSpielbeginn) {
 
 // Pixels are the window's business (TBrettGeometrie); the game takes
 // fields, and a field off the board touches nothing.
-TEST(Spielsteuerung, FeldAusserhalbDesBrettsZaehltNicht) {
+TEST(Spiel, FeldAusserhalbDesBrettsZaehltNicht) {
     const std::pair<int, int> felder[] = {{0, 1}, {1, 0}, {7, 6}, {6, 7}, {-1, 3}, {3, 100}};
     for (bool ersterKlick : {false, true}) {
         for (auto [zeile, spalte] : felder) {
@@ -79,7 +79,7 @@ TEST(Spielsteuerung, FeldAusserhalbDesBrettsZaehltNicht) {
     }
 }
 
-TEST(Spielsteuerung, AbgelehnteKlicks) {
+TEST(Spiel, AbgelehnteKlicks) {
     struct TFall {
         const char* name;
         std::vector<std::pair<int, int>> klicks;  // (zeile, spalte)
@@ -122,7 +122,7 @@ TEST(Spielsteuerung, AbgelehnteKlicks) {
     }
 }
 
-TEST(Spielsteuerung, ZugUndAntwortDesComputers) {
+TEST(Spiel, ZugUndAntwortDesComputers) {
     TSpielAufbau s;
     s.Spiel.Starten(Weiss);
     s.Ziehen(5, 2, 4, 3);
@@ -158,7 +158,7 @@ TEST(Spielsteuerung, ZugUndAntwortDesComputers) {
 
 // Positions are written with row 1 (rank 6) first; the human plays Weiss
 // unless said otherwise.
-TEST(Spielsteuerung, SpielendeDurchDenZugDesSpielers) {
+TEST(Spiel, SpielendeDurchDenZugDesSpielers) {
     struct TFall {
         const char* name;
         const char* stellung;
@@ -220,7 +220,7 @@ TEST(Spielsteuerung, SpielendeDurchDenZugDesSpielers) {
     }
 }
 
-TEST(Spielsteuerung, DieGrundlinienfigurSchlagenRettetDasSpiel) {
+TEST(Spiel, DieGrundlinienfigurSchlagenRettetDasSpiel) {
     TSpielAufbau s;
     s.SpielAb("6/6/6/6/4W1/R1k3 w", 1000);
     s.Ziehen(6, 1, 6, 3);
@@ -231,7 +231,7 @@ TEST(Spielsteuerung, DieGrundlinienfigurSchlagenRettetDasSpiel) {
     EXPECT_EQ(s.Anzeige.SpielerZug, "A1 - C1 +");
 }
 
-TEST(Spielsteuerung, Schwellen700) {
+TEST(Spiel, Schwellen700) {
     struct TFall {
         const char* name;
         std::int32_t bewertungVorher;  // the human's move scores 0
@@ -253,7 +253,7 @@ TEST(Spielsteuerung, Schwellen700) {
     }
 }
 
-TEST(Spielsteuerung, KandidatenBeiMinus700UndMinus701) {
+TEST(Spiel, KandidatenBeiMinus700UndMinus701) {
     // At -700 the computer plays normally. At -701 it may only capture a
     // piece on its base line; with none there it has no candidate at all,
     // and the game ends instead of replaying an old move.
@@ -282,7 +282,7 @@ TEST(Spielsteuerung, KandidatenBeiMinus700UndMinus701) {
     }
 }
 
-TEST(Spielsteuerung, ZugDesComputersAnDerSchwelle) {
+TEST(Spiel, ZugDesComputersAnDerSchwelle) {
     // The computer's only move, the small triangle from A6 to B5, scores +1.
     struct TFall {
         std::int32_t bewertungVorher;
@@ -304,7 +304,7 @@ TEST(Spielsteuerung, ZugDesComputersAnDerSchwelle) {
     }
 }
 
-TEST(Spielsteuerung, ComputerGewinntMitSeinemZug) {
+TEST(Spiel, ComputerGewinntMitSeinemZug) {
     TSpielAufbau s;
     s.SpielAb("R5/6/6/6/2k3/6 b");
     s.ComputerZiehenLassen();
@@ -319,7 +319,7 @@ TEST(Spielsteuerung, ComputerGewinntMitSeinemZug) {
     EXPECT_TRUE(s.Anzeige.Marken.empty());
 }
 
-TEST(Spielsteuerung, SpielalsSchwarzGedreht) {
+TEST(Spiel, SpielalsSchwarzGedreht) {
     TSpielAufbau s;
     s.Spiel.Starten(Schwarz);
     s.ComputerZiehenLassen();
@@ -343,7 +343,7 @@ void AufgebenWaehrendDerComputerDenkt(TSpielAufbau& s, int ereignisse = 2) {
     s.Spiel.Aufgeben();
 }
 
-TEST(Spielsteuerung, AufgebenWaehrendDerComputerDenkt) {
+TEST(Spiel, AufgebenWaehrendDerComputerDenkt) {
     // The resignation ends the computer's turn wherever it stands: after
     // listing, amid the valuations, with its move chosen and the completion
     // pending. Steps of the turn that still come change nothing either.
@@ -407,7 +407,7 @@ TEST(Spielsteuerung, AufgebenWaehrendDerComputerDenkt) {
     }
 }
 
-TEST(Spielsteuerung, AufgebenMitGewaehlterFigurNimmtDieMarke) {
+TEST(Spiel, AufgebenMitGewaehlterFigurNimmtDieMarke) {
     TSpielAufbau s;
     s.Spiel.Starten(Weiss);
     s.Klicken(5, 2);
@@ -419,7 +419,7 @@ TEST(Spielsteuerung, AufgebenMitGewaehlterFigurNimmtDieMarke) {
 
 // Escape only acts between the two clicks; before a selection and outside
 // the human's turn it must neither mark a field nor touch the label.
-TEST(Spielsteuerung, AuswahlAufheben) {
+TEST(Spiel, AuswahlAufheben) {
     struct TFall {
         const char* name;
         bool auswaehlen;
@@ -456,7 +456,7 @@ TEST(Spielsteuerung, AuswahlAufheben) {
     EXPECT_EQ(s.Anzeige.SpielerZug, "C2 - ??");
 }
 
-TEST(Spielsteuerung, NeuesSpielNachSpielendeRaeumtAuf) {
+TEST(Spiel, NeuesSpielNachSpielendeRaeumtAuf) {
     TSpielAufbau s;
     s.SpielAb("6/6/6/k5/6/R5 w");
     s.Ziehen(6, 1, 4, 1);
@@ -471,7 +471,7 @@ TEST(Spielsteuerung, NeuesSpielNachSpielendeRaeumtAuf) {
     EXPECT_EQ(StellungSchreiben(s.Spiel.Zustand().Stellung, Weiss), StartNotation);
 }
 
-TEST(Spielsteuerung, SpielerUhrZaehltDasIntervall) {
+TEST(Spiel, SpielerUhrZaehltDasIntervall) {
     TSpielAufbau s;
     s.Spiel.Starten(Weiss);
     for (int i = 0; i < 599; ++i) s.Spiel.UhrTakt();
@@ -481,7 +481,7 @@ TEST(Spielsteuerung, SpielerUhrZaehltDasIntervall) {
     EXPECT_EQ(s.Anzeige.SpielerZeit, "01:00");
 }
 
-TEST(Spielsteuerung, SpielstaerkeSetztGenauEinenHaken) {
+TEST(Spiel, SpielstaerkeSetztGenauEinenHaken) {
     struct TFall {
         TStufe stufe;
         std::int32_t rechentiefe, volltiefe;
