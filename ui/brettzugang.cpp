@@ -5,25 +5,13 @@
 
 #include "core/stellung.h"
 #include "ui/brett.h"
+#include "ui/figurtexte.h"
 
-QString FigurBeschreibung(const TFigur& feld, bool rotGruen) {
-    // Kreis is masculine, Quadrat and Dreieck neuter.
-    const bool maennlich = feld.Form == Kreis;
-    const bool weiss = feld.Besitzer == Weiss;
-    const QString farbe = rotGruen ? (weiss ? QStringLiteral("grün") : QStringLiteral("rot"))
-                                   : (weiss ? QStringLiteral("weiß") : QStringLiteral("schwarz"));
-    const QString groesse = feld.Groesse == Gross ? QStringLiteral("groß") : QStringLiteral("klein");
-    const QString endung = maennlich ? QStringLiteral("er") : QStringLiteral("es");
-    static const std::array<QString, 3> formen{QStringLiteral("Kreis"), QStringLiteral("Quadrat"),
-                                               QStringLiteral("Dreieck")};
-    return farbe + endung + QLatin1Char(' ') + groesse + endung + QLatin1Char(' ') + formen[feld.Form];
-}
-
-QString FeldName(const TBrett& brett, TBrettfeld feld) {
+QString FeldName(const TBrett& brett, TFeldNr feld) {
     const TSpielzustand& z = brett.Zustand();
-    const QString name = QString::fromStdString(Feldtext(feld.Zeile, feld.Spalte)) + QStringLiteral(", ");
-    const TFigur& inhalt = z.Stellung(feld.Zeile, feld.Spalte);
-    if (!z.FigurenZeigen || inhalt.Besitzer == Leer) return name + QStringLiteral("leer");
+    const QString name = QString::fromStdString(Feldtext(feld.Zeile(), feld.Spalte())) + QStringLiteral(", ");
+    const TFigur& inhalt = z.Stellung.AnFeld(feld);
+    if (!z.SpielGestartet || inhalt.Besitzer == Leer) return name + QStringLiteral("leer");
     return name + FigurBeschreibung(inhalt, brett.FigurRotGruen());
 }
 
@@ -31,17 +19,15 @@ namespace {
 
 constexpr int Felder = Brettgroesse * Brettgroesse;
 
-// The screen field with this index, row by row from the top left, and back.
-TBrettfeld FeldZuIndex(const TBrett& brett, int index) {
-    return brett.Geometrie().FeldAmBildschirm(QPoint(index % Brettgroesse + 1, index / Brettgroesse + 1));
-}
+// The field of a cell, row by row from the top left as the screen shows them.
+TFeldNr FeldZuIndex(const TBrett& brett, int index) { return brett.Geometrie().FeldDerZelle(index); }
 int IndexZuBildschirmfeld(QPoint bildschirmfeld) {
     return (bildschirmfeld.y() - 1) * Brettgroesse + bildschirmfeld.x() - 1;
 }
 
 // One letter of a field's name: 0 the column letter, 1 the rank digit.
-QString FeldtextTeil(TBrettfeld feld, std::size_t teil) {
-    return QString(QChar::fromLatin1(Feldtext(feld.Zeile, feld.Spalte)[teil]));
+QString FeldtextTeil(TFeldNr feld, std::size_t teil) {
+    return QString(QChar::fromLatin1(Feldtext(feld.Zeile(), feld.Spalte())[teil]));
 }
 
 class TBrettZugang;
@@ -93,7 +79,7 @@ public:
 
     const TBrett& Brett() const { return brett_; }
 
-    TBrettfeld Feld(int index) const { return FeldZuIndex(brett_, index); }
+    TFeldNr Feld(int index) const { return FeldZuIndex(brett_, index); }
     bool Ausgewaehlt(int index) const { return brett_.Auswahl() == Feld(index); }
     int Fokusindex() const { return IndexZuBildschirmfeld(brett_.Fokusfeld()); }
     bool Fokussiert(int index) const { return brett_.hasFocus() && index == Fokusindex(); }
@@ -120,7 +106,7 @@ public:
         const QPoint p = brett_.mapFromGlobal(QPoint(x, y));
         const int kante = Brettgroesse * brett_.FeldGroesse();
         if (p.x() < 0 || p.y() < 0 || p.x() >= kante || p.y() >= kante) return nullptr;
-        return child(IndexZuBildschirmfeld(brett_.Geometrie().Bildschirmfeld(brett_.Geometrie().FeldBei(p))));
+        return child(brett_.Geometrie().Zellindex(brett_.Geometrie().FeldBei(p)));
     }
     QAccessibleInterface* focusChild() const override { return brett_.hasFocus() ? child(Fokusindex()) : nullptr; }
     void* interface_cast(QAccessible::InterfaceType art) override {
@@ -215,7 +201,7 @@ public:
 private:
     int Auswahlindex() const {
         const auto feld = brett_.Auswahl();
-        return feld ? IndexZuBildschirmfeld(brett_.Geometrie().Bildschirmfeld(*feld)) : -1;
+        return feld ? brett_.Geometrie().Zellindex(*feld) : -1;
     }
 
     void Melden(QAccessibleEvent& ereignis, int index) {

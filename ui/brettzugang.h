@@ -12,12 +12,8 @@
 
 class TBrett;
 
-// "weißer kleiner Kreis", "schwarzes großes Dreieck", ...; with the red and
-// green pieces the colour words follow the pieces.
-QString FigurBeschreibung(const TFigur& feld, bool rotGruen);
-
 // What a screen reader hears for the field: "C5, weißer kleiner Kreis", "D3, leer".
-QString FeldName(const TBrett& brett, TBrettfeld feld);
+QString FeldName(const TBrett& brett, TFeldNr feld);
 
 // Makes Qt ask for the board's table for every board, and tells screen
 // readers where this board's focus field went and which cells changed.

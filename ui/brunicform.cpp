@@ -254,9 +254,6 @@ void TBrunicForm::TakteAnlegen() {
 
 void TBrunicForm::Einrichten() {
     Brett->FeldGroesseSetzen(FeldMass->height() - 1);
-    // Before the first game the labels read A to F from the left and 1 to 6 from the bottom; the empty
-    // board's fields, and their names, follow them.
-    Brett->GedrehtSetzen(false);
     MeldungStatusBar->PanelBreiteSetzen(0, GanzzahlGerundet(MeldungStatusBar->width() * 0.9));
     ZugLabel->setText(QString());
     ZugLabel->adjustSize();
@@ -266,7 +263,7 @@ void TBrunicForm::Einrichten() {
 
 void TBrunicForm::ComputerSchrittMachen() { emit ComputerSchrittGetan(spiel_.ComputerSchritt()); }
 
-void TBrunicForm::FeldGewaehlt(TBrettfeld feld) { spiel_.FeldGewaehlt(feld.Zeile, feld.Spalte); }
+void TBrunicForm::FeldGewaehlt(TFeldNr feld) { spiel_.FeldGewaehlt(feld); }
 
 void TBrunicForm::FensterZuordnen(TRegelForm& regelForm, TInfoForm& infoForm) {
     regelForm_ = &regelForm;

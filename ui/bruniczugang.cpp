@@ -20,7 +20,7 @@ void TBrunicForm::ZugangEinrichten() {
 
 void TBrunicForm::ZeitenAnsagen() {
     QString text = QStringLiteral("Spieler %1, Computer %2").arg(SpielerZeitLabel->text(), ComputerZeitLabel->text());
-    const QString bewertung = MeldungStatusBar->Panel(1)->text();
+    const QString bewertung = MeldungStatusBar->Panel(BewertungPanel)->text();
     if (!bewertung.isEmpty()) text += QStringLiteral(", Bewertung %1").arg(bewertung);
     Ansager.Ansagen(text);
 }

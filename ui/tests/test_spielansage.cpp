@@ -46,8 +46,8 @@ public:
         Spiel.StellungVorgeben(gelesen.Wert.Stellung, gelesen.Wert.AmZug, bewertung);
     }
     void Ziehen(int vonZeile, int vonSpalte, int nachZeile, int nachSpalte) {
-        Spiel.FeldGewaehlt(vonZeile, vonSpalte);
-        Spiel.FeldGewaehlt(nachZeile, nachSpalte);
+        Spiel.FeldGewaehlt(TFeldNr(vonZeile, vonSpalte));
+        Spiel.FeldGewaehlt(TFeldNr(nachZeile, nachSpalte));
     }
     void ComputerZiehenLassen() {
         for (int i = 0; i < 1000 && Spiel.Zugrecht() == TZugrecht::Computer; ++i) Spiel.ComputerSchritt();
@@ -55,18 +55,16 @@ public:
 
     void MeldungSetzen(const std::string& text) override { Ansage.MeldungGesetzt(text); }
     void SpielBegonnen(TSeite seite) override { Ansage.SpielBegonnen(seite); }
-    void StellungGeaendert(const TStellung& stellung) override { Ansage.StellungGeaendert(stellung); }
+    void StellungGeaendert(const TStellung&) override {}
     void ZugGespielt(const TGespielterZug& zug) override { Ansage.ZugGespielt(zug); }
-    void AuswahlGeaendert(int zeile, int spalte, bool ausgewaehlt) override {
-        Ansage.AuswahlGeaendert(zeile, spalte, ausgewaehlt);
-    }
-    void EingabeVerworfen() override { Ansage.EingabeVerworfen(); }
+    void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) override { Ansage.AuswahlGeaendert(feld, ausgewaehlt); }
+    void EingabeVerworfen(TVerworfen wie) override { Ansage.EingabeVerworfen(wie); }
     void BewertungGeaendert(std::int32_t) override {}
     void UhrGeaendert(TSpieler, std::uint32_t) override {}
     void ZugrechtGeaendert(TZugrecht) override {}
     void AktionenGeaendert(TAktionen) override {}
     void StufeGewaehlt(TStufe) override {}
-    void SpielBeendet(TSpielende) override { Ansage.SpielBeendet(); }
+    void SpielBeendet(TSpielende grund) override { Ansage.SpielBeendet(grund); }
 };
 
 }  // namespace
@@ -122,18 +120,18 @@ private slots:
         QFETCH(bool, grundlinie);
         QFETCH(QString, satz);
         TSpielzustand zustand;
-        zustand.FigurenZeigen = true;
-        zustand.SpielerWeiss = true;
+        zustand.SpielGestartet = true;
         zustand.Stellung = StellungLesen(stellung.toStdString()).Wert.Stellung;
         QWidget fenster;
         TAnsager ansager(fenster);
         TBrett brett(nullptr, zustand);
         TSpielAnsage ansage(ansager, brett);
-        ansage.StellungGeaendert(zustand.Stellung);
-        ZugAusfuehren(zustand.Stellung, zug);
+        const TFigur figur = zustand.Stellung(zug.VonZeile, zug.VonSpalte);
+        const std::optional<TFigur> opfer =
+            geschlagen ? std::optional(zustand.Stellung(zug.NachZeile, zug.NachSpalte)) : std::nullopt;
         ansagen.clear();
-        ansage.ZugGespielt(
-            {mensch ? TSpieler::Mensch : TSpieler::Computer, mensch ? Weiss : Schwarz, zug, geschlagen, grundlinie});
+        ansage.ZugGespielt({mensch ? TSpieler::Mensch : TSpieler::Computer, mensch ? Weiss : Schwarz, zug, figur, opfer,
+                            grundlinie, TZugfolge::Weiter});
         QCOMPARE(ansagen, QStringList{satz});
     }
 
@@ -184,9 +182,9 @@ private slots:
              [](TAnsageAufbau& a) {
                  a.Spiel.Starten(Weiss);
                  a.Ziehen(5, 3, 3, 3);
-                 a.Spiel.FeldGewaehlt(5, 2);
+                 a.Spiel.FeldGewaehlt(TFeldNr(5, 2));
                  a.Spiel.AuswahlAufheben();
-                 a.Spiel.FeldGewaehlt(5, 2);
+                 a.Spiel.FeldGewaehlt(TFeldNr(5, 2));
                  a.Spiel.Aufgeben();
              },
              {"Neues Spiel. Du spielst Weiß und ziehst zuerst.", "C2, weißer kleiner Kreis gewählt.",
@@ -242,7 +240,7 @@ private slots:
         aufbau.ComputerZiehenLassen();
         ansagen.clear();
         // The player's own small circle on the second row from the player's side.
-        aufbau.Spiel.FeldGewaehlt(weiss ? 5 : 2, weiss ? 3 : 4);
+        aufbau.Spiel.FeldGewaehlt(weiss ? TFeldNr(5, 3) : TFeldNr(2, 4));
         QCOMPARE(ansagen, erwartet.mid(1));
     }
 };

@@ -41,10 +41,7 @@ QStringList Ansagen() {
 }
 
 // The board's cell index of a field: row by row from the top left of the screen.
-int Zellindex(const TBrett& brett, TBrettfeld feld) {
-    const QPoint b = brett.Geometrie().Bildschirmfeld(feld);
-    return (b.y() - 1) * Brettgroesse + b.x() - 1;
-}
+int Zellindex(const TBrett& brett, TFeldNr feld) { return brett.Geometrie().Zellindex(feld); }
 
 QString Name(QObject* objekt) { return QAccessible::queryAccessibleInterface(objekt)->text(QAccessible::Name); }
 
@@ -67,7 +64,7 @@ class TestZugang : public QObject {
         return treffer;
     }
 
-    void FeldKlicken(TBrettfeld feld) {
+    void FeldKlicken(TFeldNr feld) {
         QTest::mouseClick(form_->Brett, Qt::LeftButton, {}, form_->Geometrie().Mitte(feld));
     }
 
@@ -92,8 +89,8 @@ class TestZugang : public QObject {
             case TAnzeige::SpielerZugLabel: return form_->SpielerZugLabel;
             case TAnzeige::SpielerZeitLabel: return form_->SpielerZeitLabel;
             case TAnzeige::ComputerZeitLabel: return form_->ComputerZeitLabel;
-            case TAnzeige::Meldung: return form_->MeldungStatusBar->Panel(0);
-            case TAnzeige::Bewertung: return form_->MeldungStatusBar->Panel(1);
+            case TAnzeige::Meldung: return form_->MeldungStatusBar->Panel(TBrunicForm::MeldungPanel);
+            case TAnzeige::Bewertung: return form_->MeldungStatusBar->Panel(TBrunicForm::BewertungPanel);
         }
         return nullptr;
     }
@@ -102,9 +99,15 @@ class TestZugang : public QObject {
     void Melden(TAnzeige anzeige) {
         TSpielBeobachter& beobachter = *form_;
         const TZug zug = ZugAus(2, 3, 3, 3);
+        constexpr TFigur figur{Kreis, Klein, Schwarz};
         switch (anzeige) {
-            case TAnzeige::ZugLabel: beobachter.ZugGespielt({TSpieler::Computer, Schwarz, zug, true, false}); break;
-            case TAnzeige::SpielerZugLabel: beobachter.ZugGespielt({TSpieler::Mensch, Weiss, zug, false, true}); break;
+            case TAnzeige::ZugLabel:
+                beobachter.ZugGespielt(
+                    {TSpieler::Computer, Schwarz, zug, figur, TFigur{Kreis, Gross, Weiss}, false, TZugfolge::Weiter});
+                break;
+            case TAnzeige::SpielerZugLabel:
+                beobachter.ZugGespielt({TSpieler::Mensch, Weiss, zug, figur, std::nullopt, true, TZugfolge::Weiter});
+                break;
             case TAnzeige::SpielerZeitLabel: beobachter.UhrGeaendert(TSpieler::Mensch, 754'300); break;
             case TAnzeige::ComputerZeitLabel: beobachter.UhrGeaendert(TSpieler::Computer, 754'300); break;
             case TAnzeige::Meldung: beobachter.MeldungSetzen("Dreiecke können nur diagonal ziehen."); break;
@@ -279,7 +282,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(gezogen, 60000);
         // Later events must not repeat it.
         QTest::qWait(200);
-        const TZug zug = form_->Zustand().LetzterZug;
+        const TZug zug = form_->Zustand().LetzterZug();
         const QString von = QString::fromStdString(Feldtext(zug.VonZeile, zug.VonSpalte));
         const QString nach = QString::fromStdString(Feldtext(zug.NachZeile, zug.NachSpalte));
         QCOMPARE(form_->ZugLabel->text().left(7), von + QStringLiteral(" - ") + nach);
@@ -308,7 +311,7 @@ private slots:
     void AuswahlMeldetSich() {
         form_->SpielerStartButton->click();
         const TBrett& brett = *form_->Brett;
-        const TBrettfeld c2{5, 3};
+        const TFeldNr c2(5, 3);
         const int zelle = Zellindex(brett, c2);
         QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form_->Brett);
         for (const bool nehmen : {true, false}) {
