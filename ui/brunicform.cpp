@@ -263,7 +263,11 @@ void TBrunicForm::Einrichten() {
 
 void TBrunicForm::ComputerSchrittMachen() { emit ComputerSchrittGetan(spiel_.ComputerSchritt()); }
 
-void TBrunicForm::FeldGewaehlt(TFeldNr feld) { spiel_.FeldGewaehlt(feld); }
+void TBrunicForm::FeldGewaehlt(TFeldNr feld) {
+    // The mouse player sees why nothing happens; the keyboard player is told.
+    if (spiel_.Zugrecht() != TZugrecht::Mensch && Brett->TastenAktiv()) OhneZugrechtErklaeren();
+    spiel_.FeldGewaehlt(feld);
+}
 
 void TBrunicForm::FensterZuordnen(TRegelForm& regelForm, TInfoForm& infoForm) {
     regelForm_ = &regelForm;

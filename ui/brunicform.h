@@ -52,6 +52,8 @@ public:
 
     // Screen readers: announces both clocks and the score (the key Z).
     void ZeitenAnsagen();
+    // Screen readers: why Enter or Space on the board did nothing.
+    void OhneZugrechtErklaeren();
 
     // The status bar's two panels: the message and the running score.
     static constexpr int MeldungPanel = 0;

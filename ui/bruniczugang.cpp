@@ -4,6 +4,7 @@
 
 #include "ui/brunicform.h"
 #include "ui/stilleanzeige.h"
+#include "ui/zugsaetze.h"
 
 void TBrunicForm::ZugangEinrichten() {
     // The clocks are read on demand; ten changes a second would drown every announcement.
@@ -12,10 +13,28 @@ void TBrunicForm::ZugangEinrichten() {
     Brett->setAccessibleDescription(
         QStringLiteral("Pfeiltasten, Pos1, Ende, Bild auf und Bild ab wählen ein Feld, Eingabe oder Leertaste "
                        "nimmt die Figur oder zieht sie, Escape legt sie zurück, Z sagt die Zeiten und die "
-                       "Bewertung."));
+                       "Bewertung, L liest die letzten Züge vor, Umschalt und L das ganze Spiel."));
     auto* zeitenTaste = new QShortcut(QKeySequence(Qt::Key_Z), this);
     zeitenTaste->setObjectName(QStringLiteral("ZeitenTaste"));
     connect(zeitenTaste, &QShortcut::activated, this, &TBrunicForm::ZeitenAnsagen);
+    // The game read back from its own list of moves.
+    auto* letzteZuege = new QShortcut(QKeySequence(Qt::Key_L), this);
+    letzteZuege->setObjectName(QStringLiteral("LetzteZuegeTaste"));
+    connect(letzteZuege, &QShortcut::activated, this, [this] { Ansager.Ansagen(LetzteZuege(Zustand().Zuege)); });
+    auto* ganzesSpiel = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_L), this);
+    ganzesSpiel->setObjectName(QStringLiteral("GanzesSpielTaste"));
+    connect(ganzesSpiel, &QShortcut::activated, this, [this] { Ansager.Ansagen(GanzesSpiel(Zustand().Zuege)); });
+}
+
+// A key on the board that chooses no field: no game runs, or the computer is thinking.
+void TBrunicForm::OhneZugrechtErklaeren() {
+    if (spiel_.Zugrecht() == TZugrecht::Computer) {
+        Ansager.Ansagen(QStringLiteral("Morvex ist am Zug."));
+        return;
+    }
+    Ansager.Ansagen(QStringLiteral("Kein Spiel läuft. Ein neues Spiel beginnt mit dem Knopf %1 oder %2, "
+                                   "Tab führt zu ihnen.")
+                        .arg(SpielerStartButton->text(), CompStartButton->text()));
 }
 
 void TBrunicForm::ZeitenAnsagen() {

@@ -29,3 +29,20 @@ QString GeschlageneFigur(const TFigur& figur, bool deine) {
     if (deine) return QStringLiteral("dein %1 %2").arg(gross ? "großes" : "kleines", Formname(figur.Form));
     return QStringLiteral("das %1 %2").arg(gross ? "große" : "kleine", Formname(figur.Form));
 }
+
+QString FigurOhneArtikel(const TFigur& figur) {
+    const QString endung = figur.Form == Kreis ? QStringLiteral("er") : QStringLiteral("es");
+    return (figur.Groesse == Gross ? QStringLiteral("groß") : QStringLiteral("klein")) + endung + QLatin1Char(' ') +
+           Formname(figur.Form);
+}
+
+QString FigurAlsSubjekt(const TFigur& figur, bool deine) {
+    if (deine) return QStringLiteral("dein ") + FigurOhneArtikel(figur);
+    const QString groesse = figur.Groesse == Gross ? QStringLiteral("große") : QStringLiteral("kleine");
+    return QStringLiteral("%1 %2 %3 von Morvex")
+        .arg(figur.Form == Kreis ? QStringLiteral("der") : QStringLiteral("das"), groesse, Formname(figur.Form));
+}
+
+QString FigurPronomen(const TFigur& figur) {
+    return figur.Form == Kreis ? QStringLiteral("ihn") : QStringLiteral("es");
+}

@@ -20,3 +20,12 @@ QString MitDerFigur(const TFigur& figur);
 // The captured piece as object: "deinen großen Kreis", "dein kleines
 // Quadrat", "den großen Kreis", "das kleine Quadrat".
 QString GeschlageneFigur(const TFigur& figur, bool deine);
+
+// Without an article, as a subject: "kleiner Kreis", "großes Quadrat".
+QString FigurOhneArtikel(const TFigur& figur);
+
+// As a subject, the human's or the computer's: "dein kleiner Kreis", "das große Quadrat von Morvex".
+QString FigurAlsSubjekt(const TFigur& figur, bool deine);
+
+// The pronoun that stands for the piece as object: "ihn" for a Kreis, "es" otherwise.
+QString FigurPronomen(const TFigur& figur);

@@ -5,29 +5,7 @@
 #include "ui/ansage.h"
 #include "ui/brett.h"
 #include "ui/brettzugang.h"
-#include "ui/figurtexte.h"
-
-namespace {
-
-QString Feld(TFeldNr feld) { return QString::fromStdString(Feldtext(feld.Zeile(), feld.Spalte())); }
-
-// "Du ziehst mit dem kleinen Dreieck von C2 nach C3 und schlägst den großen Kreis."
-QString Zugsatz(const TGespielterZug& zug) {
-    const TFeldzug felder = AlsFeldzug(zug.Zug);
-    const bool mensch = zug.Spieler == TSpieler::Mensch;
-    QString satz = QStringLiteral("%1 %2 von %3 nach %4")
-                       .arg(mensch ? QStringLiteral("Du ziehst") : QStringLiteral("Morvex zieht"),
-                            MitDerFigur(zug.Figur), Feld(felder.Von), Feld(felder.Nach));
-    if (zug.Grundlinienzug)
-        satz += mensch ? QStringLiteral(" auf die Grundlinie von Morvex") : QStringLiteral(" auf deine Grundlinie");
-    if (zug.Geschlagen)
-        satz += QStringLiteral(" und %1 %2")
-                    .arg(mensch ? QStringLiteral("schlägst") : QStringLiteral("schlägt"),
-                         GeschlageneFigur(*zug.Geschlagen, !mensch));
-    return satz + QLatin1Char('.');
-}
-
-}  // namespace
+#include "ui/zugsaetze.h"
 
 TSpielAnsage::TSpielAnsage(TAnsager& ansager, const TBrett& brett) : ansager_(ansager), brett_(brett) {}
 
@@ -43,7 +21,10 @@ void TSpielAnsage::SpielBegonnen(TSeite spielerseite) {
                          : QStringLiteral("Neues Spiel. Du spielst %1, Morvex zieht zuerst.").arg(farbe));
 }
 
-void TSpielAnsage::ZugGespielt(const TGespielterZug& zug) { ansager_.Ansagen(Zugsatz(zug)); }
+void TSpielAnsage::ZugGespielt(const TGespielterZug& zug) {
+    const QString folge = Grundliniensatz(zug);
+    ansager_.Ansagen(folge.isEmpty() ? Zugsatz(zug) : Zugsatz(zug) + QLatin1Char(' ') + folge);
+}
 
 void TSpielAnsage::AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) {
     if (ausgewaehlt) ansager_.Ansagen(FeldName(brett_, feld) + QStringLiteral(" gewählt."));
@@ -54,4 +35,9 @@ void TSpielAnsage::EingabeVerworfen(TVerworfen wie) {
     ansager_.Ansagen(wie == TVerworfen::Abgelehnt ? meldung_ : QStringLiteral("Auswahl aufgehoben."));
 }
 
-void TSpielAnsage::SpielBeendet(TSpielende grund) { ansager_.Ansagen(QString::fromStdString(Endetext(grund))); }
+// The status bar's words, and why.
+void TSpielAnsage::SpielBeendet(TSpielende grund) {
+    const QString warum = Endeerklaerung(grund, brett_.Zustand());
+    const QString ende = QString::fromStdString(Endetext(grund));
+    ansager_.Ansagen(warum.isEmpty() ? ende : ende + QLatin1Char(' ') + warum);
+}

@@ -234,6 +234,39 @@ private slots:
         QCOMPARE(form_->SpielerZugLabel->text().trimmed(), QString());
     }
 
+    // L reads the last moves back from the game's list, Shift+L the whole game; nothing is moved by it.
+    void LeseTastenSagenDieZuege() {
+        form_->SpielerStartButton->click();
+        form_->Brett->setFocus(Qt::TabFocusReason);
+        ereignisse.clear();
+        QTest::keyClick(form_->Brett, Qt::Key_L);
+        QCOMPARE(Ansagen(), QStringList{QStringLiteral("Noch kein Zug in diesem Spiel.")});
+        FeldKlicken(TFeldNr(5, 3));
+        FeldKlicken(TFeldNr(4, 3));
+        QTRY_VERIFY_WITH_TIMEOUT(form_->Zustand().Zuege.size() == 2 && form_->Zustand().SpielerAmZug(), 60000);
+        for (const auto& [modifikator, anfang] :
+             {std::pair{Qt::NoModifier, QStringLiteral("Letzte Züge, der neueste zuerst. Zug 2: Morvex zieht")},
+              std::pair{Qt::ShiftModifier,
+                        QStringLiteral("Alle 2 Züge von Anfang an. Zug 1: Du ziehst mit dem kleinen Kreis von C2 nach "
+                                       "C3. Zug 2: Morvex zieht")}}) {
+            ereignisse.clear();
+            QTest::keyClick(form_->Brett, Qt::Key_L, modifikator);
+            const QStringList gesagt = Ansagen();
+            QCOMPARE(gesagt.size(), 1);
+            QVERIFY2(gesagt[0].startsWith(anfang), qPrintable(gesagt[0]));
+        }
+        QCOMPARE(form_->Zustand().Zuege.size(), 2u);
+    }
+
+    // Enter on the board with no game running says how to start one; during the computer's turn, that it thinks.
+    void EingabeOhneSpielSagtWieEsBeginnt() {
+        form_->Brett->setFocus(Qt::TabFocusReason);
+        ereignisse.clear();
+        QTest::keyClick(form_->Brett, Qt::Key_Return);
+        QCOMPARE(Ansagen(), QStringList{QStringLiteral("Kein Spiel läuft. Ein neues Spiel beginnt mit dem Knopf weiss "
+                                                       "oder schwarz, Tab führt zu ihnen.")});
+    }
+
     // Orca's "read status bar" looks for the role; the board's description names its keys.
     void StatuszeileUndBrettbeschreibung() {
         QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(form_->MeldungStatusBar);
