@@ -5,6 +5,7 @@
 
 #include "core/stellung.h"
 #include "ui/brett.h"
+#include "ui/zugangsfabrik.h"
 
 QString FigurBeschreibung(const TFigur& feld, bool rotGruen) {
     // Kreis is masculine, Quadrat and Dreieck neuter.
@@ -256,11 +257,7 @@ private:
 }  // namespace
 
 void BrettZugangEinrichten(TBrett& brett) {
-    static const bool eingerichtet = [] {
-        QAccessible::installFactory(BrettZugangFabrik);
-        return true;
-    }();
-    (void)eingerichtet;
+    ZugangsFabrikEinrichten<BrettZugangFabrik>();
     QObject::connect(&brett, &TBrett::FokusGewandert, &brett, [&brett] { FokusMelden(&brett); });
     new TZellenWaechter(brett);
 }
