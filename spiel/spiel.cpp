@@ -177,7 +177,7 @@ void TSpiel::ComputerzugSpielen() {
 void TSpiel::Aufgeben() {
     TSpielzustand& z = zustand_;
     if (!z.SpielLaeuft) return;
-    // A piece selected when resigning would never see its second click: unmark it now.
+    // A piece selected when resigning would never see its second field: unmark it now.
     if (z.ErsterKlick) {
         z.ErsterKlick = false;
         beobachter_.AuswahlGeaendert(z.KlickZug.VonZeile, z.KlickZug.VonSpalte, false);

@@ -14,7 +14,7 @@ struct TSpielzustand {
     std::int32_t Zugzahl = 0;         // the human's accepted moves in this game
     TFigurenzahl Figurenzahl{12, 12};
     bool SpielLaeuft = false;
-    bool ErsterKlick = false;        // the first click of a move is accepted and marked
+    bool ErsterKlick = false;        // the first field of a move is accepted and marked
     bool FigurenZeigen = false;      // a game has been started, so the board shows pieces
     std::uint32_t SpielerZeit = 0;   // milliseconds
     std::uint32_t ComputerZeit = 0;  // milliseconds
