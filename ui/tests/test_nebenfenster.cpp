@@ -40,6 +40,8 @@ private slots:
     void init() {
         programm_ = std::make_unique<TProgramm>();
         programm_->Starten();
+        // The rules and about windows come once the board has been painted.
+        QTRY_VERIFY(programm_->InfoForm);
         QVERIFY(QTest::qWaitForWindowExposed(&Info()));
     }
 
