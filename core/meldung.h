@@ -1,5 +1,5 @@
-// The one way the rules and the engine speak to the user: the text of the
-// message panel. The main window implements it; tests record it.
+// The one way the rules and the engine speak to the player: a message text.
+// The game's observer (TSpielBeobachter) passes it on; tests record it.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@ public:
     virtual void MeldungSetzen(const std::string& text) = 0;
 };
 
-// For callers that have no message panel (tools, benchmarks).
+// For callers that show no messages (tools, benchmarks).
 class TKeineMeldung final : public TMeldungsZiel {
 public:
     void MeldungSetzen(const std::string&) override {}

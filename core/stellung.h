@@ -1,5 +1,5 @@
 // Operations on the position and moves that the game, the rules, the engine
-// and the board view share, and the two texts the main window shows.
+// and the board view share, and the texts the player reads: field, move, clock.
 #pragma once
 
 #include <cstdint>

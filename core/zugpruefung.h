@@ -1,6 +1,6 @@
-// The checks of a human move: the first click must select an own piece, the
-// second must give a move that obeys the rules of movement. A broken rule is
-// reported in the message panel; the position is never changed.
+// The checks of a human move: the first chosen field must hold an own piece,
+// the second must give a move that obeys the rules of movement. A broken rule
+// is reported as a message; the position is never changed.
 #pragma once
 
 #include "core/meldung.h"

@@ -152,7 +152,7 @@ void TSpiel::ComputerzugSpielen() {
 void TSpiel::Aufgeben() {
     TSpielzustand& z = zustand_;
     if (!z.SpielLaeuft) return;
-    // A piece selected when resigning would never see its second click: unmark it now.
+    // A piece selected when resigning would never see its second field: unmark it now.
     AuswahlLoesen();
     SpielBeenden(TSpielende::Aufgegeben);
 }

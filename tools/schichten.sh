@@ -37,11 +37,16 @@ for schicht in core engine spiel ui; do
     fi
 done
 # Below the windows nothing knows them: the game speaks of fields, moves and
-# turns, never of the controls, pixels, cursors or timers that show them.
+# turns, never of the controls, pixels, cursors or timers that show them, in
+# English or German, in names or comments, whatever the capitals ("message
+# panel", "MeldungPanel", "Knopf"). Saying that a layer knows no window stays
+# allowed: "window" alone is not on the list, "main window" is.
+fensterwoerter='button|men(u|ü|ue)|paint ?box|label|panel|cursor|timer|pixel|widget|dialog|tool ?tip'
+fensterwoerter+='|check ?box|scroll ?bar|status ?bar|main window|click|mouse|keyboard|screen'
+fensterwoerter+='|fenster|knopf|schaltfl(ä|ae)che|maus|beschriftung|status(zeile|leiste)|bildschirm|tastatur|klick'
 while IFS= read -r zeile; do
     echo "names a part of the window: $zeile"
     fehler=1
-done < <(grep -rnE '(Button|MenuItem|PaintBox|Label|Panel|Cursor|Timer|Pixel|Widget)' core engine spiel \
-    --include='*.h' --include='*.cpp' 2>/dev/null || true)
+done < <(grep -rniE "$fensterwoerter" core engine spiel --include='*.h' --include='*.cpp' 2>/dev/null || true)
 [ "$fehler" -eq 0 ] && echo "layers: every include runs downward"
 exit "$fehler"

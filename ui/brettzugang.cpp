@@ -6,6 +6,7 @@
 #include "core/stellung.h"
 #include "ui/brett.h"
 #include "ui/figurtexte.h"
+#include "ui/zugangsfabrik.h"
 
 QString FeldName(const TBrett& brett, TFeldNr feld) {
     const TSpielzustand& z = brett.Zustand();
@@ -242,11 +243,7 @@ private:
 }  // namespace
 
 void BrettZugangEinrichten(TBrett& brett) {
-    static const bool eingerichtet = [] {
-        QAccessible::installFactory(BrettZugangFabrik);
-        return true;
-    }();
-    (void)eingerichtet;
+    ZugangsFabrikEinrichten<BrettZugangFabrik>();
     QObject::connect(&brett, &TBrett::FokusGewandert, &brett, [&brett] { FokusMelden(&brett); });
     new TZellenWaechter(brett);
 }

@@ -32,7 +32,7 @@ QGroupBox* GroupBoxAnlegen(QWidget* eltern, const char* name, QRect ort, const Q
     auto* box = new QGroupBox(titel, eltern);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(ort);
-    box->setFont(MsSansSerif(15));
+    box->setFont(FensterSchrift(15));
     return box;
 }
 
@@ -40,7 +40,7 @@ QPushButton* ButtonAnlegen(QWidget* eltern, const char* name, QRect ort, const Q
     auto* button = new QPushButton(text, eltern);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(ort);
-    button->setFont(MsSansSerif(16));
+    button->setFont(FensterSchrift(16));
     button->setEnabled(aktiv);
     return button;
 }
@@ -100,8 +100,8 @@ void TBrunicForm::SteuerelementeAnlegen() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
     client->setFixedSize(ClientBreite, ClientHoehe);
-    client->setFont(MsSansSerif(11));
-    // clBtnFace: the desktop palette's button colour, as in the toolkit.
+    client->setFont(FensterSchrift(11));
+    // The window's face in the desktop palette's button colour.
     client->setBackgroundRole(QPalette::Button);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
@@ -127,7 +127,7 @@ void TBrunicForm::SteuerelementeAnlegen() {
     FeldMass->setGeometry(40, 40, 65, 65);
     FeldMass->hide();
 
-    const QFont koordinatenSchrift = MsSansSerif(21);
+    const QFont koordinatenSchrift = FensterSchrift(21);
     std::array<QLabel**, Brettgroesse> spalten{&SpalteALabel, &SpalteBLabel, &SpalteCLabel,
                                                &SpalteDLabel, &SpalteELabel, &SpalteFLabel};
     std::array<QLabel**, Brettgroesse> zeilen{&Zeile1Label, &Zeile2Label, &Zeile3Label,
@@ -166,12 +166,12 @@ void TBrunicForm::SteuerelementeAnlegen() {
 
     SpielerZugBox = GroupBoxAnlegen(client, "SpielerZugBox", {480, 376, 105, 49}, QStringLiteral("Spieler Zug"));
     SpielerZugLabel = LabelAnlegen(SpielerZugBox, "SpielerZugLabel", 18, 18, QString(16, QLatin1Char(' ')));
-    SpielerZugLabel->setFont(MsSansSerif(19));
+    SpielerZugLabel->setFont(FensterSchrift(19));
     SpielerZugLabel->adjustSize();
 
     ComputerZugBox = GroupBoxAnlegen(client, "ComputerZugBox", {480, 432, 105, 49}, QStringLiteral("Comp. Zug:"));
     ZugLabel = LabelAnlegen(ComputerZugBox, "ZugLabel", 18, 18, QString(12, QLatin1Char(' ')));
-    ZugLabel->setFont(MsSansSerif(19));
+    ZugLabel->setFont(FensterSchrift(19));
     ZugLabel->adjustSize();
 
     connect(SpielerStartButton, &QPushButton::clicked, this, [this] { spiel_.Starten(Weiss); });

@@ -1,5 +1,4 @@
 // The main window: the board, the buttons that start and resign a game, the
-// The main window: the board, the buttons that start and resign a game, the
 // clocks, the last moves, the status bar and the menus. It shows the game
 // (TSpiel) by what the game tells it (TSpielBeobachter) and drives it: the
 // board's clicks and keys become chosen fields, the buttons and menus its

@@ -1,5 +1,5 @@
-// Colours as the toolkit values the game's tables are written in: 32 bits
-// laid out 0x00BBGGRR, red in the lowest byte.
+// The program's colours as 32-bit values laid out 0x00BBGGRR, red in the
+// lowest byte; QFarbe makes a QColor of one.
 #pragma once
 
 #include <QColor>

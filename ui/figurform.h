@@ -2,8 +2,8 @@
 // pictures: a large piece takes 0.85 of a field's edge and a small one 0.6; a
 // circle fills its box, a square is the box, and a triangle stands on the
 // box's bottom edge with its apex in the middle of the top edge, for both
-// sides and orientations. Boxes are (x1, y1, x2, y2) as the toolkit gives
-// rectangles: a box on whole pixels covers x1..x2-1 and y1..y2-1.
+// sides and orientations. Boxes are (x1, y1, x2, y2), corner to corner: a
+// box on whole pixels covers x1..x2-1 and y1..y2-1.
 #pragma once
 
 #include <QPointF>

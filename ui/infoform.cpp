@@ -34,7 +34,7 @@ TInfoForm::TInfoForm(QWidget* eltern) : QWidget(eltern) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(649, 339);
     move(204, 165);
-    setFont(MsSansSerif(11));
+    setFont(FensterSchrift(11));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QFarbe(FarbeAqua));
     setPalette(palette);
@@ -47,34 +47,32 @@ TInfoForm::TInfoForm(QWidget* eltern) : QWidget(eltern) {
     Logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Logo->setPixmap(LogoBild());
 
-    NameZeile =
-        ZeileAnlegen(this, QStringLiteral("NameZeile"), 232, 29, QStringLiteral("Morvex "), Arial(48, true), FarbeBlau);
+    NameZeile = ZeileAnlegen(this, QStringLiteral("NameZeile"), 232, 29, QStringLiteral("Morvex "),
+                             TitelSchrift(48, true), FarbeBlau);
     SpielZeile = ZeileAnlegen(this, QStringLiteral("SpielZeile"), 232, 104,
-                              QStringLiteral("Brunic – ein Brettspiel für zwei"), TimesNewRoman(21));
+                              QStringLiteral("Brunic – ein Brettspiel für zwei"), ZeilenSchrift(21));
     GegnerZeile = ZeileAnlegen(this, QStringLiteral("GegnerZeile"), 281, 136,
-                               QStringLiteral("gegen den Computer gespielt"), TimesNewRoman(21));
+                               QStringLiteral("gegen den Computer gespielt"), ZeilenSchrift(21));
     VersionZeile =
-        ZeileAnlegen(this, QStringLiteral("VersionZeile"), 336, 168, QStringLiteral("Version 1.0"), TimesNewRoman(21));
+        ZeileAnlegen(this, QStringLiteral("VersionZeile"), 336, 168, QStringLiteral("Version 1.0"), ZeilenSchrift(21));
     MacherZeile = ZeileAnlegen(this, QStringLiteral("MacherZeile"), 216, 216,
                                QStringLiteral("Programm, Bewertungstabellen und Suche: das Morvex-Team. "
                                               "Die Regeln stehen im Fenster „Regeln“."),
-                               TimesNewRoman(15));
+                               ZeilenSchrift(15));
     MacherZeile->setWordWrap(true);
     MacherZeile->setFixedWidth(421);
     MacherZeile->adjustSize();
     WunschZeile = ZeileAnlegen(this, QStringLiteral("WunschZeile"), 335, 256, QStringLiteral("Viel Spaß beim Spielen!"),
-                               TimesNewRoman(21), FarbeBlau);
+                               ZeilenSchrift(21), FarbeBlau);
     TeamZeile = ZeileAnlegen(this, QStringLiteral("TeamZeile"), 289, 296, QStringLiteral("Das Morvex-Team"),
-                             TimesNewRoman(21), FarbeBlau);
+                             ZeilenSchrift(21), FarbeBlau);
 
     // Counts from the window's creation, whether it is shown or not.
-    AusblendZeitgeber = new TZeitgeber(this, QStringLiteral("AusblendZeitgeber"), true, 10000);
-    connect(AusblendZeitgeber, &TZeitgeber::OnTimer, this, &TInfoForm::Ausblenden);
+    AusblendTakt = new QTimer(this);
+    AusblendTakt->setObjectName(QStringLiteral("AusblendTakt"));
+    AusblendTakt->setSingleShot(true);
+    connect(AusblendTakt, &QTimer::timeout, this, &QWidget::hide);
+    AusblendTakt->start(10000);
     // The window has no button: Escape closes it as its close box does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-}
-
-void TInfoForm::Ausblenden() {
-    hide();
-    AusblendZeitgeber->IntervallSetzen(0);
 }

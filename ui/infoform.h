@@ -3,18 +3,14 @@
 #pragma once
 
 #include <QLabel>
+#include <QTimer>
 #include <QWidget>
-
-#include "ui/zeitgeber.h"
 
 class TInfoForm : public QWidget {
     Q_OBJECT
 
 public:
     explicit TInfoForm(QWidget* eltern = nullptr);
-
-    // Ten seconds after its creation the window hides itself, shown or not.
-    void Ausblenden();
 
     QLabel* Logo;
     QLabel* NameZeile;
@@ -24,5 +20,6 @@ public:
     QLabel* WunschZeile;
     QLabel* TeamZeile;
     QLabel* MacherZeile;
-    TZeitgeber* AusblendZeitgeber;
+    // Ten seconds after the window's creation it hides itself, shown or not, once.
+    QTimer* AusblendTakt;
 };

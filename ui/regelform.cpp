@@ -87,7 +87,7 @@ QTextEdit* TextAnlegen(QWidget* eltern, const QString& name, const QString& text
     auto* edit = new QTextEdit(eltern);
     edit->setObjectName(name);
     edit->setGeometry(4, 6, 315, 349);
-    edit->setFont(MsSansSerif(13));
+    edit->setFont(FensterSchrift(13));
     edit->setAcceptRichText(false);
     edit->setPlainText(text);
     if (!eingabe) {
@@ -110,7 +110,7 @@ TRegelForm::TRegelForm(QWidget* eltern) : QWidget(eltern) {
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(323, 403);
     move(268, 165);
-    setFont(MsSansSerif(11));
+    setFont(FensterSchrift(11));
 
     RegelTabControl =
         new TReiterfeld(this, QStringLiteral("RegelTabControl"),

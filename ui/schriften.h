@@ -1,5 +1,5 @@
-// The fonts of the forms, mapped onto fonts every Debian desktop has.
-// Sizes are character heights in pixels, as the forms give them.
+// The program's fonts, by what they write, in fonts every Debian desktop has.
+// Sizes are character heights in pixels, as the windows' layouts give them.
 #pragma once
 
 #include <QFont>
@@ -13,9 +13,11 @@ inline QFont SchriftMitHoehe(const QString& familie, int pixel, bool kursiv = fa
     return schrift;
 }
 
-// MS Sans Serif has no free twin; Liberation Sans keeps its widths close.
-inline QFont MsSansSerif(int pixel) { return SchriftMitHoehe(QStringLiteral("Liberation Sans"), pixel); }
-inline QFont Arial(int pixel, bool kursiv = false) {
+// The windows' own text: labels, buttons, the status bar, the rules; its widths keep the layouts.
+inline QFont FensterSchrift(int pixel) { return SchriftMitHoehe(QStringLiteral("Liberation Sans"), pixel); }
+// The program's name as the about window's title.
+inline QFont TitelSchrift(int pixel, bool kursiv = false) {
     return SchriftMitHoehe(QStringLiteral("Liberation Sans"), pixel, kursiv);
 }
-inline QFont TimesNewRoman(int pixel) { return SchriftMitHoehe(QStringLiteral("Liberation Serif"), pixel); }
+// The about window's credit lines, in a serif face.
+inline QFont ZeilenSchrift(int pixel) { return SchriftMitHoehe(QStringLiteral("Liberation Serif"), pixel); }

@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+#include "ui/zugangsfabrik.h"
+
 namespace {
 
 constexpr int Abstand = 2;  // between two panels, and above them
@@ -16,11 +18,7 @@ QAccessibleInterface* StatusleistenFabrik(const QString&, QObject* objekt) {
 
 TStatusleiste::TStatusleiste(QWidget* eltern, const QString& name, const std::vector<TPanelVorgabe>& panels)
     : QWidget(eltern) {
-    static const bool zugangEingerichtet = [] {
-        QAccessible::installFactory(StatusleistenFabrik);
-        return true;
-    }();
-    (void)zugangEingerichtet;
+    ZugangsFabrikEinrichten<StatusleistenFabrik>();
     setObjectName(name);
     setAccessibleName(QStringLiteral("Statuszeile"));
     for (const TPanelVorgabe& vorgabe : panels) {

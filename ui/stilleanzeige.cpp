@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
+#include "ui/zugangsfabrik.h"
+
 namespace {
 
 constexpr char StillMerkmal[] = "morvexStill";
@@ -27,11 +29,7 @@ QAccessibleInterface* StilleAnzeigeFabrik(const QString&, QObject* objekt) {
 }  // namespace
 
 void AnzeigeStillSchalten(QLabel& label) {
-    static const bool eingerichtet = [] {
-        QAccessible::installFactory(StilleAnzeigeFabrik);
-        return true;
-    }();
-    (void)eingerichtet;
+    ZugangsFabrikEinrichten<StilleAnzeigeFabrik>();
     label.setProperty(StillMerkmal, true);
     // A label with an accessible name of its own sends no name change when its text changes.
     label.setAccessibleName(label.objectName());

@@ -241,6 +241,7 @@ private slots:
         programm_.Starten();
         form_ = programm_.BrunicForm.get();
         QVERIFY(QTest::qWaitForWindowExposed(form_));
+        QTRY_VERIFY(programm_.InfoForm);
         pruefung_ = std::make_unique<TAffenPruefung>(*form_);
         connect(form_->EndeMenuItem, &QAction::triggered, this, [this] { endeGewaehlt_ = true; });
         // A modal window would stop the monkey: whatever opens one, it is closed again.

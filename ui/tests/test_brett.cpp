@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(brett_->Bild(), ohneMarke);
     }
 
-    // The piece shapes' pixels at ratio 1, in the toolkit's box (5, 5, 58, 58).
+    // The piece shapes' pixels at ratio 1, in the box (5, 5, 58, 58), corner to corner.
     void FormenBelegenIhreRandpixel_data() {
         constexpr QRgb Stift = qRgb(255, 0, 0);
         constexpr QRgb Pinsel = qRgb(0, 0, 176);

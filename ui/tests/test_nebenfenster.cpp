@@ -30,8 +30,8 @@ class TestNebenfenster : public QObject {
 
     // The about window's ten seconds, without waiting for them.
     void AusblendenAbwarten() {
-        Info().AusblendZeitgeber->IntervallSetzen(1);
-        QTRY_COMPARE(Info().AusblendZeitgeber->Intervall(), 0u);
+        Info().AusblendTakt->start(0);
+        QTRY_VERIFY(!Info().AusblendTakt->isActive());
     }
 
 private slots:
@@ -40,6 +40,8 @@ private slots:
     void init() {
         programm_ = std::make_unique<TProgramm>();
         programm_->Starten();
+        // The rules and about windows come once the board has been painted.
+        QTRY_VERIFY(programm_->InfoForm);
         QVERIFY(QTest::qWaitForWindowExposed(&Info()));
     }
 
@@ -56,9 +58,10 @@ private slots:
         QCOMPARE(QApplication::applicationName(), QStringLiteral("morvex"));
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.morvex.Morvex"));
         QVERIFY(!QApplication::applicationVersion().isEmpty());
-        // The ten seconds run from the creation of the about window.
-        QVERIFY(Info().AusblendZeitgeber->Laeuft());
-        QCOMPARE(Info().AusblendZeitgeber->Intervall(), 10000u);
+        // The ten seconds run from the creation of the about window, once.
+        QVERIFY(Info().AusblendTakt->isActive());
+        QVERIFY(Info().AusblendTakt->isSingleShot());
+        QCOMPARE(Info().AusblendTakt->interval(), 10000);
     }
 
     void Regelfenster() {
@@ -301,9 +304,8 @@ private slots:
                 break;
         }
         QCOMPARE(Info().isVisible(), amEndeSichtbar);
-        // Stopped for good.
-        QVERIFY(!Info().AusblendZeitgeber->Laeuft());
-        QCOMPARE(Info().AusblendZeitgeber->Intervall(), 0u);
+        // Stopped for good: "Info" does not start the count again.
+        QVERIFY(!Info().AusblendTakt->isActive());
     }
 
     // The program ends at once, while the rules and about windows are open too.
