@@ -1,6 +1,6 @@
 // The game's words as the person reads them: the banner, how each game ended,
-// and the move labels. The main window shows them; tests compare against
-// them; a screen reader hears the same words.
+// and the moves as text. Whoever shows the game shows these; the tests
+// compare against them.
 #pragma once
 
 #include <string>
@@ -25,11 +25,11 @@ inline std::string Endetext(TSpielende grund) {
     return {};
 }
 
-// A move label: "B1 - D3" with its marks (" +", " #", "+#").
-inline std::string ZuglabelText(const TGespielterZug& zug) {
+// A move as text: "B1 - D3" with its marks (" +", " #", "+#").
+inline std::string ZugAlsText(const TGespielterZug& zug) {
     return ZugText(zug.Zug, zug.Geschlagen.has_value(), zug.Grundlinienzug);
 }
 
-// The human's move label while it is entered: the piece picked up, or nothing valid yet.
+// The human's move while it is entered: the piece picked up, or nothing valid yet.
 inline std::string EingabeText(TFeldNr von) { return Feldtext(von.Zeile(), von.Spalte()) + " - ??"; }
 inline const std::string EingabeLeerText = "?? - ??";

@@ -43,7 +43,7 @@ public:
     void StellungGeaendert(const TStellung&) override { ++StellungenGezeichnet; }
     void ZugGespielt(const TGespielterZug& zug) override {
         Zuege.push_back(zug);
-        (zug.Spieler == TSpieler::Mensch ? SpielerZug : ComputerZug) = ZuglabelText(zug);
+        (zug.Spieler == TSpieler::Mensch ? SpielerZug : ComputerZug) = ZugAlsText(zug);
     }
     void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) override {
         Marken.emplace_back(feld.Spalte(), feld.Zeile());

@@ -52,7 +52,7 @@ void TBrunicForm::BeschriftungSetzen() {
 void TBrunicForm::StellungGeaendert(const TStellung&) { Brett->AllesAktualisieren(); }
 
 void TBrunicForm::ZugGespielt(const TGespielterZug& zug) {
-    LabelSetzen(zug.Spieler == TSpieler::Mensch ? SpielerZugLabel : ZugLabel, ZuglabelText(zug));
+    LabelSetzen(zug.Spieler == TSpieler::Mensch ? SpielerZugLabel : ZugLabel, ZugAlsText(zug));
     const TFeldzug felder = AlsFeldzug(zug.Zug);
     Brett->FelderAktualisieren({felder.Von, felder.Nach});
     spielansage_->ZugGespielt(zug);
