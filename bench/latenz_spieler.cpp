@@ -47,10 +47,10 @@ TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form, boo
     // Told after the window has handled each step of the computer's turn: a played move is applied by now.
     QObject::connect(&form_, &TBrunicForm::ComputerSchrittGetan, &form_, [this](TComputerSchritt schritt) {
         if (schritt == TComputerSchritt::ZugGespielt) {
-            const TZug zug = form_.Zustand().LetzterZug;
+            const TZug zug = form_.Zustand().LetzterZug();
             zielfeld_ = Feldpixel(zug.NachZeile, zug.NachSpalte);
             // What to look for is known now; when it shows is up to the screen.
-            if (waechter_) waechter_->Nachreichen(Zugproben(zug, AndereSeite(form_.Zustand().Spielerseite())));
+            if (waechter_) waechter_->Nachreichen(Zugproben(zug, AndereSeite(form_.Zustand().Spielerseite)));
         } else if (schritt == TComputerSchritt::KeinZug && schleife_) {
             // A turn without a candidate ends the game and plays nothing.
             schleife_->quit();
@@ -122,7 +122,7 @@ void TLatenzspieler::SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zu
         // What the loop still holds is handled while the human thinks.
         QCoreApplication::processEvents();
         TZugListe liste;
-        AlleZuegeErzeugen(z.Stellung, z.Spielerseite(), liste);
+        AlleZuegeErzeugen(z.Stellung, z.Spielerseite, liste);
         if (liste.Anzahl == 0) break;
         const TFeldzug wahl = liste.Zuege[std::uniform_int_distribution<std::int32_t>(0, liste.Anzahl - 1)(zufall)];
         FeldKlicken(wahl.Von.Zeile(), wahl.Von.Spalte());
@@ -131,7 +131,7 @@ void TLatenzspieler::SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zu
         const std::int32_t zugzahl = z.Zugzahl;
         druck_.reset();
         druckMessen_ = true;
-        if (waechter_) waechter_->Beobachten(Zugproben(AlsZug(wahl), z.Spielerseite()));
+        if (waechter_) waechter_->Beobachten(Zugproben(AlsZug(wahl), z.Spielerseite));
         FeldKlicken(wahl.Nach.Zeile(), wahl.Nach.Spalte());
         if (z.Zugzahl != zugzahl + 1 || !druck_) {
             std::fprintf(stderr, "morvex-latenz: the window refused a legal move: %s\n",

@@ -3,7 +3,7 @@
 #include "core/bedrohung.h"
 #include "core/stellung.h"
 #include "core/zugpruefung.h"
-#include "engine/bewertung.h"
+#include "spiel/zugspielen.h"
 
 namespace {
 
@@ -14,6 +14,8 @@ constexpr TAktionen SpielLaeuft{false, true, false, true};
 
 TSpiel::TSpiel(TSpielBeobachter& beobachter, TUhr& uhr, TZufall& zufall)
     : beobachter_(beobachter), uhr_(uhr), zufall_(zufall) {
+    // Room for far longer games than are ever played: recording a move allocates nothing.
+    zustand_.Zuege.reserve(ZugReserve);
     zugwahl_.StufeSetzen(stufe_);
 }
 
@@ -34,12 +36,11 @@ void TSpiel::Vorstellen() {
 void TSpiel::StellungVorgeben(const TStellung& stellung, TSeite amZug, std::int32_t spielbewertung) {
     zustand_.Stellung = stellung;
     zustand_.AmZug = amZug;
-    zustand_.Gegner = AndereSeite(amZug);
     zustand_.Spielbewertung = spielbewertung;
     zustand_.Figurenzahl = {0, 0};
     for (const auto& reihe : stellung.Felder)
-        for (const TFigur& feld : reihe)
-            if (feld.Besitzer != Leer) ++zustand_.Figurenzahl[feld.Besitzer];
+        for (const TFigur& figur : reihe)
+            if (figur.Besitzer != Leer) ++zustand_.Figurenzahl[figur.Besitzer];
     phase_ = TPhase::Auflisten;
     beobachter_.StellungGeaendert(zustand_.Stellung);
     ZugrechtMelden();
@@ -52,12 +53,13 @@ void TSpiel::Starten(TSeite spielerseite) {
     z.Zugzahl = 0;
     z.Figurenzahl = {12, 12};
     z.AmZug = Weiss;
-    z.FigurenZeigen = true;
+    z.SpielGestartet = true;
     z.SpielLaeuft = true;
-    z.ErsterKlick = false;
+    z.Auswahl.reset();
     z.SpielerZeit = 0;
     z.ComputerZeit = 0;
-    z.SpielerWeiss = spielerseite == Weiss;
+    z.Spielerseite = spielerseite;
+    z.Zuege.clear();
     // A turn of an earlier game still under way is dropped with it.
     phase_ = TPhase::Auflisten;
 
@@ -81,108 +83,77 @@ void TSpiel::SpielBeenden(TSpielende grund) {
     beobachter_.SpielBeendet(grund);
 }
 
-void TSpiel::AuswahlAufheben() {
-    TSpielzustand& z = zustand_;
-    if (!z.SpielLaeuft || !z.ErsterKlick) return;
-    z.ErsterKlick = false;
-    beobachter_.AuswahlGeaendert(z.KlickZug.VonZeile, z.KlickZug.VonSpalte, false);
-    beobachter_.EingabeVerworfen();
+bool TSpiel::AuswahlLoesen() {
+    if (!zustand_.Auswahl) return false;
+    const TFeldNr feld = *zustand_.Auswahl;
+    zustand_.Auswahl.reset();
+    beobachter_.AuswahlGeaendert(feld, false);
+    return true;
 }
 
-void TSpiel::FeldGewaehlt(int zeile, int spalte) {
-    TSpielzustand& z = zustand_;
-    if (!z.SpielLaeuft || !z.SpielerAmZug() || !AufDemBrett(zeile, spalte)) return;
-    TZug& klick = z.KlickZug;
+void TSpiel::AuswahlAufheben() {
+    if (!zustand_.SpielLaeuft || !AuswahlLoesen()) return;
+    beobachter_.EingabeVerworfen(TVerworfen::Abgelegt);
+}
 
-    if (!z.ErsterKlick) {
-        klick.VonZeile = static_cast<std::uint8_t>(zeile);
-        klick.VonSpalte = static_cast<std::uint8_t>(spalte);
-        if (FigurPruefen(z.Stellung, klick, z.AmZug, beobachter_)) {
-            z.ErsterKlick = true;
-            beobachter_.AuswahlGeaendert(zeile, spalte, true);
+void TSpiel::FeldGewaehlt(TFeldNr feld) {
+    TSpielzustand& z = zustand_;
+    if (!z.SpielLaeuft || !z.SpielerAmZug() || feld.Nr >= Brettgroesse * Brettgroesse) return;
+
+    if (!z.Auswahl) {
+        const TZug figur = ZugAus(feld.Zeile(), feld.Spalte(), 0, 0);
+        if (FigurPruefen(z.Stellung, figur, z.AmZug, beobachter_)) {
+            z.Auswahl = feld;
+            beobachter_.AuswahlGeaendert(feld, true);
         } else {
-            beobachter_.EingabeVerworfen();
+            beobachter_.EingabeVerworfen(TVerworfen::Abgelehnt);
         }
         return;
     }
 
-    z.ErsterKlick = false;
-    beobachter_.AuswahlGeaendert(klick.VonZeile, klick.VonSpalte, false);
-    klick.NachZeile = static_cast<std::uint8_t>(zeile);
-    klick.NachSpalte = static_cast<std::uint8_t>(spalte);
-    if (!ZugPruefen(z.Stellung, klick, z.AmZug, beobachter_)) {
-        beobachter_.EingabeVerworfen();
+    const TFeldNr von = *z.Auswahl;
+    AuswahlLoesen();
+    const TZug zug = ZugAus(von.Zeile(), von.Spalte(), feld.Zeile(), feld.Spalte());
+    if (!ZugPruefen(z.Stellung, zug, z.AmZug, beobachter_)) {
+        beobachter_.EingabeVerworfen(TVerworfen::Abgelehnt);
         return;
     }
-    SpielerzugSpielen();
+    SpielerzugSpielen(zug);
 }
 
-void TSpiel::SpielerzugSpielen() {
-    TSpielzustand& z = zustand_;
-    ++z.Zugzahl;
-    z.LetzterZug = z.KlickZug;
+// Reports a played move: the score when it was scored, then the move.
+void TSpiel::ZugMelden(const TGespielterZug& gespielt) {
+    if (gespielt.Folge != TZugfolge::GrundlinieNichtGeklaert) beobachter_.BewertungGeaendert(zustand_.Spielbewertung);
+    beobachter_.ZugGespielt(gespielt);
+}
 
-    // The computer's piece on the human's base line had to be taken by a
-    // move onto that line; the move is shown, but neither scored nor counted.
-    if (z.Spielbewertung > Grundlinienschwelle && z.LetzterZug.NachZeile != Grundlinie(z.Spielerseite())) {
-        beobachter_.MeldungSetzen("Du hast verloren! (nicht geklärter Grundlinienzug)");
-        ZugAusfuehren(z.Stellung, z.LetzterZug);
-        beobachter_.ZugGespielt({TSpieler::Mensch, z.AmZug, z.LetzterZug, false, false});
-        SpielBeenden(TSpielende::GrundlinieNichtGeklaert);
-        return;
-    }
-
-    if (ZugSpielen(TSpieler::Mensch)) {
-        beobachter_.MeldungSetzen("Du hast gewonnen!");
-        SpielBeenden(TSpielende::Gewonnen);
-        return;
-    }
-    z.AmZug = z.Gegner;
-    if (z.Spielbewertung > Grundlinienschwelle) {
-        beobachter_.MeldungSetzen("Du hast verloren!");
-        SpielBeenden(TSpielende::Verloren);
-        return;
+void TSpiel::SpielerzugSpielen(TZug zug) {
+    const TGespielterZug gespielt = ZugSpielen(zustand_, zug);
+    ZugMelden(gespielt);
+    switch (gespielt.Folge) {
+        case TZugfolge::GrundlinieNichtGeklaert: SpielBeenden(TSpielende::GrundlinieNichtGeklaert); return;
+        case TZugfolge::Gewonnen: SpielBeenden(TSpielende::Gewonnen); return;
+        case TZugfolge::GrundlinieBesetzt: SpielBeenden(TSpielende::Verloren); return;
+        case TZugfolge::Weiter: break;
     }
     beobachter_.MeldungSetzen(Bannertext);
     ZugrechtMelden();
 }
 
-bool TSpiel::ZugSpielen(TSpieler spieler) {
-    TSpielzustand& z = zustand_;
-    // The score is the computer's: the human's gain is its loss.
-    const int vorzeichen = spieler == TSpieler::Computer ? +1 : -1;
-    z.Spielbewertung += vorzeichen * ZugBewerten(z.Stellung, z.AmZug, z.LetzterZug);
-    beobachter_.BewertungGeaendert(z.Spielbewertung);
-    const bool grundlinienzug = vorzeichen * z.Spielbewertung > Grundlinienschwelle;
-    z.Gegner = AndereSeite(z.AmZug);
-    const bool geschlagen = z.Stellung(z.LetzterZug.NachZeile, z.LetzterZug.NachSpalte).Besitzer == z.Gegner;
-    if (geschlagen) --z.Figurenzahl[z.Gegner];
-    ZugAusfuehren(z.Stellung, z.LetzterZug);
-    beobachter_.ZugGespielt({spieler, z.AmZug, z.LetzterZug, geschlagen, grundlinienzug});
-    return GewinnPruefen(z.Stellung, z.LetzterZug.NachZeile, z.LetzterZug.NachSpalte, z.AmZug, z.Gegner, z.Figurenzahl);
-}
-
 void TSpiel::ComputerzugSpielen() {
-    TSpielzustand& z = zustand_;
-    const bool gewonnen = ZugSpielen(TSpieler::Computer);
-    z.AmZug = z.Gegner;
-    if (gewonnen) {
-        beobachter_.MeldungSetzen("Du hast verloren!!");
+    const TGespielterZug gespielt = ZugSpielen(zustand_, zugwahl_.GewaehlterZug());
+    ZugMelden(gespielt);
+    if (gespielt.Folge == TZugfolge::Gewonnen)
         SpielBeenden(TSpielende::ComputerGewinnt);
-    } else {
+    else
         ZugrechtMelden();
-    }
 }
 
 void TSpiel::Aufgeben() {
     TSpielzustand& z = zustand_;
     if (!z.SpielLaeuft) return;
     // A piece selected when resigning would never see its second click: unmark it now.
-    if (z.ErsterKlick) {
-        z.ErsterKlick = false;
-        beobachter_.AuswahlGeaendert(z.KlickZug.VonZeile, z.KlickZug.VonSpalte, false);
-    }
-    beobachter_.MeldungSetzen("Du hast aufgegeben!");
+    AuswahlLoesen();
     SpielBeenden(TSpielende::Aufgegeben);
 }
 
@@ -200,11 +171,6 @@ void TSpiel::StufeWaehlen(TStufe stufe) {
     beobachter_.StufeGewaehlt(stufe);
 }
 
-TZugwahlEingabe TSpiel::Lage() const {
-    const TSpielzustand& z = zustand_;
-    return {z.Stellung, z.AmZug, z.Spielbewertung, z.Zugzahl};
-}
-
 void TSpiel::RechenzeitBuchen(TTageszeit beginn) {
     zustand_.ComputerZeit += static_cast<std::uint32_t>(ZeitDifferenz(beginn, uhr_.Jetzt()));
     beobachter_.UhrGeaendert(TSpieler::Computer, zustand_.ComputerZeit);
@@ -215,22 +181,18 @@ TComputerSchritt TSpiel::ComputerSchritt() {
     switch (phase_) {
         case TPhase::Auflisten: {
             const TTageszeit beginn = uhr_.Jetzt();
-            zugwahl_.ZugBeginnen(Lage(), beobachter_);
+            zugwahl_.ZugBeginnen(ZugwahlEingabe(zustand_), beobachter_);
             phase_ = TPhase::Bewerten;
             RechenzeitBuchen(beginn);
             return TComputerSchritt::KandidatenGelistet;
         }
         case TPhase::Bewerten: {
             const TTageszeit beginn = uhr_.Jetzt();
-            const TZugwahlSchritt schritt = zugwahl_.Schritt(Lage(), zufall_, beobachter_);
-            if (schritt == TZugwahlSchritt::ZugGewaehlt) {
-                zustand_.LetzterZug = zugwahl_.GewaehlterZug();
-                phase_ = TPhase::Ausspielen;
-            }
+            const TZugwahlSchritt schritt = zugwahl_.Schritt(ZugwahlEingabe(zustand_), zufall_, beobachter_);
+            if (schritt == TZugwahlSchritt::ZugGewaehlt) phase_ = TPhase::Ausspielen;
             RechenzeitBuchen(beginn);
             if (schritt == TZugwahlSchritt::KandidatBewertet) return TComputerSchritt::KandidatBewertet;
             if (schritt == TZugwahlSchritt::ZugGewaehlt) return TComputerSchritt::ZugGewaehlt;
-            beobachter_.MeldungSetzen(KeinZugText);
             SpielBeenden(TSpielende::ComputerOhneZug);
             return TComputerSchritt::KeinZug;
         }

@@ -6,16 +6,17 @@
 // computer's next step runs, so it can let other work in between.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "core/uhr.h"
 #include "engine/zugwahl.h"
 #include "spiel/spielbeobachter.h"
 #include "spiel/spielzustand.h"
+#include "spiel/texte.h"
 
-inline const std::string Bannertext = "Morvex – Brunic gegen den Computer";
-inline const std::string KeinZugText = "Morvex kann nicht mehr ziehen. Du hast gewonnen!";
+// The moves a game holds before its list grows.
+inline constexpr std::size_t ZugReserve = 1024;
 
 // The period of the human's clock: each tick adds it, however late the tick comes.
 inline constexpr std::uint32_t UhrTaktMs = 100;
@@ -49,8 +50,8 @@ public:
 
     // A new game; the computer moves first when the human plays Schwarz.
     void Starten(TSeite spielerseite);
-    // The human chose a field, row and column 1..6: the piece to move, then its target.
-    void FeldGewaehlt(int zeile, int spalte);
+    // The human chose a field: the piece to move, then its target. Fields off the board are ignored.
+    void FeldGewaehlt(TFeldNr feld);
     // The selected piece is no longer selected.
     void AuswahlAufheben();
     void Aufgeben();
@@ -67,13 +68,12 @@ private:
     enum class TPhase : std::uint8_t { Auflisten, Bewerten, Ausspielen };
 
     void SpielBeenden(TSpielende grund);
-    void SpielerzugSpielen();
+    void SpielerzugSpielen(TZug zug);
     void ComputerzugSpielen();
-    // Scores LetzterZug for AmZug, counts a capture, applies and reports
-    // it; true when the move wins.
-    bool ZugSpielen(TSpieler spieler);
+    void ZugMelden(const TGespielterZug& gespielt);
+    // Drops the selected piece and reports it; false when none was selected.
+    bool AuswahlLoesen();
     void ZugrechtMelden();
-    TZugwahlEingabe Lage() const;
     // The computer's clock counts only the time spent inside its own steps.
     void RechenzeitBuchen(TTageszeit beginn);
 

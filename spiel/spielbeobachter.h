@@ -9,8 +9,7 @@
 #include "core/meldung.h"
 #include "core/typen.h"
 #include "engine/zugwahl.h"
-
-enum class TSpieler : std::uint8_t { Mensch, Computer };
+#include "spiel/gespielterzug.h"
 
 // Who may move now: nobody before the first game and after the end of one.
 enum class TZugrecht : std::uint8_t { Niemand, Mensch, Computer };
@@ -24,13 +23,10 @@ enum class TSpielende : std::uint8_t {
     ComputerOhneZug,  // the computer had no move to play
 };
 
-// A move as it was played, with the marks its text carries.
-struct TGespielterZug {
-    TSpieler Spieler;
-    TSeite Seite;
-    TZug Zug;
-    bool Geschlagen;      // counted as a capture (" +")
-    bool Grundlinienzug;  // reaches the opposing base line (" #")
+// Why the piece or move being entered is gone.
+enum class TVerworfen : std::uint8_t {
+    Abgelehnt,  // the rules refused it; their message says why
+    Abgelegt,   // the human put the selected piece back
 };
 
 // The actions a person may take now; the game's clock runs while a game does.
@@ -45,7 +41,8 @@ struct TAktionen {
 
 class TSpielBeobachter : public TMeldungsZiel {
 public:
-    // MeldungSetzen (TMeldungsZiel): a message for the person, from the game or from a rule.
+    // MeldungSetzen (TMeldungsZiel): a message for the person, from the game or from a rule; the end of a
+    // game comes as SpielBeendet alone.
 
     // A new game has begun; the human plays spielerseite, the board is oriented for it.
     virtual void SpielBegonnen(TSeite spielerseite) = 0;
@@ -53,15 +50,16 @@ public:
     virtual void StellungGeaendert(const TStellung& stellung) = 0;
     // A move has been applied to the game's position.
     virtual void ZugGespielt(const TGespielterZug& zug) = 0;
-    // The human's piece on (zeile, spalte) is selected, or no longer.
-    virtual void AuswahlGeaendert(int zeile, int spalte, bool ausgewaehlt) = 0;
+    // The human's piece on feld is selected, or no longer.
+    virtual void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) = 0;
     // The piece or move being entered was refused or dropped: the human starts again.
-    virtual void EingabeVerworfen() = 0;
+    virtual void EingabeVerworfen(TVerworfen wie) = 0;
     // The running score, from the computer's point of view.
     virtual void BewertungGeaendert(std::int32_t spielbewertung) = 0;
     virtual void UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden) = 0;
     virtual void ZugrechtGeaendert(TZugrecht zugrecht) = 0;
     virtual void AktionenGeaendert(TAktionen aktionen) = 0;
     virtual void StufeGewaehlt(TStufe stufe) = 0;
+    // The game is over; Endetext(grund) says how.
     virtual void SpielBeendet(TSpielende grund) = 0;
 };

@@ -1,26 +1,40 @@
 // The state of one game, owned by the game (TSpiel); the windows read it.
+// It holds the game's facts; whatever follows from them is a function.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
+#include "core/stellung.h"
 #include "core/typen.h"
+#include "spiel/gespielterzug.h"
 
 struct TSpielzustand {
     TStellung Stellung{};
     TSeite AmZug = Weiss;
-    TSeite Gegner = Weiss;
-    bool SpielerWeiss = false;        // the human plays Weiss; also the board's orientation
+    // The human's side; the board shows it at the bottom. Weiss before the first game.
+    TSeite Spielerseite = Weiss;
     std::int32_t Spielbewertung = 0;  // from the computer's point of view
     std::int32_t Zugzahl = 0;         // the human's accepted moves in this game
     TFigurenzahl Figurenzahl{12, 12};
     bool SpielLaeuft = false;
-    bool ErsterKlick = false;        // the first click of a move is accepted and marked
-    bool FigurenZeigen = false;      // a game has been started, so the board shows pieces
+    bool SpielGestartet = false;  // a game has been started since the program began: the board shows pieces
+    // The field of the human's piece picked up as the first half of a move.
+    std::optional<TFeldNr> Auswahl;
     std::uint32_t SpielerZeit = 0;   // milliseconds
     std::uint32_t ComputerZeit = 0;  // milliseconds
-    TZug LetzterZug{};
-    TZug KlickZug{};
+    // The moves of this game, from its start.
+    std::vector<TGespielterZug> Zuege;
 
-    TSeite Spielerseite() const { return SpielerWeiss ? Weiss : Schwarz; }
-    bool SpielerAmZug() const { return AmZug == Spielerseite(); }
+    // The move played last in this game; all zero before the first.
+    TZug LetzterZug() const { return Zuege.empty() ? TZug{} : Zuege.back().Zug; }
+    TSeite Computerseite() const { return AndereSeite(Spielerseite); }
+    TSeite Gegner() const { return AndereSeite(AmZug); }
+    bool SpielerAmZug() const { return AmZug == Spielerseite; }
+    // The running score seen from seite.
+    std::int32_t Bewertung(TSeite seite) const { return seite == Computerseite() ? Spielbewertung : -Spielbewertung; }
+    void BewertungAddieren(TSeite seite, std::int32_t wert) {
+        Spielbewertung += seite == Computerseite() ? wert : -wert;
+    }
 };

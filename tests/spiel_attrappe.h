@@ -1,7 +1,7 @@
 // A recording stand-in for whoever shows the game, a clock and a random
 // source that tests control, and a driver that runs the computer's turn
 // step by step. The stand-in keeps what the main window would show (the
-// move labels, the clocks, the score and the message) by the same rules.
+// move labels, the clocks, the score and the message) in the game's words.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -32,6 +32,7 @@ public:
     TZugrecht Zugrecht = TZugrecht::Niemand;
     std::vector<TStufe> Stufen;  // every level chosen
     std::vector<TSpielende> Enden;
+    std::vector<TVerworfen> Verworfen;
 
     void MeldungSetzen(const std::string& text) override { Meldungen.push_back(text); }
     void SpielBegonnen(TSeite) override {
@@ -42,14 +43,16 @@ public:
     void StellungGeaendert(const TStellung&) override { ++StellungenGezeichnet; }
     void ZugGespielt(const TGespielterZug& zug) override {
         Zuege.push_back(zug);
-        (zug.Spieler == TSpieler::Mensch ? SpielerZug : ComputerZug) =
-            ZugText(zug.Zug, zug.Geschlagen, zug.Grundlinienzug);
+        (zug.Spieler == TSpieler::Mensch ? SpielerZug : ComputerZug) = ZuglabelText(zug);
     }
-    void AuswahlGeaendert(int zeile, int spalte, bool ausgewaehlt) override {
-        Marken.emplace_back(spalte, zeile);
-        if (ausgewaehlt) SpielerZug = Feldtext(zeile, spalte) + " - ??";
+    void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) override {
+        Marken.emplace_back(feld.Spalte(), feld.Zeile());
+        if (ausgewaehlt) SpielerZug = EingabeText(feld);
     }
-    void EingabeVerworfen() override { SpielerZug = "?? - ??"; }
+    void EingabeVerworfen(TVerworfen wie) override {
+        Verworfen.push_back(wie);
+        SpielerZug = EingabeLeerText;
+    }
     void BewertungGeaendert(std::int32_t spielbewertung) override { Bewertung = std::to_string(spielbewertung); }
     void UhrGeaendert(TSpieler spieler, std::uint32_t ms) override {
         (spieler == TSpieler::Mensch ? SpielerZeit : ComputerZeit) = ZeitText(ms);
@@ -57,7 +60,10 @@ public:
     void ZugrechtGeaendert(TZugrecht zugrecht) override { Zugrecht = zugrecht; }
     void AktionenGeaendert(TAktionen aktionen) override { Aktionen = aktionen; }
     void StufeGewaehlt(TStufe stufe) override { Stufen.push_back(stufe); }
-    void SpielBeendet(TSpielende grund) override { Enden.push_back(grund); }
+    void SpielBeendet(TSpielende grund) override {
+        Enden.push_back(grund);
+        Meldungen.push_back(Endetext(grund));
+    }
 
     std::string Meldung() const { return Meldungen.empty() ? "" : Meldungen.back(); }
     std::vector<TZug> GezeichneteZuege() const {
@@ -119,7 +125,10 @@ struct TSpielAufbau {
         ASSERT_FALSE(EinEreignis()) << "the computer's turn did not end";
     }
 
-    void Klicken(int zeile, int spalte) { Spiel.FeldGewaehlt(zeile, spalte); }
+    // Far off the board too: the game must ignore those.
+    void Klicken(int zeile, int spalte) {
+        Spiel.FeldGewaehlt(AufDemBrett(zeile, spalte) ? TFeldNr(zeile, spalte) : TFeldNr(255));
+    }
 
     void Ziehen(int vonZeile, int vonSpalte, int nachZeile, int nachSpalte) {
         Klicken(vonZeile, vonSpalte);

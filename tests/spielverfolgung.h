@@ -73,7 +73,7 @@ public:
 #undef VERFOLGUNG_PRUEFEN
         const std::int32_t wert = ZugBewerten(vorher.Stellung, vorher.AmZug, zug);
         if (!computer && vorher.Spielbewertung > Grundlinienschwelle &&
-            zug.NachZeile != Grundlinie(vorher.Spielerseite()))
+            zug.NachZeile != Grundlinie(vorher.Spielerseite))
             Unbewertet = true;
         else
             Summe += computer ? wert : -wert;

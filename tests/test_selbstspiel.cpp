@@ -31,10 +31,11 @@ int SpielSpielen(TSpielAufbau& s, std::mt19937& zufall, bool spielerWeiss, int m
         if (!z.SpielLaeuft) return;
         ASSERT_EQ(s.LetzterSchritt, TComputerSchritt::ZugGewaehlt);
         TKeineMeldung still;
-        ASSERT_TRUE(FigurPruefen(z.Stellung, z.LetzterZug, z.AmZug, still));
-        ASSERT_TRUE(ZugPruefen(z.Stellung, z.LetzterZug, z.AmZug, still))
-            << StellungSchreiben(z.Stellung, z.AmZug) << " " << ZugText(z.LetzterZug, false, false);
-        summe += ZugBewerten(z.Stellung, z.AmZug, z.LetzterZug);
+        const TZug gewaehlt = s.Spiel.Zugwahl().GewaehlterZug();
+        ASSERT_TRUE(FigurPruefen(z.Stellung, gewaehlt, z.AmZug, still));
+        ASSERT_TRUE(ZugPruefen(z.Stellung, gewaehlt, z.AmZug, still))
+            << StellungSchreiben(z.Stellung, z.AmZug) << " " << ZugText(gewaehlt, false, false);
+        summe += ZugBewerten(z.Stellung, z.AmZug, gewaehlt);
         ASSERT_TRUE(s.EinEreignis());
         ASSERT_EQ(s.LetzterSchritt, TComputerSchritt::ZugGespielt);
         ASSERT_FALSE(s.EinEreignis());
@@ -55,7 +56,7 @@ int SpielSpielen(TSpielAufbau& s, std::mt19937& zufall, bool spielerWeiss, int m
         if (!ListeNichtLeer(liste)) break;
         const TZug w = AlsZug(liste.Zuege[std::uniform_int_distribution<int>(0, liste.Anzahl - 1)(zufall)]);
         const bool verlorenOhneWertung =
-            z.Spielbewertung > Grundlinienschwelle && w.NachZeile != Grundlinie(z.Spielerseite());
+            z.Spielbewertung > Grundlinienschwelle && w.NachZeile != Grundlinie(z.Spielerseite);
         const std::int32_t d = ZugBewerten(z.Stellung, z.AmZug, w.VonZeile, w.VonSpalte, w.NachZeile, w.NachSpalte);
         const TFigurenzahl vorher = z.Figurenzahl;
         s.Ziehen(w.VonZeile, w.VonSpalte, w.NachZeile, w.NachSpalte);

@@ -34,8 +34,8 @@ TEST(Spiel, FensterVorUndBeimSpielbeginn) {
 
     s.Spiel.Starten(Weiss);
     ErwarteSpielLaeuft(s);
-    EXPECT_TRUE(s.Spiel.Zustand().SpielerWeiss);
-    EXPECT_TRUE(s.Spiel.Zustand().FigurenZeigen);
+    EXPECT_EQ(s.Spiel.Zustand().Spielerseite, Weiss);
+    EXPECT_TRUE(s.Spiel.Zustand().SpielGestartet);
     EXPECT_EQ(s.Anzeige.Zugrecht, TZugrecht::Mensch);
     EXPECT_EQ(s.Anzeige.Bewertung.value(), "0");
     EXPECT_EQ(s.Anzeige.SpielerZeit, "00:00");
@@ -52,7 +52,7 @@ TEST(Spiel, FensterVorUndBeimSpielbeginn) {
 
     s.Spiel.Starten(Schwarz);
     ErwarteSpielLaeuft(s);
-    EXPECT_FALSE(s.Spiel.Zustand().SpielerWeiss);
+    EXPECT_EQ(s.Spiel.Zustand().Spielerseite, Schwarz);
     EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
     EXPECT_EQ(s.Anzeige.Zugrecht, TZugrecht::Computer);
 }
@@ -72,8 +72,8 @@ TEST(Spiel, FeldAusserhalbDesBrettsZaehltNicht) {
             s.Klicken(zeile, spalte);
             EXPECT_EQ(s.Anzeige.Marken.size(), marken);
             EXPECT_EQ(s.Anzeige.Meldungen.size(), meldungen);
-            EXPECT_EQ(s.Spiel.Zustand().ErsterKlick, ersterKlick);
-            EXPECT_EQ(s.Spiel.Zustand().KlickZug, vorher.KlickZug);
+            EXPECT_EQ(s.Spiel.Zustand().Auswahl.has_value(), ersterKlick);
+            EXPECT_EQ(s.Spiel.Zustand().Auswahl, vorher.Auswahl);
             EXPECT_EQ(s.Anzeige.SpielerZug, ersterKlick ? "B2 - ??" : "");
         }
     }
@@ -115,7 +115,7 @@ TEST(Spiel, AbgelehnteKlicks) {
         ASSERT_EQ(s.Anzeige.Marken.size(), f.marken);
         // Every mark is set and removed on the field of the first click; a refused piece is never marked.
         for (const auto& marke : s.Anzeige.Marken) EXPECT_EQ(marke, s.Anzeige.Marken.front());
-        EXPECT_EQ(s.Spiel.Zustand().ErsterKlick, f.ersterKlick);
+        EXPECT_EQ(s.Spiel.Zustand().Auswahl.has_value(), f.ersterKlick);
         EXPECT_EQ(s.Spiel.Zustand().AmZug, Weiss);
         EXPECT_EQ(StellungSchreiben(s.Spiel.Zustand().Stellung, Weiss), StartNotation);
         EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Computer);
@@ -147,9 +147,9 @@ TEST(Spiel, ZugUndAntwortDesComputers) {
     // One tick of the candidate timer per candidate plus the closing one, and
     // the list itself: each handler reads the clock twice, 7 ms apart.
     EXPECT_EQ(z.ComputerZeit, 7u * (1 + kandidaten.Anzahl + 1));
-    EXPECT_EQ(z.Spielbewertung, -2 + ZugBewerten(vorher, Schwarz, z.LetzterZug));
-    EXPECT_EQ(s.Anzeige.ComputerZug, ZugText(z.LetzterZug, false, false));
-    EXPECT_EQ(s.Anzeige.GezeichneteZuege().back(), z.LetzterZug);
+    EXPECT_EQ(z.Spielbewertung, -2 + ZugBewerten(vorher, Schwarz, z.LetzterZug()));
+    EXPECT_EQ(s.Anzeige.ComputerZug, ZugText(z.LetzterZug(), false, false));
+    EXPECT_EQ(s.Anzeige.GezeichneteZuege().back(), z.LetzterZug());
     EXPECT_EQ(z.AmZug, Weiss);
     EXPECT_EQ(s.Anzeige.Zugrecht, TZugrecht::Mensch);
     EXPECT_EQ(s.Anzeige.Meldung(), Bannertext);
@@ -167,41 +167,30 @@ TEST(Spiel, SpielendeDurchDenZugDesSpielers) {
         std::string meldung;
         std::string spielerZug;
         std::int32_t bewertungDanach;
-        TSeite amZugDanach;
     } faelle[] = {
-        {"Zielreihe unbedroht erreicht",
-         "6/2K3/6/6/6/5r w",
-         0,
-         {2, 3, 1, 3},
-         "Du hast gewonnen!",
-         "C5 - C6 #",
-         -997,
-         Weiss},
-        {"letzte Figur geschlagen", "6/6/6/k5/6/R5 w", 0, {6, 1, 4, 1}, "Du hast gewonnen!", "A1 - A3 +", -13, Weiss},
+        {"Zielreihe unbedroht erreicht", "6/2K3/6/6/6/5r w", 0, {2, 3, 1, 3}, "Du hast gewonnen!", "C5 - C6 #", -997},
+        {"letzte Figur geschlagen", "6/6/6/k5/6/R5 w", 0, {6, 1, 4, 1}, "Du hast gewonnen!", "A1 - A3 +", -13},
         {"Grundlinienfigur nicht beantwortet",
          "6/6/6/3W2/6/R1k3 w",
          1000,
          {4, 4, 3, 4},
          "Du hast verloren! (nicht geklärter Grundlinienzug)",
          "D3 - D4",
-         1000,
-         Weiss},
+         1000},
         {"auf die Grundlinie gezogen, aber nicht geschlagen",
          "6/6/6/6/4W1/R1k3 w",
          1000,
          {5, 5, 6, 5},
          "Du hast verloren!",
          "E2 - E1",
-         1000,
-         Schwarz},
+         1000},
         {"bei 701 verloren",
          "k5/6/6/3W2/6/6 w",
          701,
          {4, 4, 3, 4},
          "Du hast verloren! (nicht geklärter Grundlinienzug)",
          "D3 - D4",
-         701,
-         Weiss},
+         701},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -212,7 +201,9 @@ TEST(Spiel, SpielendeDurchDenZugDesSpielers) {
         EXPECT_EQ(s.Anzeige.Meldung(), f.meldung);
         EXPECT_EQ(s.Anzeige.SpielerZug, f.spielerZug);
         EXPECT_EQ(z.Spielbewertung, f.bewertungDanach);
-        EXPECT_EQ(z.AmZug, f.amZugDanach);
+        // The move is played and handed over, though nobody may move any more.
+        EXPECT_EQ(z.AmZug, Schwarz);
+        EXPECT_EQ(z.LetzterZug(), f.zug);
         EXPECT_EQ(z.Stellung(f.zug.NachZeile, f.zug.NachSpalte).Besitzer, Weiss);
         EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
         EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Computer);
@@ -270,11 +261,11 @@ TEST(Spiel, KandidatenBeiMinus700UndMinus701) {
         TSpielAufbau s;
         s.SpielAb("k5/6/6/3W2/6/6 w", -701);
         s.Ziehen(4, 4, 3, 4);
-        const TZug spielerzug = s.Spiel.Zustand().LetzterZug;
+        const TZug spielerzug = s.Spiel.Zustand().LetzterZug();
         s.ComputerZiehenLassen();
         EXPECT_EQ(s.Anzeige.Meldung(), KeinZugText);
         EXPECT_FALSE(s.Spiel.Zustand().SpielLaeuft);
-        EXPECT_EQ(s.Spiel.Zustand().LetzterZug, spielerzug);
+        EXPECT_EQ(s.Spiel.Zustand().LetzterZug(), spielerzug);
         EXPECT_EQ(s.Spiel.Zustand().Stellung(1, 1).Besitzer, Schwarz);
         EXPECT_EQ(s.Anzeige.ComputerZug, "");
         EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
@@ -310,7 +301,7 @@ TEST(Spiel, ComputerGewinntMitSeinemZug) {
     s.ComputerZiehenLassen();
     const TSpielzustand& z = s.Spiel.Zustand();
     EXPECT_EQ(s.Anzeige.Meldung(), "Du hast verloren!!");
-    EXPECT_EQ(z.LetzterZug.NachZeile, 6);
+    EXPECT_EQ(z.LetzterZug().NachZeile, 6);
     EXPECT_EQ(s.Anzeige.ComputerZug.substr(7), " #");
     // No game runs any more, so the board shows the arrow, not the hand.
     EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
@@ -398,11 +389,12 @@ TEST(Spiel, AufgebenWaehrendDerComputerDenkt) {
             for (int spalte = 1; spalte <= 6; ++spalte)
                 weissAufReihe4 += s.Spiel.Zustand().Stellung(4, spalte).Besitzer == Weiss;
             EXPECT_EQ(weissAufReihe4, 1);
-            EXPECT_EQ(s.Spiel.Zustand().Stellung(4, 3).Besitzer == Weiss, s.Spiel.Zustand().LetzterZug.NachSpalte == 3);
+            EXPECT_EQ(s.Spiel.Zustand().Stellung(4, 3).Besitzer == Weiss,
+                      s.Spiel.Zustand().LetzterZug().NachSpalte == 3);
         }
         EXPECT_EQ(s.Anzeige.ComputerZug.empty(), spielerWeiss);
         EXPECT_EQ(s.Spiel.Zustand().Spielbewertung,
-                  spielerWeiss ? -2 : ZugBewerten(Startstellung(), Weiss, s.Spiel.Zustand().LetzterZug));
+                  spielerWeiss ? -2 : ZugBewerten(Startstellung(), Weiss, s.Spiel.Zustand().LetzterZug()));
         ErwarteSpielLaeuft(s);
     }
 }
@@ -414,7 +406,7 @@ TEST(Spiel, AufgebenMitGewaehlterFigurNimmtDieMarke) {
     s.Spiel.Aufgeben();
     ASSERT_EQ(s.Anzeige.Marken.size(), 2u);
     EXPECT_EQ(s.Anzeige.Marken[1], s.Anzeige.Marken[0]);
-    EXPECT_FALSE(s.Spiel.Zustand().ErsterKlick);
+    EXPECT_FALSE(s.Spiel.Zustand().Auswahl.has_value());
 }
 
 // Escape only acts between the two clicks; before a selection and outside
@@ -443,7 +435,7 @@ TEST(Spiel, AuswahlAufheben) {
         if (f.marken == 2) {
             EXPECT_EQ(s.Anzeige.Marken[1], s.Anzeige.Marken[0]);
         }
-        EXPECT_FALSE(s.Spiel.Zustand().ErsterKlick);
+        EXPECT_FALSE(s.Spiel.Zustand().Auswahl.has_value());
         EXPECT_EQ(s.Anzeige.SpielerZug, f.label);
     }
     // After Escape the next click is a first click again.
@@ -452,7 +444,7 @@ TEST(Spiel, AuswahlAufheben) {
     s.Klicken(5, 2);
     s.Spiel.AuswahlAufheben();
     s.Klicken(5, 3);
-    EXPECT_TRUE(s.Spiel.Zustand().ErsterKlick);
+    EXPECT_TRUE(s.Spiel.Zustand().Auswahl.has_value());
     EXPECT_EQ(s.Anzeige.SpielerZug, "C2 - ??");
 }
 
@@ -530,4 +522,72 @@ TEST(Zeit, RechenzeitUeberMitternacht) {
     s.ComputerZiehenLassen();
     EXPECT_LT(s.Spiel.Zustand().ComputerZeit, 1000u);
     EXPECT_EQ(s.Anzeige.ComputerZeit, "00:00");
+}
+
+// The game keeps every move it plays, as it reported it, with the pieces; a
+// new game starts an empty list.
+TEST(Spiel, ZugListeHaeltJedenGespieltenZug) {
+    TSpielAufbau s;
+    s.SpielAb("6/6/3k2/3W2/6/R5 w", 0);
+    s.Ziehen(4, 4, 3, 4);  // the small square takes the small circle
+    s.ComputerZiehenLassen();
+    const std::vector<TGespielterZug>& zuege = s.Spiel.Zustand().Zuege;
+    ASSERT_EQ(zuege.size(), s.Anzeige.Zuege.size());
+    ASSERT_GE(zuege.size(), 1U);
+    for (std::size_t i = 0; i < zuege.size(); ++i) {
+        EXPECT_EQ(zuege[i].Zug, s.Anzeige.Zuege[i].Zug);
+        EXPECT_EQ(zuege[i].Spieler, i == 0 ? TSpieler::Mensch : TSpieler::Computer);
+    }
+    const TGespielterZug& erster = zuege[0];
+    EXPECT_EQ(erster.Seite, Weiss);
+    EXPECT_EQ(erster.Figur.Form, Quadrat);
+    EXPECT_EQ(erster.Figur.Besitzer, Weiss);
+    ASSERT_TRUE(erster.Geschlagen.has_value());
+    EXPECT_EQ(erster.Geschlagen->Form, Kreis);
+    EXPECT_EQ(erster.Geschlagen->Groesse, Klein);
+    EXPECT_EQ(erster.Geschlagen->Besitzer, Schwarz);
+
+    s.Spiel.Aufgeben();
+    s.Spiel.Starten(Schwarz);
+    s.ComputerZiehenLassen();
+    ASSERT_EQ(s.Spiel.Zustand().Zuege.size(), 1U);
+    EXPECT_EQ(s.Spiel.Zustand().Zuege[0].Spieler, TSpieler::Computer);
+    EXPECT_FALSE(s.Spiel.Zustand().Zuege[0].Geschlagen.has_value());
+}
+
+// What a move means, decided where it is played: a capture that leaves the
+// computer's base-line piece standing is shown, but neither scored nor
+// counted, and loses.
+TEST(Spiel, ZugfolgeJeZug) {
+    struct TFall {
+        const char* name;
+        const char* stellung;
+        std::int32_t bewertung;
+        TZug zug;
+        TZugfolge folge;
+        bool geschlagen;
+        int schwarzeFiguren;
+    } faelle[] = {
+        {"weiter", "6/6/3k2/3W2/6/R5 w", 0, ZugAus(6, 1, 5, 1), TZugfolge::Weiter, false, 1},
+        {"gewonnen mit dem letzten Schlag", "6/6/3k2/3W2/6/R5 w", 0, ZugAus(4, 4, 3, 4), TZugfolge::Gewonnen, true, 0},
+        {"Schlag ohne Antwort auf die Grundlinie", "6/6/3k2/3W2/6/R1k3 w", 1000, ZugAus(4, 4, 3, 4),
+         TZugfolge::GrundlinieNichtGeklaert, false, 2},
+        {"auf die Grundlinie, aber daneben", "6/6/6/6/4W1/R1k3 w", 1000, ZugAus(5, 5, 6, 5),
+         TZugfolge::GrundlinieBesetzt, false, 1},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TSpielAufbau s;
+        s.SpielAb(f.stellung, f.bewertung);
+        const std::int32_t vorher = s.Spiel.Zustand().Spielbewertung;
+        s.Ziehen(f.zug.VonZeile, f.zug.VonSpalte, f.zug.NachZeile, f.zug.NachSpalte);
+        ASSERT_EQ(s.Anzeige.Zuege.size(), 1U);
+        const TGespielterZug& zug = s.Anzeige.Zuege.back();
+        EXPECT_EQ(zug.Folge, f.folge);
+        EXPECT_EQ(zug.Geschlagen.has_value(), f.geschlagen);
+        EXPECT_EQ(s.Spiel.Zustand().Figurenzahl[Schwarz], f.schwarzeFiguren);
+        if (f.folge == TZugfolge::GrundlinieNichtGeklaert) {
+            EXPECT_EQ(s.Spiel.Zustand().Spielbewertung, vorher);
+        }
+    }
 }

@@ -79,8 +79,8 @@ public:
     void SpielBegonnen(TSeite) override {}
     void StellungGeaendert(const TStellung&) override {}
     void ZugGespielt(const TGespielterZug&) override {}
-    void AuswahlGeaendert(int, int, bool) override {}
-    void EingabeVerworfen() override {}
+    void AuswahlGeaendert(TFeldNr, bool) override {}
+    void EingabeVerworfen(TVerworfen) override {}
     void BewertungGeaendert(std::int32_t) override {}
     void UhrGeaendert(TSpieler, std::uint32_t) override {}
     void ZugrechtGeaendert(TZugrecht) override {}

@@ -41,7 +41,7 @@ ERWARTET = [
     r"^Du ziehst mit dem kleinen Kreis von C2 nach C3\.$",
     r"^Dreiecke können nur diagonal ziehen\.$",
     r"^Morvex zieht mit dem (kleinen|großen) (Kreis|Quadrat|Dreieck) von [A-F][1-6] nach [A-F][1-6][ .]",
-    r"^Du hast aufgegeben!$",
+    r"^Du hast aufgegeben!( |$)",
     r"^Spieler \d\d:\d\d, Computer \d\d:\d\d, Bewertung -?\d+, Spielstärke Fortgeschrittener$",
     r"^Rand\.$",
 ]
@@ -57,7 +57,7 @@ ANZAHL = {
     r"^Neues Spiel": 1,
     r"^Dreiecke können nur diagonal ziehen\.$": 1,
     r"^Morvex zieht ": 2,
-    r"^Du hast aufgegeben!$": 1,
+    r"^Du hast aufgegeben!( |$)": 1,
 }
 
 

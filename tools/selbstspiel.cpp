@@ -68,7 +68,6 @@ TAusgang SpielSpielen(const TStufenwahl& erste, const TStufenwahl& zweite, bool 
     auto ausgang = [&](TSeite sieger) { return sieger == ersteSeite ? TAusgang::Sieg : TAusgang::Niederlage; };
 
     const int eroeffnung = std::uniform_int_distribution<int>(0, 2)(eroeffnungsZufall);
-    // Spielbewertung is kept from the view of the side to move, as the turn expects.
     for (laenge = 0; laenge < maxHalbzuege; ++laenge) {
         const TSeite seite = zustand.AmZug, andere = AndereSeite(seite);
         TZug zug;
@@ -78,18 +77,19 @@ TAusgang SpielSpielen(const TStufenwahl& erste, const TStufenwahl& zweite, bool 
         } else {
             zustand.Zugzahl = (laenge + 1) / 2;  // the other side's moves, as the game counts the human's
             // No candidate: the piece on its base line cannot be taken, the mover has lost.
-            if (!ZugWaehlen(zugwahl[seite], Lage(zustand), zufall, KeineMeldung(), zug)) return ausgang(andere);
+            if (!ZugWaehlen(zugwahl[seite], ZugwahlEingabe(zustand), zufall, KeineMeldung(), zug))
+                return ausgang(andere);
         }
         TKeineMeldung still;
         if (!FigurPruefen(zustand.Stellung, zug, seite, still) || !ZugPruefen(zustand.Stellung, zug, seite, still))
             Regelbruch("illegal move " + ZugText(zug, false, false), zustand.Stellung, seite, saat);
-        std::int32_t bewertung = 0;
-        if (ZugSpielen(zustand, zug, bewertung)) {
+        const TGespielterZug gespielt = ZugSpielen(zustand, zug);
+        if (gespielt.Folge == TZugfolge::Gewonnen) {
             laenge += 1;
             return ausgang(seite);
         }
         // The opponent's piece on the mover's base line still stands: the mover has lost.
-        if (bewertung < -Grundlinienschwelle) {
+        if (gespielt.Verloren()) {
             laenge += 1;
             return ausgang(andere);
         }

@@ -82,7 +82,6 @@ void SpielSpielen(TStufe stufe, std::uint32_t saat, int laeufe, TMessung& messun
     lage.Zugwahl.StufeSetzen(stufe);
 
     const int eroeffnung = std::uniform_int_distribution<int>(2, 4)(eroeffnungsZufall);
-    // Spielbewertung is kept from the view of the side to move, as the turn expects.
     for (int halbzug = 0; halbzug < 200; ++halbzug) {
         TZug zug;
         if (halbzug < eroeffnung) {
@@ -91,14 +90,14 @@ void SpielSpielen(TStufe stufe, std::uint32_t saat, int laeufe, TMessung& messun
             zustand.Zugzahl = (halbzug + 1) / 2;  // the other side's moves, as the game counts the human's
             double zugMs = 0;
             Messen(messung, zugMs, laeufe, TEreignisLage(lage), lage, [](TEreignisLage& l) {
-                l.Zugwahl.ZugBeginnen(Lage(l.Zustand), KeineMeldung());
+                l.Zugwahl.ZugBeginnen(ZugwahlEingabe(l.Zustand), KeineMeldung());
                 l.Schritt = TZugwahlSchritt::KandidatBewertet;
             });
             while (lage.Schritt == TZugwahlSchritt::KandidatBewertet) {
                 const TEreignisLage vorher = lage;
                 Messen(messung, zugMs, laeufe, vorher, lage, [](TEreignisLage& l) {
                     Aufrufzaehler = {};
-                    l.Schritt = l.Zugwahl.Schritt(Lage(l.Zustand), l.Zufall, KeineMeldung());
+                    l.Schritt = l.Zugwahl.Schritt(ZugwahlEingabe(l.Zustand), l.Zufall, KeineMeldung());
                 });
                 const std::uint64_t aufrufe = Aufrufzaehler.Suche + Aufrufzaehler.AbtauschWert;
                 if (aufrufe > messung.SchwerstesAufrufe)
@@ -108,8 +107,7 @@ void SpielSpielen(TStufe stufe, std::uint32_t saat, int laeufe, TMessung& messun
             if (lage.Schritt == TZugwahlSchritt::KeinZug) return;
             zug = lage.Zugwahl.GewaehlterZug();
         }
-        std::int32_t bewertung = 0;
-        if (ZugSpielen(zustand, zug, bewertung)) return;
+        if (ZugSpielen(zustand, zug).Folge == TZugfolge::Gewonnen) return;
     }
 }
 
@@ -117,7 +115,7 @@ void SpielSpielen(TStufe stufe, std::uint32_t saat, int laeufe, TMessung& messun
 double SchwerstesEreignisMs(const TMessung& messung) {
     TEreignisLage lage;
     return SchnellsterLauf(messung.Schwerstes, lage, 5, [](TEreignisLage& l) {
-        l.Schritt = l.Zugwahl.Schritt(Lage(l.Zustand), l.Zufall, KeineMeldung());
+        l.Schritt = l.Zugwahl.Schritt(ZugwahlEingabe(l.Zustand), l.Zufall, KeineMeldung());
     });
 }
 

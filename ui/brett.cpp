@@ -24,8 +24,7 @@ void RingMalen(QPainter& maler, QRect aussen, int breite, QColor farbe) {
 
 }  // namespace
 
-TBrett::TBrett(QWidget* eltern, const TSpielzustand& zustand)
-    : QWidget(eltern), zustand_(zustand), geometrie_(64, !zustand.SpielerWeiss) {
+TBrett::TBrett(QWidget* eltern, const TSpielzustand& zustand) : QWidget(eltern), zustand_(zustand) {
     setFocusPolicy(Qt::StrongFocus);
     // Which input came last decides whether focus arriving from elsewhere shows the frame, and any click hides it.
     if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
@@ -34,19 +33,14 @@ TBrett::TBrett(QWidget* eltern, const TSpielzustand& zustand)
 TBrett::~TBrett() = default;
 
 void TBrett::FeldGroesseSetzen(int feldGroesse) {
-    geometrie_.FeldGroesseSetzen(feldGroesse);
-    resize(geometrie_.BrettKante(), geometrie_.BrettKante());
+    feldGroesse_ = feldGroesse;
+    resize(Geometrie().BrettKante(), Geometrie().BrettKante());
     update();
 }
 
-void TBrett::GedrehtSetzen(bool gedreht) {
-    geometrie_.GedrehtSetzen(gedreht);
-    update();
-    emit InhaltGeaendert();
-}
-
-void TBrett::FelderAktualisieren(std::initializer_list<TBrettfeld> felder) {
-    for (const TBrettfeld& feld : felder) update(geometrie_.Feldflaeche(feld));
+void TBrett::FelderAktualisieren(std::initializer_list<TFeldNr> felder) {
+    const TBrettGeometrie geometrie = Geometrie();
+    for (TFeldNr feld : felder) update(geometrie.Feldflaeche(feld));
     emit InhaltGeaendert();
 }
 
@@ -62,30 +56,24 @@ void TBrett::FarbenSetzen(bool feldRotGruen, bool figurRotGruen) {
     emit InhaltGeaendert();
 }
 
-void TBrett::AuswahlSetzen(std::optional<TBrettfeld> feld) {
-    if (auswahl_) update(geometrie_.Feldflaeche(*auswahl_));
-    auswahl_ = feld;
-    if (auswahl_) update(geometrie_.Feldflaeche(*auswahl_));
-    emit InhaltGeaendert();
-}
-
 void TBrett::FokusfeldSetzen(QPoint bildschirmfeld) {
     const QPoint neu(std::clamp(bildschirmfeld.x(), 1, Brettgroesse), std::clamp(bildschirmfeld.y(), 1, Brettgroesse));
     if (neu == fokus_) return;
-    update(geometrie_.Bildschirmflaeche(fokus_));
+    update(Geometrie().Bildschirmflaeche(fokus_));
     fokus_ = neu;
-    update(geometrie_.Bildschirmflaeche(fokus_));
+    update(Geometrie().Bildschirmflaeche(fokus_));
     if (hasFocus()) emit FokusGewandert();
 }
 
 void TBrett::TastenAktivSetzen(bool aktiv) {
     if (aktiv == tasten_) return;
     tasten_ = aktiv;
-    update(geometrie_.Bildschirmflaeche(fokus_));
+    update(Geometrie().Bildschirmflaeche(fokus_));
 }
 
 void TBrett::Malen(QPainter& maler, bool rahmen, const QRect& bereich) const {
     const int f = FeldGroesse();
+    const TBrettGeometrie geometrie = Geometrie();
     const TFeldFarben feldfarben = Feldfarben();
     const TFigurFarben figurfarben = Figurfarben();
     maler.setRenderHint(QPainter::Antialiasing, false);
@@ -94,23 +82,23 @@ void TBrett::Malen(QPainter& maler, bool rahmen, const QRect& bereich) const {
     maler.fillRect(QRect(0, 0, Brettgroesse * f + 1, Brettgroesse * f + 1), Qt::black);
     for (int zeile = 1; zeile <= Brettgroesse; ++zeile)
         for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
-            const TBrettfeld feld{zeile, spalte};
-            if (!geometrie_.Feldflaeche(feld).intersects(bereich)) continue;
+            const TFeldNr feld(zeile, spalte);
+            if (!geometrie.Feldflaeche(feld).intersects(bereich)) continue;
             // The parity belongs to the cell, so it is the same in both orientations.
             const TFarbe farbe = (zeile + spalte) % 2 == 1 ? feldfarben.Hell : feldfarben.Dunkel;
-            maler.fillRect(geometrie_.Feldflaeche(feld).adjusted(1, 1, -1, -1), QFarbe(farbe));
+            maler.fillRect(geometrie.Feldflaeche(feld).adjusted(1, 1, -1, -1), QFarbe(farbe));
             const TFigur& figur = zustand_.Stellung(zeile, spalte);
-            if (!zustand_.FigurenZeigen || figur.Besitzer == Leer) continue;
+            if (!zustand_.SpielGestartet || figur.Besitzer == Leer) continue;
             const bool weiss = figur.Besitzer == Weiss;
-            const QPoint m = geometrie_.Mitte(feld);
+            const QPoint m = geometrie.Mitte(feld);
             BrettfigurMalen(maler, figur.Form, Figurbox(m.x(), m.y(), Durchmesser(f, figur.Groesse)),
                             QFarbe(weiss ? figurfarben.Weiss : figurfarben.Schwarz),
                             QFarbe(weiss ? figurfarben.Schwarz : figurfarben.Weiss));
         }
-    if (auswahl_) {
+    if (zustand_.Auswahl) {
         // Every device pixel of the field, smooth edges included, as each colour component v becomes 255 - v.
         const qreal v = maler.device()->devicePixelRatio();
-        const QRect r = geometrie_.Feldflaeche(*auswahl_);
+        const QRect r = geometrie.Feldflaeche(*zustand_.Auswahl);
         const QRect geraet(QPoint(qRound(r.left() * v), qRound(r.top() * v)),
                            QPoint(qRound((r.right() + 1) * v) - 1, qRound((r.bottom() + 1) * v) - 1));
         maler.save();
@@ -120,7 +108,7 @@ void TBrett::Malen(QPainter& maler, bool rahmen, const QRect& bereich) const {
         maler.restore();
     }
     if (rahmen) {
-        const QRect innen = geometrie_.Bildschirmflaeche(fokus_).adjusted(1, 1, -1, -1);
+        const QRect innen = geometrie.Bildschirmflaeche(fokus_).adjusted(1, 1, -1, -1);
         RingMalen(maler, innen, 2, QColor(RahmenFarbe));
         RingMalen(maler, innen.adjusted(2, 2, -2, -2), 1, Qt::black);
     }
@@ -144,9 +132,9 @@ void TBrett::paintEvent(QPaintEvent* ereignis) {
 
 // Every mouse button counts. The focus field goes with the click, so the keys go on from the clicked field.
 void TBrett::mousePressEvent(QMouseEvent* ereignis) {
-    const TBrettfeld feld = geometrie_.FeldBei(ereignis->position());
+    const TFeldNr feld = Geometrie().FeldBei(ereignis->position());
     TastenAktivSetzen(false);
-    FokusfeldSetzen(geometrie_.Bildschirmfeld(feld));
+    FokusfeldSetzen(Geometrie().Bildschirmfeld(feld));
     emit FeldGewaehlt(feld);
 }
 
@@ -165,7 +153,7 @@ void TBrett::keyPressEvent(QKeyEvent* ereignis) {
         case Qt::Key_Enter:
         case Qt::Key_Space:
             TastenAktivSetzen(true);
-            emit FeldGewaehlt(geometrie_.FeldAmBildschirm(fokus_));
+            emit FeldGewaehlt(Geometrie().FeldAmBildschirm(fokus_));
             return;
         case Qt::Key_Escape:
             TastenAktivSetzen(true);

@@ -1,6 +1,6 @@
 // The board: paints the 6 x 6 fields and the pieces of the game's position
-// from the game's state and its own (orientation, colour schemes, selected
-// field, focus field, whether the keys are in use) whenever Qt asks, and
+// from the game's state (position, orientation, selected field) and its own
+// (colour schemes, focus field, whether the keys are in use) whenever Qt asks, and
 // turns mouse clicks and keys into chosen fields. A change of any of it
 // calls update(); nothing is drawn step by step.
 //
@@ -28,13 +28,13 @@ public:
     ~TBrett() override;
 
     const TSpielzustand& Zustand() const { return zustand_; }
-    const TBrettGeometrie& Geometrie() const { return geometrie_; }
+    // The orientation follows the human's side in the game's state: Schwarz turns the board.
+    TBrettGeometrie Geometrie() const { return TBrettGeometrie(feldGroesse_, zustand_.Spielerseite == Schwarz); }
     // Sets the edge of a field; the board takes 6 fields and the frame's outer line.
     void FeldGroesseSetzen(int feldGroesse);
-    int FeldGroesse() const { return geometrie_.FeldGroesse(); }
-    void GedrehtSetzen(bool gedreht);
-    // Only these fields changed, as after a move: a repaint of their areas.
-    void FelderAktualisieren(std::initializer_list<TBrettfeld> felder);
+    int FeldGroesse() const { return feldGroesse_; }
+    // Only these fields changed, as after a move or a selection: a repaint of their areas.
+    void FelderAktualisieren(std::initializer_list<TFeldNr> felder);
     // The whole position is new: a repaint of every field.
     void AllesAktualisieren();
 
@@ -44,9 +44,8 @@ public:
     bool FigurRotGruen() const { return figurRotGruen_; }
     void FarbenSetzen(bool feldRotGruen, bool figurRotGruen);
 
-    // The selected piece's field, shown inverted.
-    std::optional<TBrettfeld> Auswahl() const { return auswahl_; }
-    void AuswahlSetzen(std::optional<TBrettfeld> feld);
+    // The selected piece's field, shown inverted: the game's selection.
+    std::optional<TFeldNr> Auswahl() const { return zustand_.Auswahl; }
 
     // The focus field as seen on the screen: column and row 1..6 from the left and the top.
     QPoint Fokusfeld() const { return fokus_; }
@@ -63,7 +62,7 @@ public:
 
 signals:
     // A click with any mouse button, or Enter or Space on the focus field.
-    void FeldGewaehlt(TBrettfeld feld);
+    void FeldGewaehlt(TFeldNr feld);
     // Escape: drop the selected piece.
     void AuswahlAufheben();
     // The focus field moved while the board has the focus, or the focus came to the board.
@@ -86,10 +85,9 @@ private:
     void Malen(QPainter& maler, bool rahmen, const QRect& bereich) const;
 
     const TSpielzustand& zustand_;
-    TBrettGeometrie geometrie_;
+    int feldGroesse_ = 64;
     bool feldRotGruen_ = false;
     bool figurRotGruen_ = false;
-    std::optional<TBrettfeld> auswahl_;
     QPoint fokus_{1, 6};
     bool tasten_ = false;
     bool letzteEingabeTaste_ = false;  // anywhere in the program

@@ -1,5 +1,6 @@
-// Where the board's fields lie on the screen: the one translation between
-// pixels of the board and its rows and columns, for either orientation.
+// Where the board's fields lie on the screen: the one translation between a
+// field (TFeldNr) and the pixels of the board, the screen's columns and rows
+// and the cells a screen reader walks, for either orientation.
 // The board is a frame of 6 fields of edge FeldGroesse plus one pixel line;
 // the human's pieces always start at the bottom, so for Schwarz the board is
 // turned by half a turn.
@@ -12,14 +13,6 @@
 #include <cmath>
 
 #include "core/typen.h"
-
-// A field of the board: row and column 1..6 as the rules count them.
-struct TBrettfeld {
-    int Zeile;
-    int Spalte;
-
-    friend bool operator==(const TBrettfeld&, const TBrettfeld&) = default;
-};
 
 class TBrettGeometrie {
 public:
@@ -37,18 +30,18 @@ public:
 
     // Screen column and row (1..6 from the left and the top) of a field, and
     // back: the same half turn both ways.
-    QPoint Bildschirmfeld(TBrettfeld feld) const {
-        return gedreht_ ? QPoint(7 - feld.Spalte, 7 - feld.Zeile) : QPoint(feld.Spalte, feld.Zeile);
+    QPoint Bildschirmfeld(TFeldNr feld) const {
+        return gedreht_ ? QPoint(7 - feld.Spalte(), 7 - feld.Zeile()) : QPoint(feld.Spalte(), feld.Zeile());
     }
-    TBrettfeld FeldAmBildschirm(QPoint bildschirmfeld) const {
-        return gedreht_ ? TBrettfeld{7 - bildschirmfeld.y(), 7 - bildschirmfeld.x()}
-                        : TBrettfeld{bildschirmfeld.y(), bildschirmfeld.x()};
+    TFeldNr FeldAmBildschirm(QPoint bildschirmfeld) const {
+        return gedreht_ ? TFeldNr(7 - bildschirmfeld.y(), 7 - bildschirmfeld.x())
+                        : TFeldNr(bildschirmfeld.y(), bildschirmfeld.x());
     }
 
     // The field under a pixel of the board. A position between device pixels
     // belongs to the pixel it lies in; the outermost pixel lines belong to no
     // field and count as the nearest border field, so every pixel names one.
-    TBrettfeld FeldBei(QPointF pixel) const {
+    TFeldNr FeldBei(QPointF pixel) const {
         const auto achse = [this](double p) {
             return std::clamp(static_cast<int>(std::floor(p)) / feldGroesse_ + 1, 1, Brettgroesse);
         };
@@ -56,13 +49,13 @@ public:
     }
 
     // The field's area between the grid lines: pixels (x-1)*F+1 .. x*F-1, its outline included.
-    QRect Feldflaeche(TBrettfeld feld) const { return Bildschirmflaeche(Bildschirmfeld(feld)); }
+    QRect Feldflaeche(TFeldNr feld) const { return Bildschirmflaeche(Bildschirmfeld(feld)); }
     QRect Bildschirmflaeche(QPoint bildschirmfeld) const {
         return QRect((bildschirmfeld.x() - 1) * feldGroesse_ + 1, (bildschirmfeld.y() - 1) * feldGroesse_ + 1,
                      feldGroesse_ - 1, feldGroesse_ - 1);
     }
     // The centre the pieces are drawn around.
-    QPoint Mitte(TBrettfeld feld) const {
+    QPoint Mitte(TFeldNr feld) const {
         const QPoint b = Bildschirmfeld(feld);
         return QPoint(b.x() * feldGroesse_ - feldGroesse_ / 2, b.y() * feldGroesse_ - feldGroesse_ / 2);
     }

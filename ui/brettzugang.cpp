@@ -5,45 +5,33 @@
 
 #include "core/stellung.h"
 #include "ui/brett.h"
+#include "ui/figurtexte.h"
 
-QString FigurBeschreibung(const TFigur& feld, bool rotGruen) {
-    // Kreis is masculine, Quadrat and Dreieck neuter.
-    const bool maennlich = feld.Form == Kreis;
-    const bool weiss = feld.Besitzer == Weiss;
-    const QString farbe = rotGruen ? (weiss ? QStringLiteral("grün") : QStringLiteral("rot"))
-                                   : (weiss ? QStringLiteral("weiß") : QStringLiteral("schwarz"));
-    const QString groesse = feld.Groesse == Gross ? QStringLiteral("groß") : QStringLiteral("klein");
-    const QString endung = maennlich ? QStringLiteral("er") : QStringLiteral("es");
-    static const std::array<QString, 3> formen{QStringLiteral("Kreis"), QStringLiteral("Quadrat"),
-                                               QStringLiteral("Dreieck")};
-    return farbe + endung + QLatin1Char(' ') + groesse + endung + QLatin1Char(' ') + formen[feld.Form];
-}
-
-QString FeldName(const TBrett& brett, TBrettfeld feld) {
+QString FeldName(const TBrett& brett, TFeldNr feld) {
     const TSpielzustand& z = brett.Zustand();
-    const QString name = QString::fromStdString(Feldtext(feld.Zeile, feld.Spalte)) + QStringLiteral(", ");
-    const TFigur& inhalt = z.Stellung(feld.Zeile, feld.Spalte);
-    if (!z.FigurenZeigen || inhalt.Besitzer == Leer) return name + QStringLiteral("leer");
+    const QString name = QString::fromStdString(Feldtext(feld.Zeile(), feld.Spalte())) + QStringLiteral(", ");
+    const TFigur& inhalt = z.Stellung.AnFeld(feld);
+    if (!z.SpielGestartet || inhalt.Besitzer == Leer) return name + QStringLiteral("leer");
     return name + FigurBeschreibung(inhalt, brett.FigurRotGruen());
 }
 
-QString Zellname(const TBrett& brett, TBrettfeld feld) {
+QString Zellname(const TBrett& brett, TFeldNr feld) {
     const QString name = FeldName(brett, feld);
     return brett.Auswahl() == feld ? name + QStringLiteral(", gewählt") : name;
 }
 
 // Table row r is rank r + 1, which is row 6 - r of the rules.
-int Zellindex(TBrettfeld feld) { return (Brettgroesse - feld.Zeile) * Brettgroesse + feld.Spalte - 1; }
+int Zellindex(TFeldNr feld) { return (Brettgroesse - feld.Zeile()) * Brettgroesse + feld.Spalte() - 1; }
 
 namespace {
 
 constexpr int Felder = Brettgroesse * Brettgroesse;
 
-TBrettfeld FeldZuIndex(int index) { return {Brettgroesse - index / Brettgroesse, index % Brettgroesse + 1}; }
+TFeldNr FeldZuIndex(int index) { return TFeldNr(Brettgroesse - index / Brettgroesse, index % Brettgroesse + 1); }
 
 // One letter of a field's name: 0 the column letter, 1 the rank digit.
-QString FeldtextTeil(TBrettfeld feld, std::size_t teil) {
-    return QString(QChar::fromLatin1(Feldtext(feld.Zeile, feld.Spalte)[teil]));
+QString FeldtextTeil(TFeldNr feld, std::size_t teil) {
+    return QString(QChar::fromLatin1(Feldtext(feld.Zeile(), feld.Spalte())[teil]));
 }
 
 class TBrettZugang;
@@ -95,7 +83,7 @@ public:
 
     const TBrett& Brett() const { return brett_; }
 
-    static TBrettfeld Feld(int index) { return FeldZuIndex(index); }
+    static TFeldNr Feld(int index) { return FeldZuIndex(index); }
     bool Ausgewaehlt(int index) const { return brett_.Auswahl() == Feld(index); }
     int Fokusindex() const { return Zellindex(brett_.Geometrie().FeldAmBildschirm(brett_.Fokusfeld())); }
     bool Fokussiert(int index) const { return brett_.hasFocus() && index == Fokusindex(); }

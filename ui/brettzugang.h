@@ -18,18 +18,14 @@
 
 class TBrett;
 
-// "weißer kleiner Kreis", "schwarzes großes Dreieck", ...; with the red and
-// green pieces the colour words follow the pieces.
-QString FigurBeschreibung(const TFigur& feld, bool rotGruen);
-
 // What a screen reader hears for the field: "C5, weißer kleiner Kreis", "D3, leer".
-QString FeldName(const TBrett& brett, TBrettfeld feld);
+QString FeldName(const TBrett& brett, TFeldNr feld);
 
 // The cell's name: the field's, and ", gewählt" while it holds the piece picked up.
-QString Zellname(const TBrett& brett, TBrettfeld feld);
+QString Zellname(const TBrett& brett, TFeldNr feld);
 
 // The field's cell among the board's children, row by row of the table: rank 1 first, A to F in each.
-int Zellindex(TBrettfeld feld);
+int Zellindex(TFeldNr feld);
 
 // Makes Qt ask for the board's table for every board, and tells screen
 // readers where this board's focus field went and which cells changed.

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int MeldungPanel = 0;
-constexpr int BewertungPanel = 1;
-
 void LabelSetzen(QLabel* label, const std::string& text) {
     label->setText(QString::fromStdString(text));
     label->adjustSize();
@@ -41,37 +38,36 @@ void TBrunicForm::SpielBegonnen(TSeite spielerseite) {
 void TBrunicForm::BeschriftungSetzen() {
     static constexpr char Spalten[] = "ABCDEF";
     static constexpr char Zeilen[] = "123456";
-    const bool weiss = Zustand().SpielerWeiss;
+    const bool weiss = Zustand().Spielerseite == Weiss;
     for (std::size_t i = 0; i < Brettgroesse; ++i) {
         const std::size_t j = weiss ? i : Brettgroesse - 1 - i;
         spaltenLabels_[i]->setText(QString(QChar::fromLatin1(Spalten[j])));
         zeilenLabels_[i]->setText(QString(QChar::fromLatin1(Zeilen[j])));
     }
-    Brett->GedrehtSetzen(!weiss);
+    // The board turns with the side in the game's state.
+    Brett->AllesAktualisieren();
 }
 
 // The board paints the game's position: a change is a repaint.
-void TBrunicForm::StellungGeaendert(const TStellung& stellung) {
-    Brett->AllesAktualisieren();
-    spielansage_->StellungGeaendert(stellung);
-}
+void TBrunicForm::StellungGeaendert(const TStellung&) { Brett->AllesAktualisieren(); }
 
 void TBrunicForm::ZugGespielt(const TGespielterZug& zug) {
-    LabelSetzen(zug.Spieler == TSpieler::Mensch ? SpielerZugLabel : ZugLabel,
-                ZugText(zug.Zug, zug.Geschlagen, zug.Grundlinienzug));
-    Brett->FelderAktualisieren({{zug.Zug.VonZeile, zug.Zug.VonSpalte}, {zug.Zug.NachZeile, zug.Zug.NachSpalte}});
+    LabelSetzen(zug.Spieler == TSpieler::Mensch ? SpielerZugLabel : ZugLabel, ZuglabelText(zug));
+    const TFeldzug felder = AlsFeldzug(zug.Zug);
+    Brett->FelderAktualisieren({felder.Von, felder.Nach});
     spielansage_->ZugGespielt(zug);
 }
 
-void TBrunicForm::AuswahlGeaendert(int zeile, int spalte, bool ausgewaehlt) {
-    Brett->AuswahlSetzen(ausgewaehlt ? std::optional<TBrettfeld>({zeile, spalte}) : std::nullopt);
-    if (ausgewaehlt) LabelSetzen(SpielerZugLabel, Feldtext(zeile, spalte) + " - ??");
-    spielansage_->AuswahlGeaendert(zeile, spalte, ausgewaehlt);
+// The board shows the game's selection: the field repaints inverted, or no longer.
+void TBrunicForm::AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) {
+    Brett->FelderAktualisieren({feld});
+    if (ausgewaehlt) LabelSetzen(SpielerZugLabel, EingabeText(feld));
+    spielansage_->AuswahlGeaendert(feld, ausgewaehlt);
 }
 
-void TBrunicForm::EingabeVerworfen() {
-    LabelSetzen(SpielerZugLabel, "?? - ??");
-    spielansage_->EingabeVerworfen();
+void TBrunicForm::EingabeVerworfen(TVerworfen wie) {
+    LabelSetzen(SpielerZugLabel, EingabeLeerText);
+    spielansage_->EingabeVerworfen(wie);
 }
 
 void TBrunicForm::BewertungGeaendert(std::int32_t spielbewertung) {
@@ -116,5 +112,8 @@ void TBrunicForm::StufeGewaehlt(TStufe stufe) {
     ProfiMenuItem->setChecked(stufe == TStufe::Profi);
 }
 
-// The message says how the game ended, and the actions and the cursor have changed with it.
-void TBrunicForm::SpielBeendet(TSpielende) { spielansage_->SpielBeendet(); }
+// The actions and the cursor have changed with the end already; the message says how it came.
+void TBrunicForm::SpielBeendet(TSpielende grund) {
+    PanelSetzen(MeldungStatusBar, MeldungPanel, Endetext(grund));
+    spielansage_->SpielBeendet(grund);
+}

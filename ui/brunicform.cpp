@@ -206,9 +206,6 @@ void TBrunicForm::TakteAnlegen() {
 
 void TBrunicForm::Einrichten() {
     Brett->FeldGroesseSetzen(FeldMass->height() - 1);
-    // Before the first game the labels read A to F from the left and 1 to 6 from the bottom; the empty
-    // board's fields, and their names, follow them.
-    Brett->GedrehtSetzen(false);
     MeldungStatusBar->PanelBreiteSetzen(0, GanzzahlGerundet(MeldungStatusBar->width() * 0.9));
     ZugLabel->setText(QString());
     ZugLabel->adjustSize();
@@ -218,7 +215,11 @@ void TBrunicForm::Einrichten() {
 
 void TBrunicForm::ComputerSchrittMachen() { emit ComputerSchrittGetan(spiel_.ComputerSchritt()); }
 
-void TBrunicForm::FeldGewaehlt(TBrettfeld feld) { spiel_.FeldGewaehlt(feld.Zeile, feld.Spalte); }
+void TBrunicForm::FeldGewaehlt(TFeldNr feld) {
+    // The mouse player sees why nothing happens; the keyboard player is told.
+    if (spiel_.Zugrecht() != TZugrecht::Mensch && Brett->TastenAktiv()) OhneZugrechtErklaeren();
+    spiel_.FeldGewaehlt(feld);
+}
 
 void TBrunicForm::FensterZuordnen(TRegelForm& regelForm, TInfoForm& infoForm) {
     regelForm_ = &regelForm;

@@ -41,7 +41,7 @@ public:
     const TSpiel& Spiel() const { return spiel_; }
     const TSpielzustand& Zustand() const { return spiel_.Zustand(); }
     // Where the fields lie on the board, for the running game's orientation.
-    const TBrettGeometrie& Geometrie() const { return Brett->Geometrie(); }
+    TBrettGeometrie Geometrie() const { return Brett->Geometrie(); }
 
     // The menu commands that belong to the window itself.
     void Beenden();
@@ -52,7 +52,12 @@ public:
 
     // Screen readers: announces both clocks, the score and the level (the key Z).
     void ZeitenAnsagen();
+    // Screen readers: why Enter or Space on the board did nothing.
+    void OhneZugrechtErklaeren();
 
+    // The status bar's two panels: the message and the running score.
+    static constexpr int MeldungPanel = 0;
+    static constexpr int BewertungPanel = 1;
     TStatusleiste* MeldungStatusBar;
     QFrame* BrettRahmen;  // the board with its coordinate labels
     TBrett* Brett;
@@ -128,7 +133,7 @@ private:
     // Measures the board and shows the state before the first game.
     void Einrichten();
     void ComputerSchrittMachen();
-    void FeldGewaehlt(TBrettfeld feld);
+    void FeldGewaehlt(TFeldNr feld);
     // The coordinate labels and the board's orientation for the human's side.
     void BeschriftungSetzen();
 
@@ -137,8 +142,8 @@ private:
     void SpielBegonnen(TSeite spielerseite) override;
     void StellungGeaendert(const TStellung& stellung) override;
     void ZugGespielt(const TGespielterZug& zug) override;
-    void AuswahlGeaendert(int zeile, int spalte, bool ausgewaehlt) override;
-    void EingabeVerworfen() override;
+    void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) override;
+    void EingabeVerworfen(TVerworfen wie) override;
     void BewertungGeaendert(std::int32_t spielbewertung) override;
     void UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden) override;
     void ZugrechtGeaendert(TZugrecht zugrecht) override;

@@ -1,8 +1,8 @@
 // What a blind player hears of the game, in words: the start and the side
 // played, the piece picked up or put back, each move with what it captured
 // or whether it reached a base line, a refused move's message and the end of
-// the game with its message. Fed by the main window from the game's
-// notifications; each thing is said once, a winning move before the end.
+// the game. Fed by the main window from the game's notifications; each thing
+// is said once, a winning move before the end.
 #pragma once
 
 #include <QString>
@@ -26,21 +26,14 @@ public:
     // The game's notifications of the same names.
     void MeldungGesetzt(const std::string& text);
     void SpielBegonnen(TSeite spielerseite, TStufe stufe);
-    void StellungGeaendert(const TStellung& stellung);
     void ZugGespielt(const TGespielterZug& zug);
-    void AuswahlGeaendert(int zeile, int spalte, bool ausgewaehlt);
-    void EingabeVerworfen();
-    void SpielBeendet();
+    void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt);
+    void EingabeVerworfen(TVerworfen wie);
+    void SpielBeendet(TSpielende grund);
 
 private:
-    QString Zugsatz(const TGespielterZug& zug) const;
-
     TAnsager& ansager_;
     const TBrett& brett_;
-    // The position before the latest move: a move's text names what it captured.
-    TStellung vorher_{};
-    // The latest message not yet said: a refusal or how the game ended.
+    // The latest message: a refusal is said in its words.
     QString meldung_;
-    // The selection was just dropped: a put-back piece is said, a refusal has its own words.
-    bool abgelegt_ = false;
 };

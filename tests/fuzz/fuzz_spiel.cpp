@@ -19,12 +19,6 @@ public:
     TLeser(const std::uint8_t* daten, std::size_t groesse) : daten_(daten), groesse_(groesse) {}
     bool Leer() const { return pos_ >= groesse_; }
     std::uint8_t Byte() { return pos_ < groesse_ ? daten_[pos_++] : 0; }
-    std::int32_t Zahl(int bytes) {
-        std::uint32_t wert = 0;
-        for (int i = 0; i < bytes; ++i) wert = wert << 8 | Byte();
-        if (bytes == 2) return static_cast<std::int16_t>(wert);
-        return static_cast<std::int32_t>(wert);
-    }
 
 private:
     const std::uint8_t* daten_;
@@ -63,11 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                 break;
             }
             case 3:
-            case 4: {  // any row and column, also far off the board
-                const int bytes = op % 10 == 3 ? 1 : 4;
-                const std::int32_t zeile = leser.Zahl(bytes), spalte = leser.Zahl(bytes);
+            case 4: {  // any field number, also far off the board
                 art = TArt::Spielerklick;
-                s.Spiel.FeldGewaehlt(zeile, spalte);
+                s.Spiel.FeldGewaehlt(TFeldNr(leser.Byte()));
                 break;
             }
             case 5:
@@ -98,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         } else if (!Gleich(z.Stellung, vorher.Stellung)) {
             // The board changes only by one move of the side to move, in a running game.
             FUZZ_PRUEFEN(art == TArt::Spielerklick || art == TArt::Computerzug);
-            if (const char* fehler = verfolgung.Zug(vorher, z.Stellung, z.LetzterZug, art == TArt::Computerzug))
+            if (const char* fehler = verfolgung.Zug(vorher, z.Stellung, z.LetzterZug(), art == TArt::Computerzug))
                 FuzzFehlschlag(__FILE__, __LINE__, fehler);
         } else if (art != TArt::Start) {
             FUZZ_PRUEFEN(z.Figurenzahl == vorher.Figurenzahl);
@@ -114,19 +106,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
         FUZZ_PRUEFEN(z.Spielbewertung == verfolgung.Summe);
         if (f.Bewertung) FUZZ_PRUEFEN(*f.Bewertung == std::to_string(verfolgung.Summe));
-        if (z.FigurenZeigen && !verfolgung.Unbewertet) FUZZ_PRUEFEN(z.Figurenzahl == Gezaehlt(z.Stellung));
+        if (z.SpielGestartet && !verfolgung.Unbewertet) FUZZ_PRUEFEN(z.Figurenzahl == Gezaehlt(z.Stellung));
 
         // At most one field marked, and exactly while a piece is selected.
         std::map<std::pair<int, int>, int> marken;
         for (const auto& m : f.Marken) marken[m] ^= 1;
         int markiert = 0;
         for (const auto& [feld, an] : marken) markiert += an;
-        FUZZ_PRUEFEN(markiert == (z.ErsterKlick ? 1 : 0));
-        FUZZ_PRUEFEN(!z.ErsterKlick || (z.SpielLaeuft && z.SpielerAmZug()));
+        FUZZ_PRUEFEN(markiert == (z.Auswahl.has_value() ? 1 : 0));
+        FUZZ_PRUEFEN(!z.Auswahl.has_value() || (z.SpielLaeuft && z.SpielerAmZug()));
 
         // The allowed actions, the turn (the window's cursor and the computer's
         // steps follow it) and the clocks match the game's state.
-        if (z.FigurenZeigen) {
+        if (z.SpielGestartet) {
             FUZZ_PRUEFEN(f.Aktionen.Starten == !z.SpielLaeuft);
             FUZZ_PRUEFEN(f.Aktionen.StufeWaehlen == !z.SpielLaeuft);
             FUZZ_PRUEFEN(f.Aktionen.Aufgeben == z.SpielLaeuft);

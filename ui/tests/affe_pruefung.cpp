@@ -24,16 +24,15 @@ QString FeldProbenAbweichung(const QImage& bild, const TSpielzustand& zustand, i
     for (int zeile = 1; zeile <= Brettgroesse; ++zeile)
         for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
             // Screen column and row from the left and top: the board is turned for Schwarz.
-            const int x = zustand.SpielerWeiss ? spalte : 7 - spalte;
-            const int y = zustand.SpielerWeiss ? zeile : 7 - zeile;
-            const bool markiert = zustand.SpielLaeuft && zustand.ErsterKlick && zustand.KlickZug.VonZeile == zeile &&
-                                  zustand.KlickZug.VonSpalte == spalte;
+            const int x = zustand.Spielerseite == Weiss ? spalte : 7 - spalte;
+            const int y = zustand.Spielerseite == Weiss ? zeile : 7 - zeile;
+            const bool markiert = zustand.SpielLaeuft && zustand.Auswahl == TFeldNr(zeile, spalte);
             const QRgb maske = markiert ? 0x00FFFFFFu : 0u;
             const QRgb feld =
                 rahmen == QPoint(x, y)
                     ? qRgb(255, 0, 255)
                     : RgbAusFarbe((zeile + spalte) % 2 == 1 ? feldFarben.Hell : feldFarben.Dunkel) ^ maske;
-            const TSeite besitzer = zustand.FigurenZeigen ? zustand.Stellung(zeile, spalte).Besitzer : Leer;
+            const TSeite besitzer = zustand.SpielGestartet ? zustand.Stellung(zeile, spalte).Besitzer : Leer;
             const QRgb mitte =
                 besitzer == Leer ? RgbAusFarbe((zeile + spalte) % 2 == 1 ? feldFarben.Hell : feldFarben.Dunkel) ^ maske
                                  : RgbAusFarbe(besitzer == Weiss ? figurFarben.Weiss : figurFarben.Schwarz) ^ maske;
@@ -108,7 +107,7 @@ void TAffenPruefung::Uebergang(TQuelle quelle) {
         ++Spiele;
     } else if (!Gleich(z.Stellung, v.Stellung)) {
         // One move of the side to move, in a running game; the computer's only in its own event.
-        const TZug zug = z.LetzterZug;
+        const TZug zug = z.LetzterZug();
         const bool computer = quelle == TQuelle::Computerzug;
         if (const char* fehler = verfolgung_.Zug(v, z.Stellung, zug, computer)) Melden(QString::fromUtf8(fehler));
         // The mover's label shows the move, with the marks of a capture or a base-line move after it.
@@ -125,25 +124,25 @@ void TAffenPruefung::Uebergang(TQuelle quelle) {
         AFFE_PRUEFEN(form_.ZugLabel->text() == zugLabelVorher_);
         AFFE_PRUEFEN(form_.MeldungStatusBar->Panel(0)->text() == meldungVorher_);
     }
-    if (z.FigurenZeigen) AFFE_PRUEFEN(z.Spielbewertung == verfolgung_.Summe);
+    if (z.SpielGestartet) AFFE_PRUEFEN(z.Spielbewertung == verfolgung_.Summe);
 }
 
 void TAffenPruefung::Steuerung() {
     const TSpielzustand& z = form_.Zustand();
     // Before the first game the position is not set up and not shown.
-    if (z.FigurenZeigen) {
+    if (z.SpielGestartet) {
         const TFigurenzahl gezaehlt = Gezaehlt(z.Stellung);
         AFFE_PRUEFEN(gezaehlt[Weiss] <= 12 && gezaehlt[Schwarz] <= 12);
         if (!verfolgung_.Unbewertet) AFFE_PRUEFEN(z.Figurenzahl == gezaehlt);
     }
-    AFFE_PRUEFEN(!z.ErsterKlick || (z.SpielLaeuft && z.SpielerAmZug()));
+    AFFE_PRUEFEN(!z.Auswahl.has_value() || (z.SpielLaeuft && z.SpielerAmZug()));
 
     // No computer turn runs after the end or while the human is to move, and one always runs while the computer is.
     AFFE_PRUEFEN(form_.ComputerzugTakt->isActive() == (z.SpielLaeuft && !z.SpielerAmZug()));
     const bool hand = z.SpielLaeuft && z.SpielerAmZug();
     AFFE_PRUEFEN(form_.Brett->cursor().shape() == (hand ? Qt::PointingHandCursor : Qt::ArrowCursor));
 
-    if (z.FigurenZeigen) {
+    if (z.SpielGestartet) {
         AFFE_PRUEFEN(form_.SpielerStartButton->isEnabled() == !z.SpielLaeuft);
         AFFE_PRUEFEN(form_.CompStartButton->isEnabled() == !z.SpielLaeuft);
         AFFE_PRUEFEN(form_.AufgebenButton->isEnabled() == z.SpielLaeuft);
@@ -153,8 +152,10 @@ void TAffenPruefung::Steuerung() {
         AFFE_PRUEFEN(form_.SpielerZeitLabel->text() == QString::fromStdString(ZeitText(z.SpielerZeit)));
         AFFE_PRUEFEN(form_.ComputerZeitLabel->text() == QString::fromStdString(ZeitText(z.ComputerZeit)));
         AFFE_PRUEFEN(form_.MeldungStatusBar->Panel(1)->text() == QString::number(z.Spielbewertung));
-        AFFE_PRUEFEN(form_.SpalteALabel->text() == (z.SpielerWeiss ? QStringLiteral("A") : QStringLiteral("F")));
-        AFFE_PRUEFEN(form_.Zeile1Label->text() == (z.SpielerWeiss ? QStringLiteral("1") : QStringLiteral("6")));
+        AFFE_PRUEFEN(form_.SpalteALabel->text() ==
+                     (z.Spielerseite == Weiss ? QStringLiteral("A") : QStringLiteral("F")));
+        AFFE_PRUEFEN(form_.Zeile1Label->text() ==
+                     (z.Spielerseite == Weiss ? QStringLiteral("1") : QStringLiteral("6")));
     }
     AFFE_PRUEFEN(!form_.RemisButton->isEnabled());
     // One check mark in each radio group of the menus.
@@ -175,11 +176,7 @@ void TAffenPruefung::Brett() {
     const bool figurRotGruen = form_.FigurenrotgruenMenuItem->isChecked();
     vergleichszustand_ = z;
     vergleich_.FeldGroesseSetzen(form_.Geometrie().FeldGroesse());
-    vergleich_.GedrehtSetzen(!z.SpielerWeiss);
     vergleich_.FarbenSetzen(feldRotGruen, figurRotGruen);
-    vergleich_.AuswahlSetzen(z.SpielLaeuft && z.ErsterKlick
-                                 ? std::optional<TBrettfeld>({z.KlickZug.VonZeile, z.KlickZug.VonSpalte})
-                                 : std::nullopt);
     // The focus frame is the board's own state, taken over.
     vergleich_.FokusfeldSetzen(brett.Fokusfeld());
     const bool rahmen = brett.RahmenSichtbar();

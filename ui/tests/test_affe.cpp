@@ -103,7 +103,7 @@ class TestAffe : public QObject {
     void Spielerzug() {
         const TSpielzustand& z = form_->Zustand();
         TZugListe liste;
-        if (z.SpielLaeuft && z.SpielerAmZug()) AlleZuegeErzeugen(z.Stellung, z.Spielerseite(), liste);
+        if (z.SpielLaeuft && z.SpielerAmZug()) AlleZuegeErzeugen(z.Stellung, z.Spielerseite, liste);
         if (liste.Anzahl == 0) return ZufallsBrettklick();
         // Half the time a capture if there is one, so that games get further than random moves take them.
         std::vector<TFeldzug> schlaege;

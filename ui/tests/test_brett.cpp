@@ -90,10 +90,18 @@ class TestBrett : public QObject {
     // A game in progress on the given position.
     void SpielLaeuft(const TStellung& stellung, bool spielerWeiss) {
         zustand_.Stellung = stellung;
-        zustand_.SpielerWeiss = spielerWeiss;
+        zustand_.Spielerseite = spielerWeiss ? Weiss : Schwarz;
         zustand_.SpielLaeuft = true;
-        zustand_.FigurenZeigen = true;
-        brett_->GedrehtSetzen(!spielerWeiss);
+        zustand_.SpielGestartet = true;
+        brett_->AllesAktualisieren();
+    }
+
+    // The game's selection, as the main window repaints it.
+    void AuswahlSetzen(std::optional<TFeldNr> feld) {
+        const std::optional<TFeldNr> alt = zustand_.Auswahl;
+        zustand_.Auswahl = feld;
+        if (alt) brett_->FelderAktualisieren({*alt});
+        if (feld) brett_->FelderAktualisieren({*feld});
     }
 
 private slots:
@@ -117,15 +125,15 @@ private slots:
         for (QScreen* s : QGuiApplication::screens())
             if (s->devicePixelRatio() == g.Verhaeltnis) panel_->setScreen(s);
         QCOMPARE(brett_->devicePixelRatioF(), g.Verhaeltnis);
-        zustand_.SpielerWeiss = g.SpielerWeiss;
+        zustand_.Spielerseite = g.SpielerWeiss ? Weiss : Schwarz;
         zustand_.SpielLaeuft = g.SpielLaeuft;
         if (g.Stellung) {
             zustand_.Stellung = Stellung(g.Stellung);
-            zustand_.FigurenZeigen = true;
+            zustand_.SpielGestartet = true;
         }
-        brett_->GedrehtSetzen(!g.SpielerWeiss);
+        brett_->AllesAktualisieren();
         brett_->FarbenSetzen(g.FeldRotGruen, g.FigurRotGruen);
-        if (g.Auswahl) brett_->AuswahlSetzen(TBrettfeld{7 - (g.Auswahl[1] - '0'), g.Auswahl[0] - 'A' + 1});
+        if (g.Auswahl) AuswahlSetzen(TFeldNr(7 - (g.Auswahl[1] - '0'), g.Auswahl[0] - 'A' + 1));
         const QImage soll(QStringLiteral(GOLDBILDER "/%1.png").arg(QLatin1String(g.Name)));
         QVERIFY(!soll.isNull());
         const QString abweichung = Abweichung(brett_->Bild(), soll.convertToFormat(QImage::Format_ARGB32));
@@ -181,7 +189,8 @@ private slots:
         QFETCH(bool, spielerWeiss);
         QFETCH(bool, rotGruen);
         QFETCH(TPixelliste, pixel);
-        brett_->GedrehtSetzen(!spielerWeiss);
+        zustand_.Spielerseite = spielerWeiss ? Weiss : Schwarz;
+        brett_->AllesAktualisieren();
         brett_->FarbenSetzen(rotGruen, false);
         Pruefen(pixel);
     }
@@ -258,9 +267,9 @@ private slots:
         SpielLaeuft(Stellung(StartNotation.data()), spielerWeiss);
         const QImage vorher = brett_->Bild();
 
-        brett_->AuswahlSetzen(TBrettfeld{5, 3});
+        AuswahlSetzen(TFeldNr(5, 3));
         QCOMPARE(brett_->Bild(), Invertiert(vorher, feld));
-        brett_->AuswahlSetzen(std::nullopt);
+        AuswahlSetzen(std::nullopt);
         QCOMPARE(brett_->Bild(), vorher);
     }
 
@@ -298,11 +307,12 @@ private slots:
     }
 
     void MalereignisZeichnetBrettOderStellung() {
-        zustand_.SpielerWeiss = true;
-        brett_->GedrehtSetzen(false);
+        zustand_.Spielerseite = true ? Weiss : Schwarz;
+        zustand_.Spielerseite = false ? Schwarz : Weiss;
+        brett_->AllesAktualisieren();
         zustand_.Stellung = Stellung(StartNotation.data());
         Pruefen({{32, 32, Dunkel}});
-        zustand_.FigurenZeigen = true;
+        zustand_.SpielGestartet = true;
         Pruefen({{32, 32, RgbSchwarz}});
     }
 
@@ -324,7 +334,7 @@ private slots:
         const QImage ohneMarke = brett_->Bild();
         const QRect feld = spielerWeiss ? Feldpixel(3, 5) : Feldpixel(4, 2);
 
-        brett_->AuswahlSetzen(TBrettfeld{5, 3});
+        AuswahlSetzen(TFeldNr(5, 3));
         switch (neuzeichnen) {
             case TNeuzeichnen::Malereignis: brett_->repaint(); break;
             // To the other scheme and back.
@@ -339,7 +349,7 @@ private slots:
         }
         QCOMPARE(brett_->Bild(), Invertiert(ohneMarke, feld));
 
-        brett_->AuswahlSetzen(std::nullopt);
+        AuswahlSetzen(std::nullopt);
         QCOMPARE(brett_->Bild(), ohneMarke);
     }
 
@@ -395,13 +405,14 @@ private slots:
     void MausdruckWaehltFeldJederTaste() {
         QFETCH(Qt::MouseButton, taste);
         QFETCH(bool, gedreht);
-        brett_->GedrehtSetzen(gedreht);
+        zustand_.Spielerseite = gedreht ? Schwarz : Weiss;
+        brett_->AllesAktualisieren();
         QSignalSpy spion(brett_, &TBrett::FeldGewaehlt);
         // The last pixel column of screen field (1, 2) and the first pixel row of it.
         QTest::mouseClick(brett_, taste, Qt::NoModifier, QPoint(63, 64));
         QCOMPARE(spion.count(), 1);
-        const TBrettfeld feld = spion.at(0).at(0).value<TBrettfeld>();
-        QCOMPARE(feld, gedreht ? (TBrettfeld{5, 6}) : (TBrettfeld{2, 1}));
+        const TFeldNr feld = spion.at(0).at(0).value<TFeldNr>();
+        QCOMPARE(feld, gedreht ? TFeldNr(5, 6) : TFeldNr(2, 1));
     }
 };
 

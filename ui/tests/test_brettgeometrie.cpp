@@ -12,7 +12,7 @@ struct TPixelFall {
     const char* name;
     bool gedreht;
     int x, y;
-    TBrettfeld feld;
+    TFeldNr feld;
 };
 
 // The outermost pixel lines of the 386-pixel board count as the nearest border field.
@@ -46,7 +46,7 @@ private slots:
             for (int zeile = 1; zeile <= Brettgroesse; ++zeile)
                 for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
                     const TBrettGeometrie geometrie(64, gedreht);
-                    const TBrettfeld feld{zeile, spalte};
+                    const TFeldNr feld(zeile, spalte);
                     QVERIFY(geometrie.FeldBei(QPointF(geometrie.Mitte(feld))) == feld);
                     const QRect flaeche = geometrie.Feldflaeche(feld);
                     QVERIFY(geometrie.FeldBei(QPointF(flaeche.topLeft())) == feld);
@@ -75,9 +75,9 @@ private slots:
             const QPointF pixel(f.x, f.y);
             QMouseEvent druck(QEvent::MouseButtonPress, pixel, form.Brett->mapToGlobal(pixel), Qt::LeftButton,
                               Qt::LeftButton, Qt::NoModifier);
+            QSignalSpy gewaehlt(form.Brett, &TBrett::FeldGewaehlt);
             QCoreApplication::sendEvent(form.Brett, &druck);
-            QVERIFY2(form.Zustand().KlickZug.VonZeile == f.feld.Zeile, f.name);
-            QVERIFY2(form.Zustand().KlickZug.VonSpalte == f.feld.Spalte, f.name);
+            QVERIFY2(gewaehlt.count() == 1 && gewaehlt.at(0).at(0).value<TFeldNr>() == f.feld, f.name);
         }
     }
 };

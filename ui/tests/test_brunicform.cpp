@@ -68,7 +68,7 @@ class TestBrunicForm : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(ComputerHatGezogen(), ComputerZeitlimit);
 
         // The computer's move is on the board: its from-field empty, its piece on the to-field.
-        const TZug zug = form_->Zustand().LetzterZug;
+        const TZug zug = form_->Zustand().LetzterZug();
         QCOMPARE(form_->ZugLabel->text().left(7), QString::fromStdString(ZugText(zug, false, false)).left(7));
         const TFigur& figur = form_->Zustand().Stellung(zug.NachZeile, zug.NachSpalte);
         QCOMPARE(figur.Besitzer, Schwarz);

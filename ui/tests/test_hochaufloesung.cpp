@@ -54,12 +54,13 @@ class TestHochaufloesung : public QObject {
         panel_->setScreen(bildschirm);
         zustand_ = TSpielzustand{};
         zustand_.Stellung = StellungLesen("rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w").Wert.Stellung;
-        zustand_.SpielerWeiss = true;
+        zustand_.Spielerseite = true ? Weiss : Schwarz;
         zustand_.SpielLaeuft = true;
-        zustand_.FigurenZeigen = true;
+        zustand_.SpielGestartet = true;
         brett_ = new TBrett(panel_.get(), zustand_);
         brett_->FeldGroesseSetzen(F);
-        brett_->GedrehtSetzen(false);
+        zustand_.Spielerseite = false ? Schwarz : Weiss;
+        brett_->AllesAktualisieren();
         bild_ = brett_->Bild();
         v_ = verhaeltnis;
         QCOMPARE(bild_.size(), QSize(6 * F + 2, 6 * F + 2) * v_);
@@ -72,6 +73,14 @@ class TestHochaufloesung : public QObject {
             for (int x = bereich.left() * v_; x < (bereich.right() + 1) * v_; ++x)
                 if (std::find(reine.begin(), reine.end(), Geraetepixel(x, y)) == reine.end()) ++anzahl;
         return anzahl;
+    }
+
+    // The game's selection, as the main window repaints it.
+    void AuswahlSetzen(std::optional<TFeldNr> feld) {
+        const std::optional<TFeldNr> alt = zustand_.Auswahl;
+        zustand_.Auswahl = feld;
+        if (alt) brett_->FelderAktualisieren({*alt});
+        if (feld) brett_->FelderAktualisieren({*feld});
     }
 
 private slots:
@@ -173,7 +182,7 @@ private slots:
         QFETCH(int, verhaeltnis);
         Zeichnen(verhaeltnis);
         const QImage vorher = bild_.copy();
-        brett_->AuswahlSetzen(TBrettfeld{6, 3});  // column C, row 6: a large circle
+        AuswahlSetzen(TFeldNr(6, 3));  // column C, row 6: a large circle
         bild_ = brett_->Bild();
         const QRect feld(QPoint((2 * F + 1) * v_, (5 * F + 1) * v_), QPoint(3 * F * v_ - 1, 6 * F * v_ - 1));
         for (int y = 0; y < vorher.height(); y += 1)
@@ -181,7 +190,7 @@ private slots:
                 const QRgb erwartet = feld.contains(x, y) ? vorher.pixel(x, y) ^ 0x00FFFFFFu : vorher.pixel(x, y);
                 if (Geraetepixel(x, y) != erwartet) QFAIL(qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
             }
-        brett_->AuswahlSetzen(std::nullopt);
+        AuswahlSetzen(std::nullopt);
         QCOMPARE(brett_->Bild(), vorher);
     }
 
@@ -195,10 +204,12 @@ private slots:
         panel_->setScreen(bildschirm);
         zustand_ = TSpielzustand{};
         zustand_.Stellung = StellungLesen("rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w").Wert.Stellung;
-        zustand_.SpielerWeiss = zustand_.SpielLaeuft = zustand_.FigurenZeigen = true;
+        zustand_.Spielerseite = Weiss;
+        zustand_.SpielLaeuft = zustand_.SpielGestartet = true;
         brett_ = new TBrett(panel_.get(), zustand_);
         brett_->FeldGroesseSetzen(F);
-        brett_->GedrehtSetzen(false);
+        zustand_.Spielerseite = false ? Schwarz : Weiss;
+        brett_->AllesAktualisieren();
         const QImage vorher = brett_->Bild();
         QCOMPARE(vorher.size(), QSize(579, 579));
         const auto misch = [&](QRect bereich, std::initializer_list<QRgb> reine) {
@@ -214,14 +225,14 @@ private slots:
         // The large triangle on B1 and the large circle on C1.
         QVERIFY(misch(QRect(96 + 2, 5 * 96 + 2, 92, 92), {RgbSchwarz, RgbWeiss, Dunkel}) > 4 * 54);
         QVERIFY(misch(QRect(192 + 2, 5 * 96 + 2, 92, 92), {RgbSchwarz, RgbWeiss, Hell}) > 4 * 54);
-        brett_->AuswahlSetzen(TBrettfeld{6, 3});
+        AuswahlSetzen(TFeldNr(6, 3));
         const QImage markiert = brett_->Bild();
         for (int y = 0; y < 579; ++y)
             for (int x = 0; x < 579; ++x)
                 if (markiert.pixel(x, y) != vorher.pixel(x, y) &&
                     markiert.pixel(x, y) != (vorher.pixel(x, y) ^ 0x00FFFFFFu))
                     QFAIL(qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
-        brett_->AuswahlSetzen(std::nullopt);
+        AuswahlSetzen(std::nullopt);
         QCOMPARE(brett_->Bild(), vorher);
     }
 

@@ -15,6 +15,7 @@
 #include "ui/ansage.h"
 #include "ui/brett.h"
 #include "ui/spielansage.h"
+#include "ui/zugsaetze.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ public:
         Spiel.StellungVorgeben(gelesen.Wert.Stellung, gelesen.Wert.AmZug, bewertung);
     }
     void Ziehen(int vonZeile, int vonSpalte, int nachZeile, int nachSpalte) {
-        Spiel.FeldGewaehlt(vonZeile, vonSpalte);
-        Spiel.FeldGewaehlt(nachZeile, nachSpalte);
+        Spiel.FeldGewaehlt(TFeldNr(vonZeile, vonSpalte));
+        Spiel.FeldGewaehlt(TFeldNr(nachZeile, nachSpalte));
     }
     void ComputerZiehenLassen() {
         for (int i = 0; i < 1000 && Spiel.Zugrecht() == TZugrecht::Computer; ++i) Spiel.ComputerSchritt();
@@ -55,18 +56,16 @@ public:
 
     void MeldungSetzen(const std::string& text) override { Ansage.MeldungGesetzt(text); }
     void SpielBegonnen(TSeite seite) override { Ansage.SpielBegonnen(seite, Spiel.Stufe()); }
-    void StellungGeaendert(const TStellung& stellung) override { Ansage.StellungGeaendert(stellung); }
+    void StellungGeaendert(const TStellung&) override {}
     void ZugGespielt(const TGespielterZug& zug) override { Ansage.ZugGespielt(zug); }
-    void AuswahlGeaendert(int zeile, int spalte, bool ausgewaehlt) override {
-        Ansage.AuswahlGeaendert(zeile, spalte, ausgewaehlt);
-    }
-    void EingabeVerworfen() override { Ansage.EingabeVerworfen(); }
+    void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) override { Ansage.AuswahlGeaendert(feld, ausgewaehlt); }
+    void EingabeVerworfen(TVerworfen wie) override { Ansage.EingabeVerworfen(wie); }
     void BewertungGeaendert(std::int32_t) override {}
     void UhrGeaendert(TSpieler, std::uint32_t) override {}
     void ZugrechtGeaendert(TZugrecht) override {}
     void AktionenGeaendert(TAktionen) override {}
     void StufeGewaehlt(TStufe) override {}
-    void SpielBeendet(TSpielende) override { Ansage.SpielBeendet(); }
+    void SpielBeendet(TSpielende grund) override { Ansage.SpielBeendet(grund); }
 };
 
 }  // namespace
@@ -104,14 +103,14 @@ private slots:
         QTest::newRow("computer takes a square on the base line")
             << "6/6/6/6/1q4/R5 w" << ZugAus(5, 2, 6, 1) << false << true << true
             << "Morvex zieht mit dem großen Kreis von B2 nach A1 auf deine Grundlinie und schlägt dein großes "
-               "Quadrat.";
+               "Quadrat. Schlage ihn sofort, sonst hast du verloren.";
         QTest::newRow("player takes a triangle")
             << "6/6/6/1f4/K5/6 w" << ZugAus(5, 1, 4, 2) << true << true << false
             << "Du ziehst mit dem kleinen Kreis von A2 nach B3 und schlägst das kleine Dreieck.";
         QTest::newRow("player takes a circle on the base line")
             << "q5/W5/6/6/6/6 w" << ZugAus(2, 1, 1, 1) << true << true << true
             << "Du ziehst mit dem kleinen Quadrat von A5 nach A6 auf die Grundlinie von Morvex und schlägst den "
-               "großen Kreis.";
+               "großen Kreis. Morvex muss es sofort schlagen, sonst hast du gewonnen.";
     }
 
     void ZugsaetzeSagenFigurUndSchlag() {
@@ -122,18 +121,18 @@ private slots:
         QFETCH(bool, grundlinie);
         QFETCH(QString, satz);
         TSpielzustand zustand;
-        zustand.FigurenZeigen = true;
-        zustand.SpielerWeiss = true;
+        zustand.SpielGestartet = true;
         zustand.Stellung = StellungLesen(stellung.toStdString()).Wert.Stellung;
         QWidget fenster;
         TAnsager ansager(fenster);
         TBrett brett(nullptr, zustand);
         TSpielAnsage ansage(ansager, brett);
-        ansage.StellungGeaendert(zustand.Stellung);
-        ZugAusfuehren(zustand.Stellung, zug);
+        const TFigur figur = zustand.Stellung(zug.VonZeile, zug.VonSpalte);
+        const std::optional<TFigur> opfer =
+            geschlagen ? std::optional(zustand.Stellung(zug.NachZeile, zug.NachSpalte)) : std::nullopt;
         ansagen.clear();
-        ansage.ZugGespielt(
-            {mensch ? TSpieler::Mensch : TSpieler::Computer, mensch ? Weiss : Schwarz, zug, geschlagen, grundlinie});
+        ansage.ZugGespielt({mensch ? TSpieler::Mensch : TSpieler::Computer, mensch ? Weiss : Schwarz, zug, figur, opfer,
+                            grundlinie, TZugfolge::Weiter});
         QCOMPARE(ansagen, QStringList{satz});
     }
 
@@ -152,47 +151,61 @@ private slots:
                  a.Ziehen(2, 3, 1, 3);
              },
              {"C5, weißer kleiner Kreis gewählt.",
-              "Du ziehst mit dem kleinen Kreis von C5 nach C6 auf die Grundlinie von Morvex.", "Du hast gewonnen!"}},
+              "Du ziehst mit dem kleinen Kreis von C5 nach C6 auf die Grundlinie von Morvex.",
+              "Du hast gewonnen! Dein kleiner Kreis auf C6 steht auf der Grundlinie von Morvex und kann nicht "
+              "geschlagen werden."}},
             {"last piece taken",
              [](TAnsageAufbau& a) {
                  a.SpielAb("6/6/6/k5/6/R5 w", 0);
                  a.Ziehen(6, 1, 4, 1);
              },
              {"A1, weißes großes Quadrat gewählt.",
-              "Du ziehst mit dem großen Quadrat von A1 nach A3 und schlägst den kleinen Kreis.", "Du hast gewonnen!"}},
+              "Du ziehst mit dem großen Quadrat von A1 nach A3 und schlägst den kleinen Kreis.",
+              "Du hast gewonnen! Morvex hat keine Figur mehr."}},
             {"base-line piece not answered: the message comes before the move",
              [](TAnsageAufbau& a) {
                  a.SpielAb("6/6/6/3W2/6/R1k3 w", 1000);
                  a.Ziehen(4, 4, 3, 4);
              },
              {"D3, weißes kleines Quadrat gewählt.", "Du ziehst mit dem kleinen Quadrat von D3 nach D4.",
-              "Du hast verloren! (nicht geklärter Grundlinienzug)"}},
+              "Du hast verloren! (nicht geklärter Grundlinienzug) Der kleine Kreis von Morvex auf C1 stand auf deiner "
+              "Grundlinie, und du hast ihn nicht sofort geschlagen."}},
             {"lost after the move",
              [](TAnsageAufbau& a) {
                  a.SpielAb("6/6/6/6/4W1/R1k3 w", 1000);
                  a.Ziehen(5, 5, 6, 5);
              },
              {"E2, weißes kleines Quadrat gewählt.", "Du ziehst mit dem kleinen Quadrat von E2 nach E1.",
-              "Du hast verloren!"}},
+              "Du hast verloren! Der kleine Kreis von Morvex auf C1 steht noch auf deiner Grundlinie: dein Zug "
+              "dorthin hat ihn nicht geschlagen."}},
             {"the computer's winning move",
              [](TAnsageAufbau& a) {
                  a.SpielAb("R5/6/6/6/2k3/6 b", 0);
                  a.ComputerZiehenLassen();
              },
-             {"Morvex zieht mit dem kleinen Kreis von C2 nach *", "Du hast verloren!!"}},
+             {"Morvex zieht mit dem kleinen Kreis von C2 nach *",
+              "Du hast verloren!! Der kleine Kreis von Morvex auf *"}},
+            {"no move left",
+             [](TAnsageAufbau& a) {
+                 a.SpielAb("k5/6/6/3W2/6/6 w", -701);
+                 a.Ziehen(4, 4, 3, 4);
+                 a.ComputerZiehenLassen();
+             },
+             {"D3, weißes kleines Quadrat gewählt.", "Du ziehst mit dem kleinen Quadrat von D3 nach D4*",
+              "Morvex kann nicht mehr ziehen. Du hast gewonnen! Keine Figur von Morvex kann ziehen."}},
             {"picked up, refused, put back, resigned with a piece in hand",
              [](TAnsageAufbau& a) {
                  a.Spiel.Starten(Weiss);
                  a.Ziehen(5, 3, 3, 3);
-                 a.Spiel.FeldGewaehlt(5, 2);
+                 a.Spiel.FeldGewaehlt(TFeldNr(5, 2));
                  a.Spiel.AuswahlAufheben();
-                 a.Spiel.FeldGewaehlt(5, 2);
+                 a.Spiel.FeldGewaehlt(TFeldNr(5, 2));
                  a.Spiel.Aufgeben();
              },
              {"Neues Spiel. Du spielst Weiß und ziehst zuerst. Spielstärke Fortgeschrittener.",
               "C2, weißer kleiner Kreis gewählt.", "Kleine Figuren dürfen nur 1 Feld weit ziehen!",
               "B2, weißes kleines Dreieck gewählt.", "Auswahl aufgehoben.", "B2, weißes kleines Dreieck gewählt.",
-              "Du hast aufgegeben!"}},
+              "Du hast aufgegeben! Damit hat Morvex das Spiel gewonnen."}},
         };
         for (const TFall& fall : faelle) {
             TAnsageAufbau aufbau;
@@ -210,6 +223,31 @@ private slots:
                 QVERIFY2(passt, qPrintable(fall.name + (": " + gehoert[i])));
             }
         }
+    }
+
+    // The game read back from its list: the last four plies newest first, or all of them from the start.
+    void ZuegeWerdenVorgelesen() {
+        QCOMPARE(LetzteZuege({}), QStringLiteral("Noch kein Zug in diesem Spiel."));
+        TAnsageAufbau a;
+        a.Spiel.Starten(Weiss);
+        const TFigur kreis{Kreis, Klein, Weiss};
+        std::vector<TGespielterZug> zuege;
+        for (int i = 0; i < 6; ++i) {
+            const bool mensch = i % 2 == 0;
+            zuege.push_back({mensch ? TSpieler::Mensch : TSpieler::Computer, mensch ? Weiss : Schwarz,
+                             ZugAus(5, i + 1, 4, i + 1), kreis, std::nullopt, false, TZugfolge::Weiter});
+        }
+        const QString letzte = LetzteZuege(zuege);
+        QVERIFY2(letzte.startsWith(QStringLiteral("Letzte Züge, der neueste zuerst. Zug 6: Morvex zieht mit dem "
+                                                  "kleinen Kreis von F2 nach F3. Zug 5: Du ziehst")),
+                 qPrintable(letzte));
+        QCOMPARE(letzte.count(QStringLiteral("Zug ")), 4);
+        QVERIFY(!letzte.contains(QStringLiteral("Zug 2:")));
+        const QString alle = GanzesSpiel(zuege);
+        QVERIFY2(alle.startsWith(QStringLiteral("Alle 6 Züge von Anfang an. Zug 1: Du ziehst mit dem kleinen Kreis "
+                                                "von A2 nach A3. Zug 2: Morvex zieht")),
+                 qPrintable(alle));
+        QVERIFY(alle.endsWith(QStringLiteral("Zug 6: Morvex zieht mit dem kleinen Kreis von F2 nach F3.")));
     }
 
     // The start names the side by the colour the player sees on the pieces and the start buttons.
@@ -247,7 +285,7 @@ private slots:
         aufbau.ComputerZiehenLassen();
         ansagen.clear();
         // The player's own small circle on the second row from the player's side.
-        aufbau.Spiel.FeldGewaehlt(weiss ? 5 : 2, weiss ? 3 : 4);
+        aufbau.Spiel.FeldGewaehlt(weiss ? TFeldNr(5, 3) : TFeldNr(2, 4));
         QCOMPARE(ansagen, erwartet.mid(1));
     }
 };

@@ -61,7 +61,7 @@ class TestZugang : public QObject {
         return treffer;
     }
 
-    void FeldKlicken(TBrettfeld feld) {
+    void FeldKlicken(TFeldNr feld) {
         QTest::mouseClick(form_->Brett, Qt::LeftButton, {}, form_->Geometrie().Mitte(feld));
     }
 
@@ -89,8 +89,8 @@ class TestZugang : public QObject {
             case TAnzeige::SpielerZugLabel: return form_->SpielerZugLabel;
             case TAnzeige::SpielerZeitLabel: return form_->SpielerZeitLabel;
             case TAnzeige::ComputerZeitLabel: return form_->ComputerZeitLabel;
-            case TAnzeige::Meldung: return form_->MeldungStatusBar->Panel(0);
-            case TAnzeige::Bewertung: return form_->MeldungStatusBar->Panel(1);
+            case TAnzeige::Meldung: return form_->MeldungStatusBar->Panel(TBrunicForm::MeldungPanel);
+            case TAnzeige::Bewertung: return form_->MeldungStatusBar->Panel(TBrunicForm::BewertungPanel);
         }
         return nullptr;
     }
@@ -99,9 +99,15 @@ class TestZugang : public QObject {
     void Melden(TAnzeige anzeige) {
         TSpielBeobachter& beobachter = *form_;
         const TZug zug = ZugAus(2, 3, 3, 3);
+        constexpr TFigur figur{Kreis, Klein, Schwarz};
         switch (anzeige) {
-            case TAnzeige::ZugLabel: beobachter.ZugGespielt({TSpieler::Computer, Schwarz, zug, true, false}); break;
-            case TAnzeige::SpielerZugLabel: beobachter.ZugGespielt({TSpieler::Mensch, Weiss, zug, false, true}); break;
+            case TAnzeige::ZugLabel:
+                beobachter.ZugGespielt(
+                    {TSpieler::Computer, Schwarz, zug, figur, TFigur{Kreis, Gross, Weiss}, false, TZugfolge::Weiter});
+                break;
+            case TAnzeige::SpielerZugLabel:
+                beobachter.ZugGespielt({TSpieler::Mensch, Weiss, zug, figur, std::nullopt, true, TZugfolge::Weiter});
+                break;
             case TAnzeige::SpielerZeitLabel: beobachter.UhrGeaendert(TSpieler::Mensch, 754'300); break;
             case TAnzeige::ComputerZeitLabel: beobachter.UhrGeaendert(TSpieler::Computer, 754'300); break;
             case TAnzeige::Meldung: beobachter.MeldungSetzen("Dreiecke können nur diagonal ziehen."); break;
@@ -229,6 +235,39 @@ private slots:
         QCOMPARE(form_->SpielerZugLabel->text().trimmed(), QString());
     }
 
+    // L reads the last moves back from the game's list, Shift+L the whole game; nothing is moved by it.
+    void LeseTastenSagenDieZuege() {
+        form_->SpielerStartButton->click();
+        form_->Brett->setFocus(Qt::TabFocusReason);
+        ereignisse.clear();
+        QTest::keyClick(form_->Brett, Qt::Key_L);
+        QCOMPARE(Ansagen(), QStringList{QStringLiteral("Noch kein Zug in diesem Spiel.")});
+        FeldKlicken(TFeldNr(5, 3));
+        FeldKlicken(TFeldNr(4, 3));
+        QTRY_VERIFY_WITH_TIMEOUT(form_->Zustand().Zuege.size() == 2 && form_->Zustand().SpielerAmZug(), 60000);
+        for (const auto& [modifikator, anfang] :
+             {std::pair{Qt::NoModifier, QStringLiteral("Letzte Züge, der neueste zuerst. Zug 2: Morvex zieht")},
+              std::pair{Qt::ShiftModifier,
+                        QStringLiteral("Alle 2 Züge von Anfang an. Zug 1: Du ziehst mit dem kleinen Kreis von C2 nach "
+                                       "C3. Zug 2: Morvex zieht")}}) {
+            ereignisse.clear();
+            QTest::keyClick(form_->Brett, Qt::Key_L, modifikator);
+            const QStringList gesagt = Ansagen();
+            QCOMPARE(gesagt.size(), 1);
+            QVERIFY2(gesagt[0].startsWith(anfang), qPrintable(gesagt[0]));
+        }
+        QCOMPARE(form_->Zustand().Zuege.size(), 2u);
+    }
+
+    // Enter on the board with no game running says how to start one; during the computer's turn, that it thinks.
+    void EingabeOhneSpielSagtWieEsBeginnt() {
+        form_->Brett->setFocus(Qt::TabFocusReason);
+        ereignisse.clear();
+        QTest::keyClick(form_->Brett, Qt::Key_Return);
+        QCOMPARE(Ansagen(), QStringList{QStringLiteral("Kein Spiel läuft. Ein neues Spiel beginnt mit dem Knopf weiss "
+                                                       "oder schwarz, Tab führt zu ihnen.")});
+    }
+
     // Orca's "read status bar" looks for the role; the board's description names its keys.
     void StatuszeileUndBrettbeschreibung() {
         QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(form_->MeldungStatusBar);
@@ -280,7 +319,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(gezogen, 60000);
         // Later events must not repeat it.
         QTest::qWait(200);
-        const TZug zug = form_->Zustand().LetzterZug;
+        const TZug zug = form_->Zustand().LetzterZug();
         const QString von = QString::fromStdString(Feldtext(zug.VonZeile, zug.VonSpalte));
         const QString nach = QString::fromStdString(Feldtext(zug.NachZeile, zug.NachSpalte));
         QCOMPARE(form_->ZugLabel->text().left(7), von + QStringLiteral(" - ") + nach);
@@ -295,8 +334,8 @@ private slots:
             QCOMPARE(e.Rolle, QAccessible::Cell);
             zellen.push_back(e.Kind);
         }
-        const std::vector<int> erwartet{Zellindex({zug.VonZeile, zug.VonSpalte}),
-                                        Zellindex({zug.NachZeile, zug.NachSpalte})};
+        const std::vector<int> erwartet{Zellindex(TFeldNr(zug.VonZeile, zug.VonSpalte)),
+                                        Zellindex(TFeldNr(zug.NachZeile, zug.NachSpalte))};
         QCOMPARE(zellen, erwartet);
         QCOMPARE(Name(form_->Brett), QStringLiteral("Spielfeld"));
         QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form_->Brett);
@@ -307,7 +346,7 @@ private slots:
     // bridge passes on, and the piece is said; putting it back, the same.
     void AuswahlMeldetSich() {
         form_->SpielerStartButton->click();
-        const TBrettfeld c2{5, 3};
+        const TFeldNr c2(5, 3);
         const int zelle = Zellindex(c2);
         QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form_->Brett);
         for (const bool nehmen : {true, false}) {
@@ -462,7 +501,7 @@ private slots:
             const QString feld =
                 tabelle->columnDescription(ort->columnIndex()) + tabelle->rowDescription(ort->rowIndex());
             QVERIFY2(zelle->text(QAccessible::Name).startsWith(feld + QStringLiteral(", ")), qPrintable(feld));
-            const TBrettfeld unter = form_->Geometrie().FeldBei(form_->Brett->mapFromGlobal(zelle->rect().center()));
+            const TFeldNr unter = form_->Geometrie().FeldBei(form_->Brett->mapFromGlobal(zelle->rect().center()));
             QCOMPARE(Zellindex(unter), i);
             QCOMPARE(brett->childAt(zelle->rect().center().x(), zelle->rect().center().y()), zelle);
         }

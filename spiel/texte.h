@@ -1,0 +1,35 @@
+// The game's words as the person reads them: the banner, how each game ended,
+// and the move labels. The main window shows them; tests compare against
+// them; a screen reader hears the same words.
+#pragma once
+
+#include <string>
+
+#include "core/stellung.h"
+#include "spiel/gespielterzug.h"
+#include "spiel/spielbeobachter.h"
+
+inline const std::string Bannertext = "Morvex – Brunic gegen den Computer";
+inline const std::string KeinZugText = "Morvex kann nicht mehr ziehen. Du hast gewonnen!";
+
+// The message that says how a game ended.
+inline std::string Endetext(TSpielende grund) {
+    switch (grund) {
+        case TSpielende::Gewonnen: return "Du hast gewonnen!";
+        case TSpielende::Verloren: return "Du hast verloren!";
+        case TSpielende::GrundlinieNichtGeklaert: return "Du hast verloren! (nicht geklärter Grundlinienzug)";
+        case TSpielende::ComputerGewinnt: return "Du hast verloren!!";
+        case TSpielende::Aufgegeben: return "Du hast aufgegeben!";
+        case TSpielende::ComputerOhneZug: return KeinZugText;
+    }
+    return {};
+}
+
+// A move label: "B1 - D3" with its marks (" +", " #", "+#").
+inline std::string ZuglabelText(const TGespielterZug& zug) {
+    return ZugText(zug.Zug, zug.Geschlagen.has_value(), zug.Grundlinienzug);
+}
+
+// The human's move label while it is entered: the piece picked up, or nothing valid yet.
+inline std::string EingabeText(TFeldNr von) { return Feldtext(von.Zeile(), von.Spalte()) + " - ??"; }
+inline const std::string EingabeLeerText = "?? - ??";

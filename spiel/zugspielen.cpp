@@ -1,0 +1,40 @@
+#include "spiel/zugspielen.h"
+
+#include "core/bedrohung.h"
+#include "core/stellung.h"
+#include "engine/bewertung.h"
+
+TGespielterZug ZugSpielen(TSpielzustand& z, TZug zug) {
+    const TSeite seite = z.AmZug, andere = AndereSeite(seite);
+    const TSpieler spieler = seite == z.Spielerseite ? TSpieler::Mensch : TSpieler::Computer;
+    TGespielterZug gespielt{spieler,          seite, zug, z.Stellung(zug.VonZeile, zug.VonSpalte), std::nullopt, false,
+                            TZugfolge::Weiter};
+    if (spieler == TSpieler::Mensch) ++z.Zugzahl;
+    z.AmZug = andere;
+
+    if (z.Bewertung(seite) < -Grundlinienschwelle && zug.NachZeile != Grundlinie(seite)) {
+        gespielt.Folge = TZugfolge::GrundlinieNichtGeklaert;
+        ZugAusfuehren(z.Stellung, zug);
+        z.Zuege.push_back(gespielt);
+        return gespielt;
+    }
+
+    z.BewertungAddieren(seite, ZugBewerten(z.Stellung, seite, zug));
+    gespielt.Grundlinienzug = z.Bewertung(seite) > Grundlinienschwelle;
+    const TFigur& ziel = z.Stellung(zug.NachZeile, zug.NachSpalte);
+    if (ziel.Besitzer == andere) {
+        gespielt.Geschlagen = ziel;
+        --z.Figurenzahl[andere];
+    }
+    ZugAusfuehren(z.Stellung, zug);
+    if (GewinnPruefen(z.Stellung, zug.NachZeile, zug.NachSpalte, seite, andere, z.Figurenzahl))
+        gespielt.Folge = TZugfolge::Gewonnen;
+    else if (z.Bewertung(seite) < -Grundlinienschwelle)
+        gespielt.Folge = TZugfolge::GrundlinieBesetzt;
+    z.Zuege.push_back(gespielt);
+    return gespielt;
+}
+
+TZugwahlEingabe ZugwahlEingabe(const TSpielzustand& z) {
+    return {z.Stellung, z.AmZug, z.Bewertung(z.AmZug), z.Zugzahl};
+}

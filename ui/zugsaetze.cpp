@@ -1,0 +1,110 @@
+#include "ui/zugsaetze.h"
+
+#include <QStringList>
+#include <optional>
+
+#include "core/stellung.h"
+#include "ui/figurtexte.h"
+
+namespace {
+
+QString Feld(TFeldNr feld) { return QString::fromStdString(Feldtext(feld.Zeile(), feld.Spalte())); }
+
+// The first piece of seite on the base line of the other side, which it has reached.
+std::optional<TFeldNr> FigurAufGrundlinie(const TSpielzustand& z, TSeite seite) {
+    const int zeile = Grundlinie(AndereSeite(seite));
+    for (int spalte = 1; spalte <= Brettgroesse; ++spalte)
+        if (z.Stellung(zeile, spalte).Besitzer == seite) return TFeldNr(zeile, spalte);
+    return std::nullopt;
+}
+
+// "dein kleiner Kreis auf C6", "der große Kreis von Morvex auf A1", capitalised as a sentence's start.
+QString SteherAm(const TSpielzustand& z, TFeldNr feld) {
+    const TFigur& figur = z.Stellung.AnFeld(feld);
+    QString text = FigurAlsSubjekt(figur, figur.Besitzer == z.Spielerseite) + QStringLiteral(" auf ") + Feld(feld);
+    text[0] = text[0].toUpper();
+    return text;
+}
+
+QString Nummeriert(const std::vector<TGespielterZug>& zuege, std::size_t i) {
+    return QStringLiteral("Zug %1: %2").arg(i + 1).arg(Zugsatz(zuege[i]));
+}
+
+}  // namespace
+
+QString Zugsatz(const TGespielterZug& zug) {
+    const TFeldzug felder = AlsFeldzug(zug.Zug);
+    const bool mensch = zug.Spieler == TSpieler::Mensch;
+    QString satz = QStringLiteral("%1 %2 von %3 nach %4")
+                       .arg(mensch ? QStringLiteral("Du ziehst") : QStringLiteral("Morvex zieht"),
+                            MitDerFigur(zug.Figur), Feld(felder.Von), Feld(felder.Nach));
+    if (zug.Grundlinienzug)
+        satz += mensch ? QStringLiteral(" auf die Grundlinie von Morvex") : QStringLiteral(" auf deine Grundlinie");
+    if (zug.Geschlagen)
+        satz += QStringLiteral(" und %1 %2")
+                    .arg(mensch ? QStringLiteral("schlägst") : QStringLiteral("schlägt"),
+                         GeschlageneFigur(*zug.Geschlagen, !mensch));
+    return satz + QLatin1Char('.');
+}
+
+QString Grundliniensatz(const TGespielterZug& zug) {
+    if (!zug.Grundlinienzug || zug.Folge != TZugfolge::Weiter) return {};
+    const QString pronomen = FigurPronomen(zug.Figur);
+    if (zug.Spieler == TSpieler::Computer)
+        return QStringLiteral("Schlage %1 sofort, sonst hast du verloren.").arg(pronomen);
+    return QStringLiteral("Morvex muss %1 sofort schlagen, sonst hast du gewonnen.").arg(pronomen);
+}
+
+QString LetzteZuege(const std::vector<TGespielterZug>& zuege) {
+    if (zuege.empty()) return QStringLiteral("Noch kein Zug in diesem Spiel.");
+    QStringList saetze{QStringLiteral("Letzte Züge, der neueste zuerst.")};
+    const std::size_t bis = zuege.size() > LetzteZuegeAnzahl ? zuege.size() - LetzteZuegeAnzahl : 0;
+    for (std::size_t i = zuege.size(); i-- > bis;) saetze << Nummeriert(zuege, i);
+    return saetze.join(QLatin1Char(' '));
+}
+
+QString GanzesSpiel(const std::vector<TGespielterZug>& zuege) {
+    if (zuege.empty()) return QStringLiteral("Noch kein Zug in diesem Spiel.");
+    QStringList saetze{QStringLiteral("Alle %1 Züge von Anfang an.").arg(zuege.size())};
+    for (std::size_t i = 0; i < zuege.size(); ++i) saetze << Nummeriert(zuege, i);
+    return saetze.join(QLatin1Char(' '));
+}
+
+QString Endeerklaerung(TSpielende grund, const TSpielzustand& z) {
+    const TSeite mensch = z.Spielerseite, computer = z.Computerseite();
+    switch (grund) {
+        case TSpielende::Gewonnen:
+        case TSpielende::ComputerGewinnt: {
+            const TSeite sieger = grund == TSpielende::Gewonnen ? mensch : computer;
+            if (z.Figurenzahl[AndereSeite(sieger)] == 0)
+                return sieger == mensch ? QStringLiteral("Morvex hat keine Figur mehr.")
+                                        : QStringLiteral("Du hast keine Figur mehr.");
+            if (const auto feld = FigurAufGrundlinie(z, sieger))
+                return SteherAm(z, *feld) +
+                       (sieger == mensch ? QStringLiteral(" steht auf der Grundlinie von Morvex")
+                                         : QStringLiteral(" steht auf deiner Grundlinie")) +
+                       QStringLiteral(" und kann nicht geschlagen werden.");
+            return {};
+        }
+        case TSpielende::GrundlinieNichtGeklaert:
+        case TSpielende::Verloren: {
+            const auto feld = FigurAufGrundlinie(z, computer);
+            const QString steher = feld ? SteherAm(z, *feld) : QStringLiteral("Eine Figur von Morvex");
+            const QString pronomen = feld ? FigurPronomen(z.Stellung.AnFeld(*feld)) : QStringLiteral("sie");
+            if (grund == TSpielende::GrundlinieNichtGeklaert)
+                return steher + QStringLiteral(" stand auf deiner Grundlinie, und du hast %1 nicht sofort geschlagen.")
+                                    .arg(pronomen);
+            return steher +
+                   QStringLiteral(" steht noch auf deiner Grundlinie: dein Zug dorthin hat %1 nicht geschlagen.")
+                       .arg(pronomen);
+        }
+        case TSpielende::ComputerOhneZug:
+            if (const auto feld = FigurAufGrundlinie(z, mensch))
+                return SteherAm(z, *feld) +
+                       QStringLiteral(" steht auf der Grundlinie von Morvex, und Morvex kann %1 nicht schlagen.")
+                           .arg(FigurPronomen(z.Stellung.AnFeld(*feld)));
+            return QStringLiteral("Keine Figur von Morvex kann ziehen.");
+        case TSpielende::Aufgegeben: return QStringLiteral("Damit hat Morvex das Spiel gewonnen.");
+    }
+    return {};
+}

@@ -1,0 +1,27 @@
+// The game's moves and ends told in whole German sentences, for screen
+// readers: each move as it is played, the game read back from its list of
+// moves, and why a game ended. Built from the game's values, never from what
+// a label or the status bar shows.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "spiel/gespielterzug.h"
+#include "spiel/spielbeobachter.h"
+#include "spiel/spielzustand.h"
+
+// "Du ziehst mit dem kleinen Kreis von A2 nach B3 und schlägst das kleine Dreieck."
+QString Zugsatz(const TGespielterZug& zug);
+
+// What the player must do after a base-line move, or nothing: "Schlage ihn sofort, sonst hast du verloren."
+QString Grundliniensatz(const TGespielterZug& zug);
+
+// The plies read back by the keys: the last ones newest first, or the whole game from its start.
+inline constexpr int LetzteZuegeAnzahl = 4;
+QString LetzteZuege(const std::vector<TGespielterZug>& zuege);
+QString GanzesSpiel(const std::vector<TGespielterZug>& zuege);
+
+// Why the game ended, in one sentence: whose piece stands where and cannot be
+// taken, no piece left, the base-line move not answered, no move left, resigned.
+QString Endeerklaerung(TSpielende grund, const TSpielzustand& zustand);
