@@ -6,13 +6,16 @@ Run by tools/atspi_pruefung.sh, which provides the X server, the session bus
 and the accessibility bus. Records every AT-SPI event of the program, prints
 the counts by kind, the announcements in their order, and fails when an
 expected announcement is missing or comes more often than once, a clock
-sends an event, no cell tells its selection, or the status bar cannot be
-found by its role.
+sends an event, no cell tells its selection, the status bar cannot be
+found by its role, an arrow key on the board brings other than one thing
+to say (the focus on one cell, or at the edge one announcement), or F10
+does not put the focus on the menu bar's first entry.
 """
 
 import argparse
 import collections
 import json
+import os
 import re
 import subprocess
 import sys
@@ -33,14 +36,21 @@ ZUEGE = [((3, 5), (3, 4)), ((2, 5), (2, 4)), ((4, 5), (4, 4))]
 # Announcements the game must bring, as regular expressions, in any order: the start, the piece picked up,
 # the player's move, the refusal, the computer's move, the resign and the key Z.
 ERWARTET = [
-    r"^Neues Spiel\. Du spielst Weiß und ziehst zuerst\.$",
+    r"^Neues Spiel\. Du spielst Weiß und ziehst zuerst\. Spielstärke Fortgeschrittener\.$",
     r"^C2, weißer kleiner Kreis gewählt\.$",
     r"^Du ziehst mit dem kleinen Kreis von C2 nach C3\.$",
     r"^Dreiecke können nur diagonal ziehen\.$",
     r"^Morvex zieht mit dem (kleinen|großen) (Kreis|Quadrat|Dreieck) von [A-F][1-6] nach [A-F][1-6][ .]",
     r"^Du hast aufgegeben!( |$)",
-    r"^Spieler \d\d:\d\d, Computer \d\d:\d\d, Bewertung -?\d+$",
+    r"^Spieler \d\d:\d\d, Computer \d\d:\d\d, Bewertung -?\d+, Spielstärke Fortgeschrittener$",
+    r"^Rand\.$",
 ]
+
+# Arrow keys from the focus field's start at the bottom left: along the board and twice against its edge.
+PFEILE = ["Up", "Up", "Right", "Down", "Down", "Left", "Left"]
+
+# How often F10 is tried; each time it must open the menu bar.
+F10_VERSUCHE = 5
 
 # How often some of them come: each thing once, the computer's move once for each of the two moves played.
 ANZAHL = {
@@ -78,6 +88,13 @@ class Mitschrift:
                       and e["detail1"] == 1]
         return fokussiert[-1] if fokussiert else None
 
+    def zu_sagen(self, ab):
+        """What a reader speaks of the events since index ab: focus gained and announcements shown."""
+        return [f'{e["rolle"]}: {e["name"]}' for e in self.ereignisse[ab:]
+                if (e["art"].startswith("object:state-changed:focused") and e["detail1"] == 1)
+                or (e["art"].startswith("object:state-changed:showing") and e["rolle"] == "notification"
+                    and e["detail1"] == 1)]
+
 
 def taste(*tasten):
     subprocess.run(["xdotool", "key", "--delay", "60", *tasten], check=True)
@@ -103,6 +120,8 @@ class Spiel:
         self.feld = START_FELD
         self.schritte = []
         self.fehler = []
+        self.pfeile = []  # per arrow key: what it gave to say
+        self.f10 = []  # per F10: the entry that got the focus
 
     def zum_feld(self, ziel):
         tasten = []
@@ -135,7 +154,8 @@ class Spiel:
         self.fokus_auf(("push button",))
         taste("space")  # "weiss", the first button in the tab order
         schlafen(1.0)
-        if self.fokus_auf(("table", "table cell")):
+        if self.fokus_auf(("table cell",)):
+            self.pfeile_pruefen()
             for von, nach in ZUEGE:
                 taste(*self.zum_feld(von))
                 schlafen(0.5)
@@ -143,12 +163,42 @@ class Spiel:
                 schlafen(3.0)  # the computer's answer
             taste("z")
             schlafen(1.0)
+            self.f10_pruefen()
         # The rest of the span: the clocks run while nobody touches anything.
         schlafen(max(0.0, self.dauer - (time.monotonic() - beginn) - 4.0))
         self.aufgeben()
         schlafen(1.5)
         taste("z")
         schlafen(1.5)
+
+    def pfeile_pruefen(self):
+        for pfeil in PFEILE:
+            ab = len(self.mitschrift.ereignisse)
+            taste(pfeil)
+            schlafen(0.4)
+            self.pfeile.append((pfeil, self.mitschrift.zu_sagen(ab)))
+        # They end on the start field, which the moves count from.
+        if os.environ.get("MORVEX_ORCA"):
+            # Orca's "where am I" (keypad Enter) on F3, the field at screen column 6, row 4; without Orca
+            # the key would reach the board as Enter.
+            taste(*["Right"] * 5, *["Up"] * 2)
+            schlafen(0.6)
+            taste("KP_Enter")
+            schlafen(1.5)
+            taste(*["Left"] * 5, *["Down"] * 2)
+            schlafen(0.6)
+
+    def f10_pruefen(self):
+        for _ in range(F10_VERSUCHE):
+            ab = len(self.mitschrift.ereignisse)
+            taste("F10")
+            schlafen(0.5)
+            menue = [e["name"] for e in self.mitschrift.ereignisse[ab:]
+                     if e["art"].startswith("object:state-changed:focused") and e["detail1"] == 1
+                     and e["rolle"] == "menu item"]
+            self.f10.append(menue[-1] if menue else None)
+            taste("Escape")
+            schlafen(0.5)
 
     def aufgeben(self):
         for _ in range(8):
@@ -219,6 +269,10 @@ def main():
     for text in mitschrift.ansagen():
         print(f"  {text}")
     print(f"status bar: {'found' if statusleiste else 'missing'}, {statusleiste_kinder} panels")
+    print("arrow keys on the board, what each gave to say:")
+    for pfeil, gesagt in spiel.pfeile:
+        print(f"  {pfeil:6s} {' | '.join(gesagt) or '(nothing)'}")
+    print(f"F10, the entry focused each time: {spiel.f10}")
 
     if args.nur_zaehlen:
         return 0
@@ -238,6 +292,13 @@ def main():
     if not any(e["art"].startswith("object:state-changed:selected") and e["rolle"] == "table cell"
                for e in ereignisse):
         fehler.append("no cell told that it was selected")
+    for pfeil, gesagt in spiel.pfeile:
+        if len(gesagt) != 1:
+            fehler.append(f"the arrow key {pfeil} gave {len(gesagt)} things to say, not one: {gesagt}")
+    if len(spiel.pfeile) != len(PFEILE):
+        fehler.append("the arrow keys were never tried")
+    if spiel.f10.count("Info") != F10_VERSUCHE:
+        fehler.append(f"F10 opened the menu bar {spiel.f10.count('Info')} times of {F10_VERSUCHE}")
     for text in fehler:
         print(f"FAILED: {text}", file=sys.stderr)
     return 1 if fehler else 0

@@ -43,7 +43,14 @@ if [ "$orca" = 1 ]; then
         echo "another Orca of this user is running; --orca needs it ended" >&2
         exit 1
     fi
+    # Without a sound card speech-dispatcher's audio output blocks, and Orca with it after the first words:
+    # its audio goes to libao's null driver.
+    mkdir -p "$arbeit/.config/speech-dispatcher"
+    cp /etc/speech-dispatcher/speechd.conf "$arbeit/.config/speech-dispatcher/"
+    echo 'AudioOutputMethod "libao"' >> "$arbeit/.config/speech-dispatcher/speechd.conf"
+    echo "default_driver=null" > "$arbeit/.libao"
     HOME="$arbeit" orca -u "$arbeit/orca" --debug-file="$arbeit/orca.log" > "$arbeit/orca.out" 2>&1 &
+    export MORVEX_ORCA=1
     orca_pid=$!
     sleep 6
 fi
@@ -52,7 +59,7 @@ status=0
 if [ "$orca" = 1 ]; then
     sleep 2
     kill "$orca_pid" 2> /dev/null || true
-    for _ in $(seq 30); do kill -0 "$orca_pid" 2> /dev/null || break; sleep 0.1; done
+    for _ in $(seq 100); do kill -0 "$orca_pid" 2> /dev/null || break; sleep 0.1; done
     kill -9 "$orca_pid" 2> /dev/null || true
     echo "Orca said:"
     grep -o "SPEECH OUTPUT: '.*'" "$arbeit/orca.log" | sed "s/^SPEECH OUTPUT: /  /" || true

@@ -162,7 +162,9 @@ void TBrett::keyPressEvent(QKeyEvent* ereignis) {
         default: QWidget::keyPressEvent(ereignis); return;
     }
     TastenAktivSetzen(true);
+    const QPoint vorher = fokus_;
     FokusfeldSetzen(ziel);
+    if (fokus_ == vorher) emit FokusAmRand();
 }
 
 void TBrett::focusInEvent(QFocusEvent* ereignis) {

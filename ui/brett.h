@@ -67,6 +67,8 @@ signals:
     void AuswahlAufheben();
     // The focus field moved while the board has the focus, or the focus came to the board.
     void FokusGewandert();
+    // A key would move the focus field past the board's edge: it stays, and nothing else tells so.
+    void FokusAmRand();
     // What a field shows may have changed: its piece, the selection, the orientation or the colours.
     void InhaltGeaendert();
 

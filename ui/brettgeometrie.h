@@ -38,15 +38,6 @@ public:
                         : TFeldNr(bildschirmfeld.y(), bildschirmfeld.x());
     }
 
-    // The cells of the board as a table, row by row as the screen shows them: index 0 is the top left.
-    int Zellindex(TFeldNr feld) const {
-        const QPoint b = Bildschirmfeld(feld);
-        return (b.y() - 1) * Brettgroesse + (b.x() - 1);
-    }
-    TFeldNr FeldDerZelle(int index) const {
-        return FeldAmBildschirm(QPoint(index % Brettgroesse + 1, index / Brettgroesse + 1));
-    }
-
     // The field under a pixel of the board. A position between device pixels
     // belongs to the pixel it lies in; the outermost pixel lines belong to no
     // field and count as the nearest border field, so every pixel names one.

@@ -16,15 +16,19 @@ QString FeldName(const TBrett& brett, TFeldNr feld) {
     return name + FigurBeschreibung(inhalt, brett.FigurRotGruen());
 }
 
+QString Zellname(const TBrett& brett, TFeldNr feld) {
+    const QString name = FeldName(brett, feld);
+    return brett.Auswahl() == feld ? name + QStringLiteral(", gewählt") : name;
+}
+
+// Table row r is rank r + 1, which is row 6 - r of the rules.
+int Zellindex(TFeldNr feld) { return (Brettgroesse - feld.Zeile()) * Brettgroesse + feld.Spalte() - 1; }
+
 namespace {
 
 constexpr int Felder = Brettgroesse * Brettgroesse;
 
-// The field of a cell, row by row from the top left as the screen shows them.
-TFeldNr FeldZuIndex(const TBrett& brett, int index) { return brett.Geometrie().FeldDerZelle(index); }
-int IndexZuBildschirmfeld(QPoint bildschirmfeld) {
-    return (bildschirmfeld.y() - 1) * Brettgroesse + bildschirmfeld.x() - 1;
-}
+TFeldNr FeldZuIndex(int index) { return TFeldNr(Brettgroesse - index / Brettgroesse, index % Brettgroesse + 1); }
 
 // One letter of a field's name: 0 the column letter, 1 the rank digit.
 QString FeldtextTeil(TFeldNr feld, std::size_t teil) {
@@ -71,7 +75,7 @@ private:
 class TBrettZugang : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit TBrettZugang(TBrett* brett)
-        : QAccessibleWidget(brett, QAccessible::Table, QStringLiteral("Spielfeld")), brett_(*brett) {}
+        : QAccessibleWidget(brett, QAccessible::Grouping, QStringLiteral("Spielfeld")), brett_(*brett) {}
 
     ~TBrettZugang() override {
         for (QAccessible::Id id : ids_)
@@ -80,9 +84,9 @@ public:
 
     const TBrett& Brett() const { return brett_; }
 
-    TFeldNr Feld(int index) const { return FeldZuIndex(brett_, index); }
+    static TFeldNr Feld(int index) { return FeldZuIndex(index); }
     bool Ausgewaehlt(int index) const { return brett_.Auswahl() == Feld(index); }
-    int Fokusindex() const { return IndexZuBildschirmfeld(brett_.Fokusfeld()); }
+    int Fokusindex() const { return Zellindex(brett_.Geometrie().FeldAmBildschirm(brett_.Fokusfeld())); }
     bool Fokussiert(int index) const { return brett_.hasFocus() && index == Fokusindex(); }
 
     QString text(QAccessible::Text art) const override {
@@ -107,7 +111,7 @@ public:
         const QPoint p = brett_.mapFromGlobal(QPoint(x, y));
         const int kante = Brettgroesse * brett_.FeldGroesse();
         if (p.x() < 0 || p.y() < 0 || p.x() >= kante || p.y() >= kante) return nullptr;
-        return child(brett_.Geometrie().Zellindex(brett_.Geometrie().FeldBei(p)));
+        return child(Zellindex(brett_.Geometrie().FeldBei(p)));
     }
     QAccessibleInterface* focusChild() const override { return brett_.hasFocus() ? child(Fokusindex()) : nullptr; }
     void* interface_cast(QAccessible::InterfaceType art) override {
@@ -128,7 +132,7 @@ public:
             if (Ausgewaehlt(i)) zellen.append(child(i));
         return zellen;
     }
-    // The column letter and the rank digit of the field's name.
+    // The column letter and the rank digit of the field's name: "F" and "3" for F3.
     QString columnDescription(int spalte) const override { return FeldtextTeil(Feld(spalte), 0); }
     QString rowDescription(int zeile) const override { return FeldtextTeil(Feld(zeile * Brettgroesse), 1); }
     int selectedColumnCount() const override { return 0; }
@@ -156,11 +160,11 @@ QAccessibleInterface* TFeldZugang::parent() const { return QAccessible::queryAcc
 QAccessibleInterface* TFeldZugang::table() const { return parent(); }
 
 QString TFeldZugang::text(QAccessible::Text art) const {
-    return art == QAccessible::Name ? FeldName(brett_.Brett(), brett_.Feld(index_)) : QString();
+    return art == QAccessible::Name ? Zellname(brett_.Brett(), brett_.Feld(index_)) : QString();
 }
 
 QRect TFeldZugang::rect() const {
-    const QRect flaeche = brett_.Brett().Geometrie().Bildschirmflaeche(QPoint(columnIndex() + 1, rowIndex() + 1));
+    const QRect flaeche = brett_.Brett().Geometrie().Feldflaeche(brett_.Feld(index_));
     return QRect(brett_.Brett().mapToGlobal(flaeche.topLeft()), flaeche.size());
 }
 
@@ -184,7 +188,7 @@ QAccessibleInterface* BrettZugangFabrik(const QString&, QObject* objekt) {
 void FokusMelden(TBrett* brett) {
     if (!QAccessible::isActive()) return;
     QAccessibleEvent ereignis(brett, QAccessible::Focus);
-    ereignis.setChild(IndexZuBildschirmfeld(brett->Fokusfeld()));
+    ereignis.setChild(Zellindex(brett->Geometrie().FeldAmBildschirm(brett->Fokusfeld())));
     QAccessible::updateAccessibility(&ereignis);
 }
 
@@ -194,7 +198,7 @@ void FokusMelden(TBrett* brett) {
 class TZellenWaechter : public QObject {
 public:
     explicit TZellenWaechter(TBrett& brett) : QObject(&brett), brett_(brett) {
-        for (int i = 0; i < Felder; ++i) namen_[static_cast<std::size_t>(i)] = FeldName(brett, FeldZuIndex(brett, i));
+        for (int i = 0; i < Felder; ++i) namen_[static_cast<std::size_t>(i)] = Zellname(brett, FeldZuIndex(i));
         auswahl_ = Auswahlindex();
         connect(&brett, &TBrett::InhaltGeaendert, this, &TZellenWaechter::Abgleichen);
     }
@@ -202,7 +206,7 @@ public:
 private:
     int Auswahlindex() const {
         const auto feld = brett_.Auswahl();
-        return feld ? brett_.Geometrie().Zellindex(*feld) : -1;
+        return feld ? Zellindex(*feld) : -1;
     }
 
     void Melden(QAccessibleEvent& ereignis, int index) {
@@ -212,7 +216,7 @@ private:
 
     void Abgleichen() {
         for (int i = 0; i < Felder; ++i) {
-            QString name = FeldName(brett_, FeldZuIndex(brett_, i));
+            QString name = Zellname(brett_, FeldZuIndex(i));
             QString& alt = namen_[static_cast<std::size_t>(i)];
             if (name == alt) continue;
             alt = std::move(name);

@@ -31,7 +31,7 @@ void TBrunicForm::SpielBegonnen(TSeite spielerseite) {
     LabelSetzen(ZugLabel, "");
     // The coordinate labels for the human's side, which the game has already set.
     BeschriftungSetzen();
-    spielansage_->SpielBegonnen(spielerseite);
+    spielansage_->SpielBegonnen(spielerseite, spiel_.Stufe());
 }
 
 // Each label shows the column letter or rank digit of the fields beside it; the board turns with them.

@@ -1,6 +1,5 @@
 #include "ui/brunicform.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLayout>
@@ -45,21 +44,6 @@ QPushButton* ButtonAnlegen(QWidget* eltern, const char* name, QRect ort, const Q
     return button;
 }
 
-QAction* RadioItemAnlegen(QMenu* menue, QActionGroup* gruppe, const char* name, const QString& text, bool haken) {
-    QAction* item = menue->addAction(text);
-    item->setObjectName(QLatin1String(name));
-    item->setCheckable(true);
-    item->setChecked(haken);
-    gruppe->addAction(item);
-    return item;
-}
-
-QMenu* SubmenueAnlegen(QWidget* eltern, const char* name, const QString& text) {
-    auto* menue = new QMenu(text, eltern);
-    menue->setObjectName(QLatin1String(name));
-    return menue;
-}
-
 // Non-modal; a window already shown comes to the front instead of a second one opening.
 void NachVorneHolen(QWidget* fenster) {
     if (!fenster) return;
@@ -97,6 +81,18 @@ TBrunicForm::TBrunicForm(QWidget* eltern) : QMainWindow(eltern), spiel_(*this, u
 }
 
 void TBrunicForm::SteuerelementeAnlegen() {
+    auto* client = ClientAnlegen();
+    MeldungStatusBar =
+        new TStatusleiste(client, QStringLiteral("MeldungStatusBar"), {{520, Qt::AlignLeft}, {50, Qt::AlignRight}});
+    MeldungStatusBar->setGeometry(0, 488, 592, 26);
+    BrettAnlegen(client);
+    KoordinatenAnlegen();
+    KnoepfeAnlegen(client);
+    AnzeigenAnlegen(client);
+    SteuerelementeVerbinden();
+}
+
+QWidget* TBrunicForm::ClientAnlegen() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
     client->setFixedSize(ClientBreite, ClientHoehe);
@@ -105,11 +101,10 @@ void TBrunicForm::SteuerelementeAnlegen() {
     client->setBackgroundRole(QPalette::Button);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
+    return client;
+}
 
-    MeldungStatusBar =
-        new TStatusleiste(client, QStringLiteral("MeldungStatusBar"), {{520, Qt::AlignLeft}, {50, Qt::AlignRight}});
-    MeldungStatusBar->setGeometry(0, 488, 592, 26);
-
+void TBrunicForm::BrettAnlegen(QWidget* client) {
     BrettRahmen = new QFrame(client);
     BrettRahmen->setObjectName(QStringLiteral("BrettRahmen"));
     BrettRahmen->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -126,7 +121,9 @@ void TBrunicForm::SteuerelementeAnlegen() {
     FeldMass->setObjectName(QStringLiteral("FeldMass"));
     FeldMass->setGeometry(40, 40, 65, 65);
     FeldMass->hide();
+}
 
+void TBrunicForm::KoordinatenAnlegen() {
     const QFont koordinatenSchrift = FensterSchrift(21);
     std::array<QLabel**, Brettgroesse> spalten{&SpalteALabel, &SpalteBLabel, &SpalteCLabel,
                                                &SpalteDLabel, &SpalteELabel, &SpalteFLabel};
@@ -146,8 +143,10 @@ void TBrunicForm::SteuerelementeAnlegen() {
         spaltenLabels_[i] = *spalten[i];
         zeilenLabels_[i] = *zeilen[i];
     }
+}
 
-    // Tab order within each box follows the order of creation.
+// Tab order within each box follows the order of creation.
+void TBrunicForm::KnoepfeAnlegen(QWidget* client) {
     NeuesSpielBox = GroupBoxAnlegen(client, "NeuesSpielBox", {480, 8, 105, 137}, QStringLiteral("Neues Spiel:"));
     SpielerStartButton = ButtonAnlegen(NeuesSpielBox, "SpielerStartButton", {13, 24, 83, 41}, "weiss", true);
     CompStartButton = ButtonAnlegen(NeuesSpielBox, "CompStartButton", {12, 80, 83, 41}, "schwarz", true);
@@ -157,7 +156,10 @@ void TBrunicForm::SteuerelementeAnlegen() {
     // Offering a draw is not part of the game: the button is never enabled.
     RemisButton = ButtonAnlegen(SpielendeBox, "RemisButton", {11, 24, 83, 41}, "Remis", false);
     setTabOrder(AufgebenButton, RemisButton);
+}
 
+// The clocks and the last moves of both sides.
+void TBrunicForm::AnzeigenAnlegen(QWidget* client) {
     ZeitenBox = GroupBoxAnlegen(client, "ZeitenBox", {480, 296, 105, 73}, QStringLiteral("Zeiten:"));
     SpielerZeitTitel = LabelAnlegen(ZeitenBox, "SpielerZeitTitel", 8, 24, QStringLiteral("Spieler:"));
     SpielerZeitLabel = LabelAnlegen(ZeitenBox, "SpielerZeitLabel", 64, 24, QStringLiteral("00:00"));
@@ -173,7 +175,9 @@ void TBrunicForm::SteuerelementeAnlegen() {
     ZugLabel = LabelAnlegen(ComputerZugBox, "ZugLabel", 18, 18, QString(12, QLatin1Char(' ')));
     ZugLabel->setFont(FensterSchrift(19));
     ZugLabel->adjustSize();
+}
 
+void TBrunicForm::SteuerelementeVerbinden() {
     connect(SpielerStartButton, &QPushButton::clicked, this, [this] { spiel_.Starten(Weiss); });
     connect(CompStartButton, &QPushButton::clicked, this, [this] { spiel_.Starten(Schwarz); });
     connect(AufgebenButton, &QPushButton::clicked, this, [this] { spiel_.Aufgeben(); });
@@ -183,58 +187,6 @@ void TBrunicForm::SteuerelementeAnlegen() {
     BrettZugangEinrichten(*Brett);
     // The board comes after the buttons in the tab order.
     setTabOrder(RemisButton, Brett);
-}
-
-void TBrunicForm::MenueAnlegen() {
-    Hauptmenue = new QMenuBar(this);
-    Hauptmenue->setObjectName(QStringLiteral("Hauptmenue"));
-    setMenuBar(Hauptmenue);
-
-    InfoMenuItem = Hauptmenue->addAction(QStringLiteral("Info"));
-    InfoMenuItem->setObjectName(QStringLiteral("InfoMenuItem"));
-
-    SpielstaerkeMenue = SubmenueAnlegen(this, "SpielstaerkeMenue", QStringLiteral("Spielstärke"));
-    Hauptmenue->addMenu(SpielstaerkeMenue);
-    auto* staerken = new QActionGroup(this);
-    AnfaengerMenuItem =
-        RadioItemAnlegen(SpielstaerkeMenue, staerken, "AnfaengerMenuItem", QStringLiteral("Anfänger"), false);
-    FortgeschrittenerMenuItem = RadioItemAnlegen(SpielstaerkeMenue, staerken, "FortgeschrittenerMenuItem",
-                                                 QStringLiteral("Fortgeschrittener"), true);
-    ProfiMenuItem = RadioItemAnlegen(SpielstaerkeMenue, staerken, "ProfiMenuItem", QStringLiteral("Profi"), false);
-
-    FarbwahlMenue = SubmenueAnlegen(this, "FarbwahlMenue", QStringLiteral("Farbwahl"));
-    Hauptmenue->addMenu(FarbwahlMenue);
-    SpielfeldMenue = SubmenueAnlegen(FarbwahlMenue, "SpielfeldMenue", QStringLiteral("Spielfeld"));
-    FarbwahlMenue->addMenu(SpielfeldMenue);
-    auto* spielfeldFarben = new QActionGroup(this);
-    SpielfeldschwarzweissMenuItem =
-        RadioItemAnlegen(SpielfeldMenue, spielfeldFarben, "SpielfeldschwarzweissMenuItem", "schwarz / weiss", true);
-    SpielfeldrotgruenMenuItem =
-        RadioItemAnlegen(SpielfeldMenue, spielfeldFarben, "SpielfeldrotgruenMenuItem", "rot / grün", false);
-    FigurenMenue = SubmenueAnlegen(FarbwahlMenue, "FigurenMenue", QStringLiteral("Figuren"));
-    FarbwahlMenue->addMenu(FigurenMenue);
-    auto* figurenFarben = new QActionGroup(this);
-    FigurenschwarzweissMenuItem =
-        RadioItemAnlegen(FigurenMenue, figurenFarben, "FigurenschwarzweissMenuItem", "schwarz / weiss", true);
-    FigurenrotgruenMenuItem =
-        RadioItemAnlegen(FigurenMenue, figurenFarben, "FigurenrotgruenMenuItem", "rot / grün", false);
-
-    RegelnMenuItem = Hauptmenue->addAction(QStringLiteral("Regeln"));
-    RegelnMenuItem->setObjectName(QStringLiteral("RegelnMenuItem"));
-    EndeMenuItem = Hauptmenue->addAction(QStringLiteral("Ende"));
-    EndeMenuItem->setObjectName(QStringLiteral("EndeMenuItem"));
-
-    connect(InfoMenuItem, &QAction::triggered, this, &TBrunicForm::InfoZeigen);
-    connect(AnfaengerMenuItem, &QAction::triggered, this, [this] { spiel_.StufeWaehlen(TStufe::Anfaenger); });
-    connect(FortgeschrittenerMenuItem, &QAction::triggered, this,
-            [this] { spiel_.StufeWaehlen(TStufe::Fortgeschrittener); });
-    connect(ProfiMenuItem, &QAction::triggered, this, [this] { spiel_.StufeWaehlen(TStufe::Profi); });
-    connect(SpielfeldschwarzweissMenuItem, &QAction::triggered, this, [this] { FeldfarbenWaehlen(false); });
-    connect(SpielfeldrotgruenMenuItem, &QAction::triggered, this, [this] { FeldfarbenWaehlen(true); });
-    connect(FigurenschwarzweissMenuItem, &QAction::triggered, this, [this] { FigurfarbenWaehlen(false); });
-    connect(FigurenrotgruenMenuItem, &QAction::triggered, this, [this] { FigurfarbenWaehlen(true); });
-    connect(RegelnMenuItem, &QAction::triggered, this, &TBrunicForm::RegelnZeigen);
-    connect(EndeMenuItem, &QAction::triggered, this, &TBrunicForm::Beenden);
 }
 
 void TBrunicForm::TakteAnlegen() {

@@ -27,6 +27,7 @@
 
 class TRegelForm;
 class TInfoForm;
+class TMenueTasten;
 
 class TBrunicForm : public QMainWindow, public TSpielBeobachter {
     Q_OBJECT
@@ -49,7 +50,7 @@ public:
     void FeldfarbenWaehlen(bool rotGruen);
     void FigurfarbenWaehlen(bool rotGruen);
 
-    // Screen readers: announces both clocks and the score (the key Z).
+    // Screen readers: announces both clocks, the score and the level (the key Z).
     void ZeitenAnsagen();
     // Screen readers: why Enter or Space on the board did nothing.
     void OhneZugrechtErklaeren();
@@ -94,6 +95,8 @@ public:
     QAction* FigurenrotgruenMenuItem;
     QAction* RegelnMenuItem;
     QAction* EndeMenuItem;
+    // F10 and the letters of the menus.
+    TMenueTasten* Menuetasten;
 
     // Ticks the human's clock while a game runs.
     QTimer* SpielerUhrTakt;
@@ -115,9 +118,18 @@ protected:
 
 private:
     void SteuerelementeAnlegen();
+    QWidget* ClientAnlegen();
+    void BrettAnlegen(QWidget* client);
+    void KoordinatenAnlegen();
+    void KnoepfeAnlegen(QWidget* client);
+    void AnzeigenAnlegen(QWidget* client);
+    void SteuerelementeVerbinden();
     void MenueAnlegen();
+    void SpielstaerkeMenueAnlegen();
+    void FarbwahlMenueAnlegen();
     void TakteAnlegen();
     void ZugangEinrichten();
+    void StufenmenueAnsagen();
     // Measures the board and shows the state before the first game.
     void Einrichten();
     void ComputerSchrittMachen();

@@ -83,21 +83,19 @@ QString Absaetze(const std::array<std::string_view, N>& zeilen) {
     return absaetze.join(QLatin1Char('\n'));
 }
 
-QTextEdit* TextAnlegen(QWidget* eltern, const QString& name, const QString& text, bool eingabe, bool sichtbar) {
+// Takes no input but is meant to be read, also with the keys and a screen reader: Tab reaches it,
+// the arrow keys move the caret through it, and Tab leaves it again.
+QTextEdit* TextAnlegen(QWidget* eltern, const QString& name, const QString& text, bool sichtbar) {
     auto* edit = new QTextEdit(eltern);
     edit->setObjectName(name);
     edit->setGeometry(4, 6, 315, 349);
     edit->setFont(FensterSchrift(13));
     edit->setAcceptRichText(false);
     edit->setPlainText(text);
-    if (!eingabe) {
-        // Takes no input but is meant to be read, also with the keys and a screen reader:
-        // Tab reaches it, the arrow keys move the caret through it, and Tab leaves it again.
-        edit->setReadOnly(true);
-        edit->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-        edit->setFocusPolicy(Qt::StrongFocus);
-        edit->setTabChangesFocus(true);
-    }
+    edit->setReadOnly(true);
+    edit->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    edit->setFocusPolicy(Qt::StrongFocus);
+    edit->setTabChangesFocus(true);
     edit->setVisible(sichtbar);
     return edit;
 }
@@ -116,11 +114,9 @@ TRegelForm::TRegelForm(QWidget* eltern) : QWidget(eltern) {
         new TReiterfeld(this, QStringLiteral("RegelTabControl"),
                         {QStringLiteral("Das Spiel"), QStringLiteral("Zu Morvex"), QStringLiteral("Steuerung")});
     RegelTabControl->setGeometry(0, 0, 323, 377);
-    RegelRichEdit = TextAnlegen(RegelTabControl, QStringLiteral("RegelRichEdit"), Absaetze(DasSpiel), false, true);
-    HinweiseRichEdit =
-        TextAnlegen(RegelTabControl, QStringLiteral("HinweiseRichEdit"), Absaetze(ZuMorvex), false, false);
-    SteuerungRichEdit =
-        TextAnlegen(RegelTabControl, QStringLiteral("SteuerungRichEdit"), Absaetze(Steuerung), true, false);
+    RegelRichEdit = TextAnlegen(RegelTabControl, QStringLiteral("RegelRichEdit"), Absaetze(DasSpiel), true);
+    HinweiseRichEdit = TextAnlegen(RegelTabControl, QStringLiteral("HinweiseRichEdit"), Absaetze(ZuMorvex), false);
+    SteuerungRichEdit = TextAnlegen(RegelTabControl, QStringLiteral("SteuerungRichEdit"), Absaetze(Steuerung), false);
 
     SchliessenButton =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("S&chließen"), this);

@@ -1,6 +1,6 @@
 // The rules window: the game's rules, notes on the program and how to play,
-// on three tabs. It is only shown and hidden, so it keeps its tab and any
-// change typed into the "Steuerung" text for the whole run.
+// on three tabs of read-only text. It is only shown and hidden, so it keeps
+// its tab for the whole run.
 #pragma once
 
 #include <QPushButton>

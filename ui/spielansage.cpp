@@ -7,18 +7,37 @@
 #include "ui/brettzugang.h"
 #include "ui/zugsaetze.h"
 
+namespace {
+
+// The start sentence ends with the level the game is played at.
+QString MitStufe(const QString& satz, TStufe stufe) {
+    return satz + QStringLiteral(" Spielstärke %1.").arg(Stufenname(stufe));
+}
+
+}  // namespace
+
+QString Stufenname(TStufe stufe) {
+    switch (stufe) {
+        case TStufe::Anfaenger: return QStringLiteral("Anfänger");
+        case TStufe::Fortgeschrittener: return QStringLiteral("Fortgeschrittener");
+        case TStufe::Profi: return QStringLiteral("Profi");
+    }
+    return {};
+}
+
 TSpielAnsage::TSpielAnsage(TAnsager& ansager, const TBrett& brett) : ansager_(ansager), brett_(brett) {}
 
 void TSpielAnsage::MeldungGesetzt(const std::string& text) { meldung_ = QString::fromStdString(text); }
 
-void TSpielAnsage::SpielBegonnen(TSeite spielerseite) {
+void TSpielAnsage::SpielBegonnen(TSeite spielerseite, TStufe stufe) {
     // The colour the player sees on the pieces and on the start button.
     const bool rotGruen = brett_.FigurRotGruen();
     const QString farbe = spielerseite == Weiss ? (rotGruen ? QStringLiteral("Grün") : QStringLiteral("Weiß"))
                                                 : (rotGruen ? QStringLiteral("Rot") : QStringLiteral("Schwarz"));
-    ansager_.Ansagen(spielerseite == Weiss
-                         ? QStringLiteral("Neues Spiel. Du spielst %1 und ziehst zuerst.").arg(farbe)
-                         : QStringLiteral("Neues Spiel. Du spielst %1, Morvex zieht zuerst.").arg(farbe));
+    ansager_.Ansagen(MitStufe(spielerseite == Weiss
+                                  ? QStringLiteral("Neues Spiel. Du spielst %1 und ziehst zuerst.").arg(farbe)
+                                  : QStringLiteral("Neues Spiel. Du spielst %1, Morvex zieht zuerst.").arg(farbe),
+                              stufe));
 }
 
 void TSpielAnsage::ZugGespielt(const TGespielterZug& zug) {

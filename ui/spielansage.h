@@ -9,10 +9,14 @@
 #include <string>
 
 #include "core/typen.h"
+#include "engine/zugwahl.h"
 #include "spiel/spielbeobachter.h"
 
 class TAnsager;
 class TBrett;
+
+// The level as the menu names it: "Anfänger", "Fortgeschrittener", "Profi".
+QString Stufenname(TStufe stufe);
 
 class TSpielAnsage {
 public:
@@ -21,7 +25,7 @@ public:
 
     // The game's notifications of the same names.
     void MeldungGesetzt(const std::string& text);
-    void SpielBegonnen(TSeite spielerseite);
+    void SpielBegonnen(TSeite spielerseite, TStufe stufe);
     void ZugGespielt(const TGespielterZug& zug);
     void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt);
     void EingabeVerworfen(TVerworfen wie);

@@ -1,5 +1,7 @@
 // The rules and about windows, and the program's start and end with all three windows.
+#include <QAccessible>
 #include <QtTest>
+#include <array>
 
 #include "ui/programm.h"
 
@@ -83,11 +85,10 @@ private slots:
         QCOMPARE(f.SchliessenButton->geometry(), QRect(221, 368, 89, 25));
         QVERIFY(!f.SchliessenButton->icon().isNull());
 
-        // Only the "Steuerung" text takes input; the others are read-only but enabled, so never greyed out.
-        QVERIFY(f.RegelRichEdit->isEnabled() && f.RegelRichEdit->isReadOnly());
-        QVERIFY(f.HinweiseRichEdit->isEnabled() && f.HinweiseRichEdit->isReadOnly());
-        QVERIFY(f.SteuerungRichEdit->isEnabled() && !f.SteuerungRichEdit->isReadOnly());
+        // Every text is read-only but enabled, so never greyed out; a screen reader hears "read only".
         for (QTextEdit* edit : {f.RegelRichEdit, f.HinweiseRichEdit, f.SteuerungRichEdit}) {
+            QVERIFY(edit->isEnabled() && edit->isReadOnly());
+            QVERIFY(!QAccessible::queryAccessibleInterface(edit)->state().editable);
             QCOMPARE(edit->parentWidget(), f.RegelTabControl);
             QCOMPARE(edit->geometry(), QRect(4, 6, 315, 349));
             QCOMPARE(edit->font().pixelSize(), 13);
@@ -131,31 +132,27 @@ private slots:
         QCOMPARE(f.SteuerungRichEdit->isVisible(), reiter == 2);
     }
 
-    void RegelfensterBehaeltReiterUndEingabe() {
+    void RegelfensterBehaeltReiter() {
         Haupt().RegelnMenuItem->trigger();
         TRegelForm& f = Regeln();
         QVERIFY(f.isVisible());
         QTabBar* leiste = f.RegelTabControl->Reiterleiste();
         QTest::mouseClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->tabRect(2).center());
-        f.SteuerungRichEdit->moveCursor(QTextCursor::End);
-        QTest::keyClicks(f.SteuerungRichEdit, QStringLiteral(" Notiz"));
-        QVERIFY(f.SteuerungRichEdit->toPlainText().endsWith(QStringLiteral("mal). Notiz")));
-
         QTest::mouseClick(f.SchliessenButton, Qt::LeftButton);
         QVERIFY(!f.isVisible());
         Haupt().RegelnMenuItem->trigger();
         QVERIFY(f.isVisible());
         QCOMPARE(f.RegelTabControl->TabIndex(), 2);
         QVERIFY(f.SteuerungRichEdit->isVisible());
-        QVERIFY(f.SteuerungRichEdit->toPlainText().endsWith(QStringLiteral("mal). Notiz")));
     }
 
-    // The texts that take no input are read with the keys: Tab from the tabs reaches the shown
-    // text, typing changes nothing, and Tab leaves it for the close button.
+    // Every text is read with the keys: Tab from the tabs reaches the shown text, typing, Return
+    // and Tab change nothing, and Tab leaves it for the close button.
     void RegeltexteMitTabErreichbar_data() {
         QTest::addColumn<int>("reiter");
         QTest::newRow("Das Spiel") << 0;
         QTest::newRow("Zu Morvex") << 1;
+        QTest::newRow("Steuerung") << 2;
     }
 
     void RegeltexteMitTabErreichbar() {
@@ -165,7 +162,8 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), &f);
         QTabBar* leiste = f.RegelTabControl->Reiterleiste();
         leiste->setCurrentIndex(reiter);
-        QTextEdit* text = reiter == 0 ? f.RegelRichEdit : f.HinweiseRichEdit;
+        QTextEdit* text =
+            std::array{f.RegelRichEdit, f.HinweiseRichEdit, f.SteuerungRichEdit}[static_cast<std::size_t>(reiter)];
         const QString vorher = text->toPlainText();
         leiste->setFocus(Qt::TabFocusReason);
         QTest::keyClick(leiste, Qt::Key_Tab);

@@ -55,7 +55,7 @@ public:
     }
 
     void MeldungSetzen(const std::string& text) override { Ansage.MeldungGesetzt(text); }
-    void SpielBegonnen(TSeite seite) override { Ansage.SpielBegonnen(seite); }
+    void SpielBegonnen(TSeite seite) override { Ansage.SpielBegonnen(seite, Spiel.Stufe()); }
     void StellungGeaendert(const TStellung&) override {}
     void ZugGespielt(const TGespielterZug& zug) override { Ansage.ZugGespielt(zug); }
     void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) override { Ansage.AuswahlGeaendert(feld, ausgewaehlt); }
@@ -202,9 +202,9 @@ private slots:
                  a.Spiel.FeldGewaehlt(TFeldNr(5, 2));
                  a.Spiel.Aufgeben();
              },
-             {"Neues Spiel. Du spielst Weiß und ziehst zuerst.", "C2, weißer kleiner Kreis gewählt.",
-              "Kleine Figuren dürfen nur 1 Feld weit ziehen!", "B2, weißes kleines Dreieck gewählt.",
-              "Auswahl aufgehoben.", "B2, weißes kleines Dreieck gewählt.",
+             {"Neues Spiel. Du spielst Weiß und ziehst zuerst. Spielstärke Fortgeschrittener.",
+              "C2, weißer kleiner Kreis gewählt.", "Kleine Figuren dürfen nur 1 Feld weit ziehen!",
+              "B2, weißes kleines Dreieck gewählt.", "Auswahl aufgehoben.", "B2, weißes kleines Dreieck gewählt.",
               "Du hast aufgegeben! Damit hat Morvex das Spiel gewonnen."}},
         };
         for (const TFall& fall : faelle) {
@@ -256,17 +256,21 @@ private slots:
         QTest::addColumn<bool>("rotGruen");
         QTest::addColumn<QStringList>("erwartet");
         QTest::newRow("weiss") << true << false
-                               << QStringList{"Neues Spiel. Du spielst Weiß und ziehst zuerst.",
-                                              "C2, weißer kleiner Kreis gewählt."};
-        QTest::newRow("schwarz") << false << false
-                                 << QStringList{"Neues Spiel. Du spielst Schwarz, Morvex zieht zuerst.",
-                                                "D5, schwarzer kleiner Kreis gewählt."};
+                               << QStringList{
+                                      "Neues Spiel. Du spielst Weiß und ziehst zuerst. Spielstärke Fortgeschrittener.",
+                                      "C2, weißer kleiner Kreis gewählt."};
+        QTest::newRow("schwarz")
+            << false << false
+            << QStringList{"Neues Spiel. Du spielst Schwarz, Morvex zieht zuerst. Spielstärke Fortgeschrittener.",
+                           "D5, schwarzer kleiner Kreis gewählt."};
         QTest::newRow("grün") << true << true
-                              << QStringList{"Neues Spiel. Du spielst Grün und ziehst zuerst.",
-                                             "C2, grüner kleiner Kreis gewählt."};
+                              << QStringList{
+                                     "Neues Spiel. Du spielst Grün und ziehst zuerst. Spielstärke Fortgeschrittener.",
+                                     "C2, grüner kleiner Kreis gewählt."};
         QTest::newRow("rot") << false << true
-                             << QStringList{"Neues Spiel. Du spielst Rot, Morvex zieht zuerst.",
-                                            "D5, roter kleiner Kreis gewählt."};
+                             << QStringList{
+                                    "Neues Spiel. Du spielst Rot, Morvex zieht zuerst. Spielstärke Fortgeschrittener.",
+                                    "D5, roter kleiner Kreis gewählt."};
     }
 
     void SpielbeginnNenntDieSichtbareFarbe() {

@@ -6,6 +6,7 @@
 #include "core/stellung.h"
 #include "engine/zugerzeugung.h"
 #include "ui/brunicform.h"
+#include "ui/menuetasten.h"
 
 namespace {
 
@@ -30,10 +31,10 @@ class TestTastatur : public QObject {
         while (Brett()->Fokusfeld().y() < ziel.y()) Taste(Qt::Key_Down);
         while (Brett()->Fokusfeld().y() > ziel.y()) Taste(Qt::Key_Up);
     }
+    // The table counts in the board's own rows and columns: F3 is row 3, column 6 (indices 2 and 5).
     QString Zellenname(int zeile, int spalte) const {
-        const QPoint p = Bildschirmfeld(zeile, spalte);
         QAccessibleInterface* brett = QAccessible::queryAccessibleInterface(Brett());
-        return brett->tableInterface()->cellAt(p.y() - 1, p.x() - 1)->text(QAccessible::Name);
+        return brett->tableInterface()->cellAt(Brettgroesse - zeile, spalte - 1)->text(QAccessible::Name);
     }
     bool SpielerWartet() const {
         const TSpielzustand& z = form_->Zustand();
@@ -96,7 +97,7 @@ private slots:
         const QImage vorher = form_->Brett->Bild();
         Taste(Qt::Key_Space);
         QCOMPARE(form_->SpielerZugLabel->text(), QStringLiteral("E5 - ??"));
-        QAccessibleInterface* e5 = QAccessible::queryAccessibleInterface(Brett())->tableInterface()->cellAt(4, 1);
+        QAccessibleInterface* e5 = QAccessible::queryAccessibleInterface(Brett())->tableInterface()->cellAt(4, 4);
         QVERIFY(e5->state().selected && e5->state().focused);
         QVERIFY(form_->Brett->Bild() != vorher);
         Taste(Qt::Key_Escape);
@@ -184,7 +185,9 @@ private slots:
         QFETCH(int, spalte);
         QFETCH(QString, name);
         QAccessibleInterface* brett = QAccessible::queryAccessibleInterface(Brett());
-        QCOMPARE(brett->role(), QAccessible::Table);
+        // A grouping with the table interface: Orca reads a table's whole row at each change of rows.
+        QCOMPARE(brett->role(), QAccessible::Grouping);
+        QVERIFY(brett->tableInterface());
         QCOMPARE(brett->childCount(), 36);
         // Before the first game the board is empty.
         QVERIFY(Zellenname(zeile, spalte).endsWith(QStringLiteral(", leer")));
@@ -250,6 +253,82 @@ private slots:
         if (!geschlagen) qInfo("no capture in this game");
         const QString meldung = form_->MeldungStatusBar->Panel(0)->text();
         QVERIFY2(meldung.startsWith(QStringLiteral("Du hast")), qPrintable(meldung));
+    }
+
+    // F10 puts the menu bar into the state Alt alone puts it in: the first entry highlighted and the keys
+    // its own, the arrows move along it and open a menu, Escape closes it and gives the keys back.
+    void F10OeffnetDieMenueleiste() {
+        FokusAufsBrett();
+        const QPoint fokus = Brett()->Fokusfeld();
+        Taste(Qt::Key_F10);
+        QCOMPARE(form_->Hauptmenue->activeAction(), form_->InfoMenuItem);
+        QCOMPARE(QApplication::focusWidget(), form_->Hauptmenue);
+        QTest::keyClick(form_->Hauptmenue, Qt::Key_Right);
+        QCOMPARE(form_->Hauptmenue->activeAction(), form_->SpielstaerkeMenue->menuAction());
+        QTest::keyClick(form_->Hauptmenue, Qt::Key_Down);
+        QTRY_VERIFY(form_->SpielstaerkeMenue->isVisible());
+        QTest::keyClick(form_->SpielstaerkeMenue, Qt::Key_Escape);
+        QVERIFY(!form_->SpielstaerkeMenue->isVisible());
+        QTest::keyClick(form_->Hauptmenue, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), Brett());
+        QCOMPARE(Brett()->Fokusfeld(), fokus);
+        // A second F10 closes the bar again, as a second Alt does.
+        Taste(Qt::Key_F10);
+        QCOMPARE(QApplication::focusWidget(), form_->Hauptmenue);
+        QTest::keyClick(form_->Hauptmenue, Qt::Key_F10);
+        QCOMPARE(QApplication::focusWidget(), Brett());
+    }
+
+    // Alt and a letter opens a menu of the bar; in an open menu its letter, with Alt or without, picks an
+    // item or opens a submenu. The captions keep their text: no "&" marks a letter.
+    void BuchstabenWaehlenImMenue_data() {
+        QTest::addColumn<QString>("tasten");  // the first with Alt on the board, the others in the open menus
+        QTest::addColumn<QString>("eintrag");
+        QTest::addColumn<bool>("mitAlt");  // the letters in the menus with Alt too
+        QTest::newRow("Spielstärke, Profi") << "SP"
+                                            << "ProfiMenuItem" << false;
+        QTest::newRow("Spielstärke, Anfänger, with Alt") << "SA"
+                                                         << "AnfaengerMenuItem" << true;
+        QTest::newRow("Farbwahl, Spielfeld, rot / grün") << "FSR"
+                                                         << "SpielfeldrotgruenMenuItem" << false;
+        QTest::newRow("Farbwahl, Figuren, rot / grün") << "FFR"
+                                                       << "FigurenrotgruenMenuItem" << false;
+    }
+
+    void BuchstabenWaehlenImMenue() {
+        QFETCH(QString, tasten);
+        QFETCH(QString, eintrag);
+        QFETCH(bool, mitAlt);
+        FokusAufsBrett();
+        const auto taste = [](QChar c) { return Qt::Key(c.unicode()); };
+        QTest::keyClick(Brett(), taste(tasten[0]), Qt::AltModifier);
+        QWidget* vorige = nullptr;
+        for (int i = 1; i < tasten.size(); ++i) {
+            // A submenu opens once the loop has run.
+            QTRY_VERIFY2(QApplication::activePopupWidget() && QApplication::activePopupWidget() != vorige,
+                         qPrintable(tasten.left(i)));
+            vorige = QApplication::activePopupWidget();
+            QTest::keyClick(vorige, taste(tasten[i]), mitAlt ? Qt::AltModifier : Qt::NoModifier);
+        }
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        auto* gewaehlt = form_->findChild<QAction*>(eintrag);
+        QVERIFY(gewaehlt->isChecked());
+        for (QAction* a : form_->findChildren<QAction*>())
+            QVERIFY2(!a->text().contains(QLatin1Char('&')), qPrintable(a->text()));
+        if (eintrag == QLatin1String("ProfiMenuItem")) QCOMPARE(form_->Spiel().Stufe(), TStufe::Profi);
+        if (eintrag == QLatin1String("SpielfeldrotgruenMenuItem")) QVERIFY(Brett()->FeldRotGruen());
+        if (eintrag == QLatin1String("FigurenrotgruenMenuItem"))
+            QCOMPARE(form_->SpielerStartButton->text(), QStringLiteral("grün"));
+    }
+
+    // Alt and the letter of a command on the bar runs it.
+    void AltBuchstabeStartetBefehl() {
+        FokusAufsBrett();
+        bool regeln = false;
+        connect(form_->RegelnMenuItem, &QAction::triggered, this, [&regeln] { regeln = true; });
+        QTest::keyClick(Brett(), Qt::Key_R, Qt::AltModifier);
+        QVERIFY(regeln);
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     // The labels and panels that announce the computer's move and the messages

@@ -40,9 +40,6 @@ QStringList Ansagen() {
     return texte;
 }
 
-// The board's cell index of a field: row by row from the top left of the screen.
-int Zellindex(const TBrett& brett, TFeldNr feld) { return brett.Geometrie().Zellindex(feld); }
-
 QString Name(QObject* objekt) { return QAccessible::queryAccessibleInterface(objekt)->text(QAccessible::Name); }
 
 enum class TAnzeige { ZugLabel, SpielerZugLabel, SpielerZeitLabel, ComputerZeitLabel, Meldung, Bewertung };
@@ -68,7 +65,7 @@ class TestZugang : public QObject {
         QTest::mouseClick(form_->Brett, Qt::LeftButton, {}, form_->Geometrie().Mitte(feld));
     }
 
-    // The name the coordinate labels give the cell: its column's letter and its row's digit.
+    // The name the coordinate labels beside the cell on the screen give it: its column's letter and its row's digit.
     QString Beschriftung(int index) const {
         const std::array<QLabel*, Brettgroesse> spalten{form_->SpalteALabel, form_->SpalteBLabel, form_->SpalteCLabel,
                                                         form_->SpalteDLabel, form_->SpalteELabel, form_->SpalteFLabel};
@@ -78,8 +75,11 @@ class TestZugang : public QObject {
         for (const auto& reihe : {spalten, zeilen})
             for (std::size_t i = 1; i < reihe.size(); ++i)
                 if (reihe[i]->x() < reihe[i - 1]->x() || reihe[i]->y() > reihe[i - 1]->y()) return {};
-        const auto spalte = static_cast<std::size_t>(index % Brettgroesse);
-        const auto zeile = static_cast<std::size_t>(Brettgroesse - 1 - index / Brettgroesse);
+        const QRect zelle = QAccessible::queryAccessibleInterface(form_->Brett)->child(index)->rect();
+        const QPoint b =
+            form_->Geometrie().Bildschirmfeld(form_->Geometrie().FeldBei(form_->Brett->mapFromGlobal(zelle.center())));
+        const auto spalte = static_cast<std::size_t>(b.x() - 1);
+        const auto zeile = static_cast<std::size_t>(Brettgroesse - b.y());
         return spalten[spalte]->text() + zeilen[zeile]->text();
     }
 
@@ -229,7 +229,8 @@ private slots:
         const auto ansagen = Ereignisse(QAccessible::ObjectShow);
         QCOMPARE(ansagen.size(), 1u);
         QCOMPARE(ansagen[0].Rolle, QAccessible::Notification);
-        QCOMPARE(ansagen[0].Name, QStringLiteral("Spieler 01:02, Computer 00:07, Bewertung -15"));
+        QCOMPARE(ansagen[0].Name,
+                 QStringLiteral("Spieler 01:02, Computer 00:07, Bewertung -15, Spielstärke Fortgeschrittener"));
         // The key is no move: the game is as before.
         QCOMPARE(form_->SpielerZugLabel->text().trimmed(), QString());
     }
@@ -309,8 +310,11 @@ private slots:
         bool gezogen = false;
         connect(form_.get(), &TBrunicForm::ComputerSchrittGetan, this,
                 [&gezogen](TComputerSchritt schritt) { gezogen |= schritt == TComputerSchritt::ZugGespielt; });
+        ereignisse.clear();
         form_->CompStartButton->click();
-        QCOMPARE(Ansagen(), QStringList{QStringLiteral("Neues Spiel. Du spielst Schwarz, Morvex zieht zuerst.")});
+        QCOMPARE(
+            Ansagen(),
+            QStringList{QStringLiteral("Neues Spiel. Du spielst Schwarz, Morvex zieht zuerst. Spielstärke Anfänger.")});
         ereignisse.clear();
         QTRY_VERIFY_WITH_TIMEOUT(gezogen, 60000);
         // Later events must not repeat it.
@@ -330,9 +334,8 @@ private slots:
             QCOMPARE(e.Rolle, QAccessible::Cell);
             zellen.push_back(e.Kind);
         }
-        const TBrett& brett = *form_->Brett;
-        const std::vector<int> erwartet{Zellindex(brett, {zug.VonZeile, zug.VonSpalte}),
-                                        Zellindex(brett, {zug.NachZeile, zug.NachSpalte})};
+        const std::vector<int> erwartet{Zellindex(TFeldNr(zug.VonZeile, zug.VonSpalte)),
+                                        Zellindex(TFeldNr(zug.NachZeile, zug.NachSpalte))};
         QCOMPARE(zellen, erwartet);
         QCOMPARE(Name(form_->Brett), QStringLiteral("Spielfeld"));
         QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form_->Brett);
@@ -343,9 +346,8 @@ private slots:
     // bridge passes on, and the piece is said; putting it back, the same.
     void AuswahlMeldetSich() {
         form_->SpielerStartButton->click();
-        const TBrett& brett = *form_->Brett;
         const TFeldNr c2(5, 3);
-        const int zelle = Zellindex(brett, c2);
+        const int zelle = Zellindex(c2);
         QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form_->Brett);
         for (const bool nehmen : {true, false}) {
             ereignisse.clear();
@@ -416,6 +418,120 @@ private slots:
         FeldKlicken({zug.NachZeile, zug.NachSpalte});
         QCOMPARE(form_->MeldungStatusBar->Panel(0)->text(), meldung);
         QCOMPARE(Ansagen(), QStringList{meldung});
+    }
+
+    // One key on the board, one thing to hear: the focus event of the cell it reaches, named with its field and
+    // piece and "gewählt" on the picked-up piece's field; at the edge, where the focus stays, the word "Rand."
+    void TasteSagtEinFeld_data() {
+        QTest::addColumn<bool>("weiss");
+        QTest::addColumn<QList<int>>("tasten");  // from the focus field's start at the bottom left
+        QTest::addColumn<QStringList>("gehoert");
+        QTest::newRow("weiss") << true << QList<int>{Qt::Key_Left, Qt::Key_Down, Qt::Key_Up,     Qt::Key_Right,
+                                                     Qt::Key_Left, Qt::Key_Down, Qt::Key_Return, Qt::Key_Up,
+                                                     Qt::Key_Down, Qt::Key_Home, Qt::Key_End}
+                               << QStringList{"Rand.",
+                                              "Rand.",
+                                              "A2, weißes kleines Quadrat",
+                                              "B2, weißes kleines Dreieck",
+                                              "A2, weißes kleines Quadrat",
+                                              "A1, weißes großes Quadrat",
+                                              "A1, weißes großes Quadrat gewählt.",
+                                              "A2, weißes kleines Quadrat",
+                                              "A1, weißes großes Quadrat, gewählt",
+                                              "Rand.",
+                                              "F1, weißes großes Quadrat"};
+        QTest::newRow("schwarz, the board turned")
+            << false
+            << QList<int>{Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageUp}
+            << QStringList{"F5, schwarzes kleines Quadrat", "E5, schwarzes kleines Dreieck",
+                           "E6, schwarzes großes Dreieck",  "Rand.",
+                           "E1, weißes großes Dreieck",     "Rand."};
+    }
+
+    void TasteSagtEinFeld() {
+        QFETCH(bool, weiss);
+        QFETCH(QList<int>, tasten);
+        QFETCH(QStringList, gehoert);
+        form_->AnfaengerMenuItem->trigger();
+        (weiss ? form_->SpielerStartButton : form_->CompStartButton)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(form_->Zustand().SpielerAmZug() && !form_->ComputerzugTakt->isActive(), 60000);
+        form_->Brett->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < tasten.size(); ++i) {
+            ereignisse.clear();
+            QTest::keyClick(form_->Brett, Qt::Key(tasten[i]));
+            QStringList namen = Ansagen();
+            for (const TEreignis& e : Ereignisse(QAccessible::Focus)) {
+                QCOMPARE(e.Objekt, form_->Brett);
+                QCOMPARE(e.Rolle, QAccessible::Cell);
+                namen.append(e.Name);
+            }
+            QCOMPARE(namen, QStringList{gehoert[i]});
+        }
+    }
+
+    // A screen reader counts rows and columns as the board does, whichever way it is turned: F3 is row 3 and
+    // column 6; the descriptions are its digit and letter. Each cell's index among the children is its place
+    // in the table (Qt's AT-SPI bridge relies on it), and its place on the screen is its field's.
+    void TabelleZaehltWieDasBrett_data() {
+        QTest::addColumn<bool>("weiss");
+        QTest::newRow("weiss") << true;
+        QTest::newRow("schwarz") << false;
+    }
+
+    void TabelleZaehltWieDasBrett() {
+        QFETCH(bool, weiss);
+        (weiss ? form_->SpielerStartButton : form_->CompStartButton)->click();
+        QAccessibleInterface* brett = QAccessible::queryAccessibleInterface(form_->Brett);
+        QAccessibleTableInterface* tabelle = brett->tableInterface();
+        QVERIFY(tabelle);
+        QCOMPARE(tabelle->rowCount(), 6);
+        QCOMPARE(tabelle->columnCount(), 6);
+        QAccessibleInterface* f3 = tabelle->cellAt(2, 5);
+        QVERIFY2(f3->text(QAccessible::Name).startsWith(QStringLiteral("F3, ")),
+                 qPrintable(f3->text(QAccessible::Name)));
+        QCOMPARE(tabelle->rowDescription(2), QStringLiteral("3"));
+        QCOMPARE(tabelle->columnDescription(5), QStringLiteral("F"));
+        for (int i = 0; i < brett->childCount(); ++i) {
+            QAccessibleInterface* zelle = brett->child(i);
+            QAccessibleTableCellInterface* ort = zelle->tableCellInterface();
+            QCOMPARE(ort->rowIndex() * Brettgroesse + ort->columnIndex(), i);
+            QCOMPARE(tabelle->cellAt(ort->rowIndex(), ort->columnIndex()), zelle);
+            QCOMPARE(brett->indexOfChild(zelle), i);
+            const QString feld =
+                tabelle->columnDescription(ort->columnIndex()) + tabelle->rowDescription(ort->rowIndex());
+            QVERIFY2(zelle->text(QAccessible::Name).startsWith(feld + QStringLiteral(", ")), qPrintable(feld));
+            const TFeldNr unter = form_->Geometrie().FeldBei(form_->Brett->mapFromGlobal(zelle->rect().center()));
+            QCOMPARE(Zellindex(unter), i);
+            QCOMPARE(brett->childAt(zelle->rect().center().x(), zelle->rect().center().y()), zelle);
+        }
+    }
+
+    // A level chosen is confirmed; the start and the key Z name it; the level menu during a game says why
+    // its items cannot be chosen.
+    void StufeWirdGesagt() {
+        form_->ProfiMenuItem->trigger();
+        QCOMPARE(Ansagen(), QStringList{QStringLiteral("Spielstärke Profi gewählt.")});
+        ereignisse.clear();
+        form_->SpielerStartButton->click();
+        QCOMPARE(Ansagen(),
+                 QStringList{QStringLiteral("Neues Spiel. Du spielst Weiß und ziehst zuerst. Spielstärke Profi.")});
+        ereignisse.clear();
+        form_->Brett->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form_->Brett, Qt::Key_Z);
+        QVERIFY2(Ansagen().value(0).endsWith(QStringLiteral(", Spielstärke Profi")), qPrintable(Ansagen().value(0)));
+        ereignisse.clear();
+        QTest::keyClick(form_->Brett, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(form_->SpielstaerkeMenue->isVisible());
+        QCOMPARE(Ansagen(), QStringList{QStringLiteral("Die Spielstärke lässt sich erst nach dem Spiel ändern.")});
+        form_->SpielstaerkeMenue->hide();
+        // Between games the menu opens without a word.
+        form_->AufgebenButton->click();
+        ereignisse.clear();
+        QTest::keyClick(form_->Brett, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(form_->SpielstaerkeMenue->isVisible());
+        QCOMPARE(Ansagen(), QStringList{});
+        form_->SpielstaerkeMenue->hide();
     }
 };
 
