@@ -215,14 +215,16 @@ TComputerSchritt TSpiel::ComputerSchritt() {
     switch (phase_) {
         case TPhase::Auflisten: {
             const TTageszeit beginn = uhr_.Jetzt();
-            zugwahl_.ZugBeginnen(Lage(), beobachter_);
+            zugwahl_.ZugBeginnen(Lage());
+            if (zugwahl_.Uebergelaufen()) beobachter_.MeldungSetzen(UeberlaufMeldung);
             phase_ = TPhase::Bewerten;
             RechenzeitBuchen(beginn);
             return TComputerSchritt::KandidatenGelistet;
         }
         case TPhase::Bewerten: {
             const TTageszeit beginn = uhr_.Jetzt();
-            const TZugwahlSchritt schritt = zugwahl_.Schritt(Lage(), zufall_, beobachter_);
+            const TZugwahlSchritt schritt = zugwahl_.Schritt(zufall_);
+            if (zugwahl_.Uebergelaufen()) beobachter_.MeldungSetzen(UeberlaufMeldung);
             if (schritt == TZugwahlSchritt::ZugGewaehlt) {
                 zustand_.LetzterZug = zugwahl_.GewaehlterZug();
                 phase_ = TPhase::Ausspielen;

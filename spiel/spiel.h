@@ -16,6 +16,7 @@
 
 inline const std::string Bannertext = "Morvex – Brunic gegen den Computer";
 inline const std::string KeinZugText = "Morvex kann nicht mehr ziehen. Du hast gewonnen!";
+inline const std::string UeberlaufMeldung = "Stapelüberlauf - bitte Meldung an der Autor!";
 
 // The period of the human's clock: each tick adds it, however late the tick comes.
 inline constexpr std::uint32_t UhrTaktMs = 100;
