@@ -72,6 +72,7 @@ public:
     const TSuchzaehler& Zaehler() const { return zaehler_; }
 
 private:
+    // The turn's input as ZugBeginnen found it; before the first turn a zero value no step reads.
     TMaskenstellung stellung_{TStellung{}};
     TSeite amZug_ = Weiss;
     std::int32_t spielbewertung_ = 0;

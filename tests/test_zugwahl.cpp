@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "engine/zugwahl.h"
 #include "spiel_attrappe.h"
 
@@ -125,5 +129,34 @@ TEST(Zugwahl, UeberlaufMeldetDerSchrittDerIhnFand) {
         EXPECT_FALSE(a.Zugwahl.Uebergelaufen());
         EXPECT_EQ(a.Zugwahl.Zaehler().Suche, 0u);
         EXPECT_EQ(a.Zugwahl.Zaehler().Verworfen, 0u);
+    }
+}
+
+// In the game the same step tells the person, with one message.
+TEST(Zugwahl, ImSpielMeldetDerSchrittDenUeberlauf) {
+    const struct {
+        const char* Name;
+        const char* Stellung;
+        TComputerSchritt Schritt;
+    } faelle[] = {
+        {"candidate list", "QQQQQQ/6/6/6/6/QQQQQQ w", TComputerSchritt::KandidatenGelistet},
+        {"reply list", "QQQQQQ/6/k5/6/6/QQQQQQ b", TComputerSchritt::KandidatBewertet},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TSpielAufbau s;
+        // The computer plays the side to move.
+        s.SpielAb(f.Stellung, 0, StellungLesen(f.Stellung).Wert.AmZug == Schwarz);
+        int gemeldet = 0;
+        for (std::size_t vorher = s.Anzeige.Meldungen.size(); s.EinEreignis(); vorher = s.Anzeige.Meldungen.size()) {
+            if (s.LetzterSchritt == TComputerSchritt::ZugGespielt) break;  // the move's own messages follow
+            const std::vector<std::string> neu(s.Anzeige.Meldungen.begin() + static_cast<std::ptrdiff_t>(vorher),
+                                               s.Anzeige.Meldungen.end());
+            if (neu.empty()) continue;
+            EXPECT_EQ(neu, std::vector<std::string>{UeberlaufMeldung});
+            EXPECT_EQ(s.LetzterSchritt, f.Schritt);
+            ++gemeldet;
+        }
+        EXPECT_GT(gemeldet, 0);
     }
 }
