@@ -42,6 +42,9 @@ TFeldNr BestplatzierterSchlaeger(const TStellung& stellung, TFeldNr ziel, TMaske
 // has no capturer left. The values are then folded back from the last
 // capture, each side taking the exchange only while it pays.
 std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite, TSuchzaehler& zaehler) {
+    // The move counts one step, each recapture after it one more (at the end,
+    // which keeps the counts out of the registers the chain needs).
+    ++zaehler.AbtauschWert;
     const TStellung& stellung = maskenstellung.Stellung;
     const TMasken& masken = maskenstellung.Masken;
     const std::array<TMaske, 2>& seiten = masken.Seite;
@@ -50,16 +53,10 @@ std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, T
     // Angreifer in two halves: often no opposing piece could reach the target
     // even on an empty board, and then the rays need no look.
     const TMaske reichende = Reichende(masken, zug.Nach) & belegt;
-    if ((reichende & seiten[AndereSeite(seite)]) == 0) {
-        ++zaehler.AbtauschWert;
-        return zugwert;
-    }
+    if ((reichende & seiten[AndereSeite(seite)]) == 0) return zugwert;
     TMaske naechste = Naechste(zug.Nach, belegt);
     TMaske schlaeger = reichende & naechste;
-    if ((schlaeger & seiten[AndereSeite(seite)]) == 0) {
-        ++zaehler.AbtauschWert;
-        return zugwert;
-    }
+    if ((schlaeger & seiten[AndereSeite(seite)]) == 0) return zugwert;
 
     // One value per capture on the field; at most one per piece on its eight rays.
     std::array<std::int32_t, 4 * Brettgroesse> werte;
@@ -86,7 +83,7 @@ std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, T
         aufDemZiel = art;
         zuletzt = schlagende;
     }
-    zaehler.AbtauschWert += static_cast<std::uint64_t>(schritte);
+    zaehler.AbtauschWert += static_cast<std::uint64_t>(schritte - 1);
 
     std::int32_t ergebnis = werte[schritte - 1];
     for (int i = schritte - 2; i >= 0; --i) {
