@@ -42,8 +42,7 @@ TFeldNr BestplatzierterSchlaeger(const TStellung& stellung, TFeldNr ziel, TMaske
 // has no capturer left. The values are then folded back from the last
 // capture, each side taking the exchange only while it pays.
 std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite, TSuchzaehler& zaehler) {
-    // The move counts one step, each recapture after it one more (at the end,
-    // which keeps the counts out of the registers the chain needs).
+    // The move counts one step, each recapture after it one more.
     ++zaehler.AbtauschWert;
     const TStellung& stellung = maskenstellung.Stellung;
     const TMasken& masken = maskenstellung.Masken;
