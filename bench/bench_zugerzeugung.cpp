@@ -29,25 +29,25 @@ void BM_Perft(benchmark::State& state) {
 BENCHMARK(BM_Perft)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // One generator call on a position; the counter shows how many moves it lists.
-template <void (*Erzeugen)(const TStellung&, TSeite, TZugListe&, TMeldungsZiel&)>
+template <void (*Erzeugen)(const TStellung&, TSeite, TZugListe&)>
 void BM_Erzeugen(benchmark::State& state, std::string_view text) {
     const TNotationsStellung f = BenchStellung(text);
     TZugListe liste;
     for (auto _ : state) {
-        Erzeugen(f.Stellung, f.AmZug, liste, KeineMeldung());
+        Erzeugen(f.Stellung, f.AmZug, liste);
         benchmark::DoNotOptimize(liste);
     }
     state.counters["moves"] = liste.Anzahl;
 }
 
 // The same with the masks handed in, as a caller that keeps them does.
-template <void (*Erzeugen)(const TMaskenstellung&, TSeite, TZugListe&, TMeldungsZiel&)>
+template <void (*Erzeugen)(const TMaskenstellung&, TSeite, TZugListe&)>
 void BM_ErzeugenMitMasken(benchmark::State& state, std::string_view text) {
     const TNotationsStellung f = BenchStellung(text);
-    const TMaskenstellung lage(f.Stellung);
+    const TMaskenstellung maskenstellung(f.Stellung);
     TZugListe liste;
     for (auto _ : state) {
-        Erzeugen(lage, f.AmZug, liste, KeineMeldung());
+        Erzeugen(maskenstellung, f.AmZug, liste);
         benchmark::DoNotOptimize(liste);
     }
     state.counters["moves"] = liste.Anzahl;

@@ -4,7 +4,6 @@
 
 #include "core/bedrohung.h"
 #include "core/strahlen.h"
-#include "engine/aufrufzaehler.h"
 #include "engine/bewertung.h"
 
 namespace {
@@ -33,33 +32,30 @@ TFeldNr BilligsterSchlaeger(const TStellung& stellung, TFeldNr ziel, TMaske schl
 }
 
 TFeldNr BestplatzierterSchlaeger(const TStellung& stellung, TFeldNr ziel, TMaske schlaeger, TSeite seite) {
-    const auto& lage = Lagewerte[seite];
+    const auto& lagewerte = Lagewerte[seite];
     return Waehlen(stellung, ziel, schlaeger,
-                   [&lage, ziel](int art, TFeldNr feld) { return lage[art][ziel] - lage[art][feld]; });
+                   [&lagewerte, ziel](int art, TFeldNr feld) { return lagewerte[art][ziel] - lagewerte[art][feld]; });
 }
 
 // The recapture chain on one field, played out on masks instead of on copies
 // of the position: each side in turn takes with its chosen piece until one
 // has no capturer left. The values are then folded back from the last
 // capture, each side taking the exchange only while it pays.
-std::int32_t AbtauschWert(const TMaskenstellung& lage, TFeldzug zug, TSeite seite) {
-    const TStellung& stellung = lage.Stellung;
-    const std::array<TMaske, 2>& seiten = lage.Masken.Seite;
+std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite, TSuchzaehler& zaehler) {
+    // The move counts one step, each recapture after it one more.
+    ++zaehler.AbtauschWert;
+    const TStellung& stellung = maskenstellung.Stellung;
+    const TMasken& masken = maskenstellung.Masken;
+    const std::array<TMaske, 2>& seiten = masken.Seite;
     const std::int32_t zugwert = ZugBewerten(stellung, seite, zug);
-    TMaske belegt = lage.Masken.Alle() & ~FeldBit(zug.Von);
+    TMaske belegt = masken.Alle() & ~FeldBit(zug.Von);
     // Angreifer in two halves: often no opposing piece could reach the target
     // even on an empty board, and then the rays need no look.
-    const TMaske reichende = Reichende(lage.Masken, zug.Nach) & belegt;
-    if ((reichende & seiten[AndereSeite(seite)]) == 0) {
-        ++Aufrufzaehler.AbtauschWert;
-        return zugwert;
-    }
+    const TMaske reichende = Reichende(masken, zug.Nach) & belegt;
+    if ((reichende & seiten[AndereSeite(seite)]) == 0) return zugwert;
     TMaske naechste = Naechste(zug.Nach, belegt);
     TMaske schlaeger = reichende & naechste;
-    if ((schlaeger & seiten[AndereSeite(seite)]) == 0) {
-        ++Aufrufzaehler.AbtauschWert;
-        return zugwert;
-    }
+    if ((schlaeger & seiten[AndereSeite(seite)]) == 0) return zugwert;
 
     // One value per capture on the field; at most one per piece on its eight rays.
     std::array<std::int32_t, 4 * Brettgroesse> werte;
@@ -86,7 +82,7 @@ std::int32_t AbtauschWert(const TMaskenstellung& lage, TFeldzug zug, TSeite seit
         aufDemZiel = art;
         zuletzt = schlagende;
     }
-    Aufrufzaehler.AbtauschWert += static_cast<std::uint64_t>(schritte);
+    zaehler.AbtauschWert += static_cast<std::uint64_t>(schritte - 1);
 
     std::int32_t ergebnis = werte[schritte - 1];
     for (int i = schritte - 2; i >= 0; --i) {

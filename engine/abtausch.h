@@ -7,6 +7,7 @@
 #include "core/bits.h"
 #include "core/maskenstellung.h"
 #include "core/typen.h"
+#include "engine/suchzaehler.h"
 
 // Among the capturers on ziel (at least one, all of one side): the one of
 // lowest material, and the one whose kind gains most position by moving to
@@ -15,9 +16,15 @@ TFeldNr BilligsterSchlaeger(const TStellung& stellung, TFeldNr ziel, TMaske schl
 TFeldNr BestplatzierterSchlaeger(const TStellung& stellung, TFeldNr ziel, TMaske schlaeger, TSeite seite);
 
 // The move's score for seite with the exchange on its target included; once
-// a recapture exists the result is never below 0.
-std::int32_t AbtauschWert(const TMaskenstellung& lage, TFeldzug zug, TSeite seite);
+// a recapture exists the result is never below 0. Each step of the chain
+// counts one call in zaehler.AbtauschWert.
+std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite, TSuchzaehler& zaehler);
 
+// The same, counting for no one.
+inline std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite) {
+    TSuchzaehler zaehler;
+    return AbtauschWert(maskenstellung, zug, seite, zaehler);
+}
 inline std::int32_t AbtauschWert(const TStellung& stellung, TFeldzug zug, TSeite seite) {
     return AbtauschWert(TMaskenstellung(stellung), zug, seite);
 }

@@ -99,31 +99,30 @@ template <bool MitBefehl>
     return arten;
 }
 
-[[gnu::noinline, gnu::cold]] std::uint64_t Ueberlauf(int anzahl, TMeldungsZiel& meldung) {
-    for (int verworfen = MaxZuege; verworfen < anzahl; ++verworfen) meldung.MeldungSetzen(UeberlaufMeldung);
+[[gnu::noinline, gnu::cold]] std::uint64_t Ueberlauf(int anzahl, std::uint64_t& verworfen) {
+    verworfen += static_cast<std::uint64_t>(anzahl - MaxZuege);
     return MaxZuege;
 }
 
 // A count of the last ply as the list would hold it: at most 100, and the
-// overflow reported once for each move the list would drop.
-inline std::uint64_t WieDieListe(int anzahl, TMeldungsZiel& meldung) {
+// moves the list would drop added to verworfen.
+inline std::uint64_t WieDieListe(int anzahl, std::uint64_t& verworfen) {
     if (anzahl <= MaxZuege) [[likely]]
         return static_cast<std::uint64_t>(anzahl);
-    return Ueberlauf(anzahl, meldung);
+    return Ueberlauf(anzahl, verworfen);
 }
 
 // The last two plies: for each listed move of the side before, the moves of
 // andere after it, counted on the masks.
 template <bool MitBefehl>
-[[gnu::always_inline]] inline std::uint64_t LetzteZweiEbenen(const TMaskenstellung& lage, const TZugListe& liste,
-                                                             TSeite andere, TMeldungsZiel& meldung) {
+[[gnu::always_inline]] inline std::uint64_t LetzteZweiEbenen(const TMasken& masken, const TZugListe& liste,
+                                                             TSeite andere, std::uint64_t& verworfen) {
     std::uint64_t summe = 0;
     for (int i = 0; i < liste.Anzahl; ++i) {
         const TFeldzug zug = liste.Zuege[i];
-        const TMaske nach = FeldBit(zug.Nach), belegt = (lage.Masken.Alle() & ~FeldBit(zug.Von)) | nach;
+        const TMaske nach = FeldBit(zug.Nach), belegt = (masken.Alle() & ~FeldBit(zug.Von)) | nach;
         summe += WieDieListe(
-            ZuegeZaehlen<MitBefehl>(ArtenVon(lage.Masken, andere, nach), lage.Masken.Seite[andere] & ~nach, belegt),
-            meldung);
+            ZuegeZaehlen<MitBefehl>(ArtenVon(masken, andere, nach), masken.Seite[andere] & ~nach, belegt), verworfen);
     }
     return summe;
 }
@@ -137,34 +136,35 @@ template <bool MitBefehl>
 #define MORVEX_BITBEFEHL
 #endif
 
-[[MORVEX_BITBEFEHL]] std::uint64_t LetzteZweiEbenenMitBefehl(const TMaskenstellung& lage, const TZugListe& liste,
-                                                             TSeite andere, TMeldungsZiel& meldung) {
-    return LetzteZweiEbenen<true>(lage, liste, andere, meldung);
+[[MORVEX_BITBEFEHL]] std::uint64_t LetzteZweiEbenenMitBefehl(const TMasken& masken, const TZugListe& liste,
+                                                             TSeite andere, std::uint64_t& verworfen) {
+    return LetzteZweiEbenen<true>(masken, liste, andere, verworfen);
 }
 
 [[MORVEX_BITBEFEHL]] int ZuegeZaehlenMitBefehl(const std::array<TMaske, 6>& arten, TMaske eigene, TMaske belegt) {
     return ZuegeZaehlen<true>(arten, eigene, belegt);
 }
 
-std::uint64_t LetzteZweiEbenenOhneBefehl(const TMaskenstellung& lage, const TZugListe& liste, TSeite andere,
-                                         TMeldungsZiel& meldung) {
-    return LetzteZweiEbenen<false>(lage, liste, andere, meldung);
+std::uint64_t LetzteZweiEbenenOhneBefehl(const TMasken& masken, const TZugListe& liste, TSeite andere,
+                                         std::uint64_t& verworfen) {
+    return LetzteZweiEbenen<false>(masken, liste, andere, verworfen);
 }
 
-using TLetzteZweiEbenen = std::uint64_t (*)(const TMaskenstellung&, const TZugListe&, TSeite, TMeldungsZiel&);
+using TLetzteZweiEbenen = std::uint64_t (*)(const TMasken&, const TZugListe&, TSeite, std::uint64_t&);
 
 // tiefe is at least 2. Before the last ply only the masks follow each move.
-std::uint64_t Teilbaum(const TMaskenstellung& lage, TSeite seite, int tiefe, TLetzteZweiEbenen letzte,
-                       TMeldungsZiel& meldung) {
+std::uint64_t Teilbaum(const TMaskenstellung& maskenstellung, TSeite seite, int tiefe, TLetzteZweiEbenen letzte,
+                       std::uint64_t& verworfen) {
     TZugListe liste;
-    AlleZuegeErzeugen(lage, seite, liste, meldung);
+    AlleZuegeErzeugen(maskenstellung, seite, liste);
+    verworfen += static_cast<std::uint64_t>(liste.Verworfen);
     const TSeite andere = AndereSeite(seite);
-    if (tiefe == 2) return letzte(lage, liste, andere, meldung);
+    if (tiefe == 2) return letzte(maskenstellung.Masken, liste, andere, verworfen);
     std::uint64_t summe = 0;
     for (int i = 0; i < liste.Anzahl; ++i) {
-        TMaskenstellung danach = lage;
+        TMaskenstellung danach = maskenstellung;
         danach.Ziehen(liste.Zuege[i]);
-        summe += Teilbaum(danach, andere, tiefe - 1, letzte, meldung);
+        summe += Teilbaum(danach, andere, tiefe - 1, letzte, verworfen);
     }
     return summe;
 }
@@ -185,9 +185,10 @@ int ZuegeZaehlen(const TMasken& masken, TSeite seite, bool mitBefehl) {
                      : ZuegeZaehlen<false>(arten, masken.Seite[seite], masken.Alle());
 }
 
-std::uint64_t Perft(const TStellung& stellung, TSeite seite, int tiefe, TMeldungsZiel& meldung) {
-    const TMaskenstellung lage(stellung);
+std::uint64_t Perft(const TStellung& stellung, TSeite seite, int tiefe, std::uint64_t& verworfen) {
+    const TMaskenstellung maskenstellung(stellung);
     const bool mitBefehl = BitbefehlDa();
-    if (tiefe <= 1) return WieDieListe(ZuegeZaehlen(lage.Masken, seite, mitBefehl), meldung);
-    return Teilbaum(lage, seite, tiefe, mitBefehl ? LetzteZweiEbenenMitBefehl : LetzteZweiEbenenOhneBefehl, meldung);
+    if (tiefe <= 1) return WieDieListe(ZuegeZaehlen(maskenstellung.Masken, seite, mitBefehl), verworfen);
+    return Teilbaum(maskenstellung, seite, tiefe, mitBefehl ? LetzteZweiEbenenMitBefehl : LetzteZweiEbenenOhneBefehl,
+                    verworfen);
 }

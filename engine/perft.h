@@ -5,13 +5,18 @@
 #include <cstdint>
 
 #include "core/maskenstellung.h"
-#include "core/meldung.h"
 #include "core/typen.h"
 
 // The number of move sequences of tiefe plies (at least 1) from the position,
 // seite moving first, listed by AlleZuegeErzeugen for both sides in turn. A
-// list that overflows is reported through meldung and makes the count too low.
-std::uint64_t Perft(const TStellung& stellung, TSeite seite, int tiefe, TMeldungsZiel& meldung = KeineMeldung());
+// list that overflows makes the count too low; verworfen gets the moves the
+// full lists dropped, added up over the whole tree.
+std::uint64_t Perft(const TStellung& stellung, TSeite seite, int tiefe, std::uint64_t& verworfen);
+
+inline std::uint64_t Perft(const TStellung& stellung, TSeite seite, int tiefe) {
+    std::uint64_t verworfen = 0;
+    return Perft(stellung, seite, tiefe, verworfen);
+}
 
 // How perft counts the last ply: the moves of seite counted on the masks
 // alone, without the list's limit of 100. mitBefehl counts the bits with the

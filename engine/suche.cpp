@@ -1,8 +1,6 @@
 #include "engine/suche.h"
 
-#include "core/maskenstellung.h"
 #include "engine/abtausch.h"
-#include "engine/aufrufzaehler.h"
 #include "engine/bewertung.h"
 #include "engine/zugerzeugung.h"
 
@@ -10,11 +8,11 @@ namespace {
 
 // The search proper, on the position with its masks, so that no level has to
 // derive them from the board again.
-std::int32_t SucheMit(const TMaskenstellung& lage, TFeldzug zug, TSeite seite, unsigned vollBudget,
-                      unsigned tiefenBudget, TMeldungsZiel& meldung) {
-    ++Aufrufzaehler.Suche;
-    const std::int32_t wert = ZugBewerten(lage.Stellung, seite, zug);
-    TMaskenstellung danach = lage;
+std::int32_t SucheMit(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite, unsigned vollBudget,
+                      unsigned tiefenBudget, TSuchzaehler& zaehler) {
+    ++zaehler.Suche;
+    const std::int32_t wert = ZugBewerten(maskenstellung.Stellung, seite, zug);
+    TMaskenstellung danach = maskenstellung;
     danach.Ziehen(zug);
     const TSeite andere = AndereSeite(seite);
 
@@ -24,9 +22,11 @@ std::int32_t SucheMit(const TMaskenstellung& lage, TFeldzug zug, TSeite seite, u
     if (zug.Nach.Zeile() == Zielreihe(seite))
         GrundlinienSchlaegeErzeugen(danach, andere, antworten);
     else if (vollBudget > 1)
-        AlleZuegeErzeugen(danach, andere, antworten, meldung);
+        AlleZuegeErzeugen(danach, andere, antworten);
     else
-        TaktischeZuegeErzeugen(danach, andere, antworten, meldung);
+        TaktischeZuegeErzeugen(danach, andere, antworten);
+    if (antworten.Verworfen != 0) [[unlikely]]
+        zaehler.Verworfen += static_cast<std::uint64_t>(antworten.Verworfen);
     if (vollBudget > 1) --vollBudget;
 
     std::int32_t beste = ListeNichtLeer(antworten) ? -9999 : 0;
@@ -34,8 +34,8 @@ std::int32_t SucheMit(const TMaskenstellung& lage, TFeldzug zug, TSeite seite, u
         const TFeldzug antwort = ZugHolen(antworten);
         // The budget is not reset: each further reply is searched one level less.
         const std::int32_t antwortwert = tiefenBudget > 1
-                                             ? SucheMit(danach, antwort, andere, vollBudget, --tiefenBudget, meldung)
-                                             : AbtauschWert(danach, antwort, andere);
+                                             ? SucheMit(danach, antwort, andere, vollBudget, --tiefenBudget, zaehler)
+                                             : AbtauschWert(danach, antwort, andere, zaehler);
         if (antwortwert > beste) beste = antwortwert;
     }
     return wert - beste;
@@ -43,7 +43,7 @@ std::int32_t SucheMit(const TMaskenstellung& lage, TFeldzug zug, TSeite seite, u
 
 }  // namespace
 
-std::int32_t Suche(const TStellung& stellung, TFeldzug zug, TSeite seite, unsigned vollBudget, unsigned tiefenBudget,
-                   TMeldungsZiel& meldung) {
-    return SucheMit(TMaskenstellung(stellung), zug, seite, vollBudget, tiefenBudget, meldung);
+std::int32_t Suche(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite, unsigned vollBudget,
+                   unsigned tiefenBudget, TSuchzaehler& zaehler) {
+    return SucheMit(maskenstellung, zug, seite, vollBudget, tiefenBudget, zaehler);
 }

@@ -38,12 +38,11 @@ struct TFreieAblage {
     }
 };
 
-// Near the end of the list every move checks for room, and a dropped one reports the overflow.
+// Near the end of the list every move checks for room, and the list counts a dropped one.
 struct TGepruefteAblage {
     TZugListe& Liste;
-    TMeldungsZiel& Meldung;
     void Wenn(bool gilt, TFeldNr von, TFeldNr nach) {
-        if (gilt && PlatzPruefen(Liste, Meldung)) ZugAblegen(Liste, {von, nach});
+        if (gilt && PlatzPruefen(Liste)) ZugAblegen(Liste, {von, nach});
     }
     void Strahl(TFeldNr von, const TStrahl& strahl, int anzahl) {
         for (int i = 0; i < anzahl; ++i) Wenn(true, von, strahl.Felder[i]);
@@ -100,29 +99,30 @@ inline void FigurZuege(int art, TFeldNr von, const TSicht& sicht, Ablage& ablage
     (std::make_integer_sequence<int, 6>{});
 }
 
-// Kept out of line so that the message call does not cost the hot loop its registers.
+// Kept out of line so that the checks do not cost the hot loop its registers.
 template <bool NurTaktisch>
-[[gnu::noinline, gnu::cold]] void FigurGeprueft(int art, TFeldNr von, const TSicht& sicht, TZugListe& liste,
-                                                TMeldungsZiel& meldung) {
-    TGepruefteAblage ablage{liste, meldung};
+[[gnu::noinline, gnu::cold]] void FigurGeprueft(int art, TFeldNr von, const TSicht& sicht, TZugListe& liste) {
+    TGepruefteAblage ablage{liste};
     FigurZuege<NurTaktisch>(art, von, sicht, ablage);
 }
 
 // The pieces of seite in the board scan order: the lowest field number first.
 template <bool NurTaktisch>
-void ZuegeErzeugen(const TMaskenstellung& lage, TSeite seite, TZugListe& liste, TMeldungsZiel& meldung) {
-    const TMaske eigene = lage.Masken.Seite[seite], gegner = lage.Masken.Seite[AndereSeite(seite)];
+void ZuegeErzeugen(const TMaskenstellung& maskenstellung, TSeite seite, TZugListe& liste) {
+    const TMasken& masken = maskenstellung.Masken;
+    const TMaske eigene = masken.Seite[seite], gegner = masken.Seite[AndereSeite(seite)];
     const TMaske zielreihe = ReihenMaske(Zielreihe(seite));
     const TSicht sicht{eigene, gegner, zielreihe, gegner | (zielreihe & ~eigene)};
+    liste.Verworfen = 0;
     TFreieAblage frei{liste.Zuege.data(), 0};
     for (TMaske rest = sicht.Eigene; rest != 0;) {
         const TFeldNr von = FeldAbnehmen(rest);
-        const int art = Figurenart(lage.Stellung.AnFeld(von));
+        const int art = Figurenart(maskenstellung.Stellung.AnFeld(von));
         if (frei.Anzahl <= MaxZuege - MaxFigurZuege) [[likely]] {
             FigurZuege<NurTaktisch>(art, von, sicht, frei);
         } else {
             liste.Anzahl = frei.Anzahl;
-            FigurGeprueft<NurTaktisch>(art, von, sicht, liste, meldung);
+            FigurGeprueft<NurTaktisch>(art, von, sicht, liste);
             frei.Anzahl = liste.Anzahl;
         }
     }
@@ -131,21 +131,22 @@ void ZuegeErzeugen(const TMaskenstellung& lage, TSeite seite, TZugListe& liste, 
 
 }  // namespace
 
-void AlleZuegeErzeugen(const TMaskenstellung& lage, TSeite seite, TZugListe& liste, TMeldungsZiel& meldung) {
-    ZuegeErzeugen<false>(lage, seite, liste, meldung);
+void AlleZuegeErzeugen(const TMaskenstellung& maskenstellung, TSeite seite, TZugListe& liste) {
+    ZuegeErzeugen<false>(maskenstellung, seite, liste);
 }
 
-void TaktischeZuegeErzeugen(const TMaskenstellung& lage, TSeite seite, TZugListe& liste, TMeldungsZiel& meldung) {
-    ZuegeErzeugen<true>(lage, seite, liste, meldung);
+void TaktischeZuegeErzeugen(const TMaskenstellung& maskenstellung, TSeite seite, TZugListe& liste) {
+    ZuegeErzeugen<true>(maskenstellung, seite, liste);
 }
 
 // The capturers, one at most on each ray, in the order of the rays seen from the target.
-void GrundlinienSchlaegeErzeugen(const TMaskenstellung& lage, TSeite seite, TZugListe& liste) {
-    liste.Anzahl = 0;
-    const TMaske opfer = lage.Masken.Seite[AndereSeite(seite)] & ReihenMaske(Grundlinie(seite));
+void GrundlinienSchlaegeErzeugen(const TMaskenstellung& maskenstellung, TSeite seite, TZugListe& liste) {
+    ListeLeeren(liste);
+    const TMasken& masken = maskenstellung.Masken;
+    const TMaske opfer = masken.Seite[AndereSeite(seite)] & ReihenMaske(Grundlinie(seite));
     if (opfer == 0) return;
     const TFeldNr ziel = HoechstesFeld(opfer);  // the highest column
-    const TMaske schlaeger = Angreifer(lage.Masken, ziel, lage.Masken.Alle()) & lage.Masken.Seite[seite];
+    const TMaske schlaeger = Angreifer(masken, ziel, masken.Alle()) & masken.Seite[seite];
     for (TRichtung richtung : Richtungen) {
         const int von = NaechstesBelegtes(ziel, richtung, schlaeger);
         if (von >= 0) ZugAblegen(liste, {TFeldNr(von), ziel});

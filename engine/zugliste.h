@@ -5,16 +5,23 @@
 #include <array>
 #include <cstdint>
 
-#include "core/meldung.h"
 #include "core/typen.h"
 
 constexpr std::int32_t MaxZuege = 100;
 
 // Entry number Anzahl (stored at Zuege[Anzahl - 1]) is the top of the stack.
+// A full list keeps its moves and counts in Verworfen the ones it turned
+// away, so that whoever filled it can tell the user.
 struct TZugListe {
     std::int32_t Anzahl = 0;
+    std::int32_t Verworfen = 0;
     std::array<TFeldzug, MaxZuege> Zuege;
 };
+
+inline void ListeLeeren(TZugListe& liste) {
+    liste.Anzahl = 0;
+    liste.Verworfen = 0;
+}
 
 inline void ZugAblegen(TZugListe& liste, TFeldzug zug) { liste.Zuege[liste.Anzahl++] = zug; }
 
@@ -23,11 +30,9 @@ inline TFeldzug ZugHolen(TZugListe& liste) { return liste.Zuege[--liste.Anzahl];
 
 inline bool ListeNichtLeer(const TZugListe& liste) { return liste.Anzahl != 0; }
 
-inline constexpr const char* UeberlaufMeldung = "Stapelüberlauf - bitte Meldung an der Autor!";
-
-// True while there is room; a full list reports the overflow and stays as it is.
-inline bool PlatzPruefen(const TZugListe& liste, TMeldungsZiel& meldung) {
+// True while there is room; a full list counts the move it cannot take and stays as it is.
+inline bool PlatzPruefen(TZugListe& liste) {
     if (liste.Anzahl < MaxZuege) return true;
-    meldung.MeldungSetzen(UeberlaufMeldung);
+    ++liste.Verworfen;
     return false;
 }

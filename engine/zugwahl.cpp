@@ -8,32 +8,40 @@ void TZugwahl::StufeSetzen(TStufe stufe) {
     Volltiefe = Suchtiefen(stufe).Volltiefe;
 }
 
-void TZugwahl::ZugBeginnen(const TZugwahlEingabe& lage, TMeldungsZiel& meldung) {
+void TZugwahl::ZugBeginnen(const TZugwahlEingabe& eingabe) {
+    stellung_ = TMaskenstellung(eingabe.Stellung);
+    amZug_ = eingabe.AmZug;
+    spielbewertung_ = eingabe.Spielbewertung;
+    zugzahl_ = eingabe.Zugzahl;
     // Below -700 the opponent has a piece on the mover's base line: only
     // capturing it can save the game.
-    if (lage.Spielbewertung < -Grundlinienschwelle)
-        GrundlinienSchlaegeErzeugen(lage.Stellung, lage.AmZug, Kandidatenliste);
+    if (spielbewertung_ < -Grundlinienschwelle)
+        GrundlinienSchlaegeErzeugen(stellung_, amZug_, Kandidatenliste);
     else
-        AlleZuegeErzeugen(lage.Stellung, lage.AmZug, Kandidatenliste, meldung);
+        AlleZuegeErzeugen(stellung_, amZug_, Kandidatenliste);
+    zaehler_ = {};
+    uebergelaufen_ = Kandidatenliste.Verworfen != 0;
     BesteBewertung = -9999;
     kandidatBewertet_ = false;
 }
 
-TZugwahlSchritt TZugwahl::Schritt(const TZugwahlEingabe& lage, TZufall& zufall, TMeldungsZiel& meldung) {
+TZugwahlSchritt TZugwahl::Schritt(TZufall& zufall) {
+    uebergelaufen_ = false;
     if (!ListeNichtLeer(Kandidatenliste))
         // BesterZug still holds the previous turn's move when no candidate
         // was valued in this one; that move must never be played.
         return kandidatBewertet_ ? TZugwahlSchritt::ZugGewaehlt : TZugwahlSchritt::KeinZug;
 
     const TFeldzug kandidat = ZugHolen(Kandidatenliste);
-    const std::int32_t wert = Suche(lage.Stellung, kandidat, lage.AmZug, static_cast<unsigned>(Volltiefe),
-                                    static_cast<unsigned>(Rechentiefe), meldung);
+    const std::uint64_t verworfen = zaehler_.Verworfen;
+    const std::int32_t wert = Suche(stellung_, kandidat, amZug_, static_cast<unsigned>(Volltiefe),
+                                    static_cast<unsigned>(Rechentiefe), zaehler_);
+    uebergelaufen_ = zaehler_.Verworfen != verworfen;
     if (wert > BesteBewertung) {
         BesteBewertung = wert;
         BesterZug = kandidat;
         kandidatBewertet_ = true;
-    } else if (wert == BesteBewertung && (lage.Zugzahl < 50 || lage.Spielbewertung > -30) &&
-               zufall.Zufallszahl() < 0.3) {
+    } else if (wert == BesteBewertung && (zugzahl_ < 50 || spielbewertung_ > -30) && zufall.Zufallszahl() < 0.3) {
         // Equal values are decided at random, except in a long game that
         // the mover is losing, where the first of them is kept.
         BesterZug = kandidat;
@@ -41,10 +49,10 @@ TZugwahlSchritt TZugwahl::Schritt(const TZugwahlEingabe& lage, TZufall& zufall, 
     return TZugwahlSchritt::KandidatBewertet;
 }
 
-bool ZugWaehlen(TZugwahl& zugwahl, const TZugwahlEingabe& lage, TZufall& zufall, TMeldungsZiel& meldung, TZug& zug) {
-    zugwahl.ZugBeginnen(lage, meldung);
+bool ZugWaehlen(TZugwahl& zugwahl, const TZugwahlEingabe& eingabe, TZufall& zufall, TZug& zug) {
+    zugwahl.ZugBeginnen(eingabe);
     TZugwahlSchritt schritt = TZugwahlSchritt::KandidatBewertet;
-    while ((schritt = zugwahl.Schritt(lage, zufall, meldung)) == TZugwahlSchritt::KandidatBewertet) {
+    while ((schritt = zugwahl.Schritt(zufall)) == TZugwahlSchritt::KandidatBewertet) {
     }
     if (schritt == TZugwahlSchritt::KeinZug) return false;
     zug = zugwahl.GewaehlterZug();

@@ -6,9 +6,10 @@
 
 #include <cstdint>
 
-#include "core/meldung.h"
+#include "core/maskenstellung.h"
 #include "core/typen.h"
 #include "core/uhr.h"
+#include "engine/suchzaehler.h"
 #include "engine/zugliste.h"
 
 // The level the person chooses; it holds for a whole game.
@@ -54,18 +55,33 @@ public:
 
     void StufeSetzen(TStufe stufe);
 
-    // Lists the candidates of the side to move; the turn's steps follow.
-    void ZugBeginnen(const TZugwahlEingabe& lage, TMeldungsZiel& meldung);
+    // Lists the candidates of the side to move and keeps what the steps read
+    // of the game, the position with its masks built once for every search.
+    void ZugBeginnen(const TZugwahlEingabe& eingabe);
 
     // Values the candidate generated last, or, with none left, ends the turn.
-    TZugwahlSchritt Schritt(const TZugwahlEingabe& lage, TZufall& zufall, TMeldungsZiel& meldung);
+    TZugwahlSchritt Schritt(TZufall& zufall);
 
     TZug GewaehlterZug() const { return AlsZug(BesterZug); }
 
+    // Whether the last ZugBeginnen or Schritt found a move list full and
+    // dropped moves from it; the game tells the user.
+    bool Uebergelaufen() const { return uebergelaufen_; }
+
+    // What the searches of this turn counted; ZugBeginnen sets them to 0.
+    const TSuchzaehler& Zaehler() const { return zaehler_; }
+
 private:
+    // The turn's input as ZugBeginnen found it; before the first turn a zero value no step reads.
+    TMaskenstellung stellung_{TStellung{}};
+    TSeite amZug_ = Weiss;
+    std::int32_t spielbewertung_ = 0;
+    std::int32_t zugzahl_ = 0;
+    TSuchzaehler zaehler_;
+    bool uebergelaufen_ = false;
     bool kandidatBewertet_ = false;
 };
 
 // A whole turn at once, for tools and tests: the chosen move, or false when
 // there is none.
-bool ZugWaehlen(TZugwahl& zugwahl, const TZugwahlEingabe& lage, TZufall& zufall, TMeldungsZiel& meldung, TZug& zug);
+bool ZugWaehlen(TZugwahl& zugwahl, const TZugwahlEingabe& eingabe, TZufall& zufall, TZug& zug);

@@ -181,14 +181,16 @@ TComputerSchritt TSpiel::ComputerSchritt() {
     switch (phase_) {
         case TPhase::Auflisten: {
             const TTageszeit beginn = uhr_.Jetzt();
-            zugwahl_.ZugBeginnen(ZugwahlEingabe(zustand_), beobachter_);
+            zugwahl_.ZugBeginnen(ZugwahlEingabe(zustand_));
+            if (zugwahl_.Uebergelaufen()) beobachter_.MeldungSetzen(UeberlaufMeldung);
             phase_ = TPhase::Bewerten;
             RechenzeitBuchen(beginn);
             return TComputerSchritt::KandidatenGelistet;
         }
         case TPhase::Bewerten: {
             const TTageszeit beginn = uhr_.Jetzt();
-            const TZugwahlSchritt schritt = zugwahl_.Schritt(ZugwahlEingabe(zustand_), zufall_, beobachter_);
+            const TZugwahlSchritt schritt = zugwahl_.Schritt(zufall_);
+            if (zugwahl_.Uebergelaufen()) beobachter_.MeldungSetzen(UeberlaufMeldung);
             if (schritt == TZugwahlSchritt::ZugGewaehlt) phase_ = TPhase::Ausspielen;
             RechenzeitBuchen(beginn);
             if (schritt == TZugwahlSchritt::KandidatBewertet) return TComputerSchritt::KandidatBewertet;

@@ -8,8 +8,8 @@
 #include "core/bedrohung.h"
 #include "core/stellung.h"
 #include "engine/abtausch.h"
-#include "engine/aufrufzaehler.h"
 #include "engine/bewertung.h"
+#include "engine/suchzaehler.h"
 #include "engine/zugerzeugung.h"
 #include "tests/testhilfen.h"
 
@@ -117,9 +117,10 @@ TEST(AbtauschWert, StimmtMitDemAbtauschAufKopienUeberein) {
                 std::uint64_t referenzAufrufe = 0;
                 const std::int32_t erwartet = ReferenzAbtausch(stellung, zug, seite, referenzAufrufe);
                 const TStellung vorher = stellung;
-                Aufrufzaehler = {};
-                ASSERT_EQ(AbtauschWert(stellung, AlsFeldzug(zug), seite), erwartet) << ::testing::PrintToString(zug);
-                ASSERT_EQ(Aufrufzaehler.AbtauschWert, referenzAufrufe);
+                TSuchzaehler zaehler;
+                ASSERT_EQ(AbtauschWert(TMaskenstellung(stellung), AlsFeldzug(zug), seite, zaehler), erwartet)
+                    << ::testing::PrintToString(zug);
+                ASSERT_EQ(zaehler.AbtauschWert, referenzAufrufe);
                 ASSERT_EQ(0, std::memcmp(&vorher, &stellung, sizeof stellung)) << "the caller's position changed";
                 kettenUeberZwei += referenzAufrufe > 2;
             }

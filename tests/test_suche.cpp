@@ -24,9 +24,15 @@ struct TBudget {
 // Two narrow budgets and the three levels of the game.
 const std::vector<TBudget> AlleBudgets = {{1, 1}, {1, 10}, {2, 4}, {4, 6}, {6, 10}};
 
-std::int32_t Suchen(const TStellung& stellung, TZug zug, TSeite seite, TBudget budget,
-                    TMeldungsZiel& meldung = KeineMeldung()) {
-    return Suche(stellung, AlsFeldzug(zug), seite, budget.Voll, budget.Tiefe, meldung);
+std::int32_t Suchen(const TStellung& stellung, TZug zug, TSeite seite, TBudget budget) {
+    return Suche(stellung, AlsFeldzug(zug), seite, budget.Voll, budget.Tiefe);
+}
+
+// The moves the full reply lists of one search dropped.
+std::uint64_t Verworfen(const TStellung& stellung, TZug zug, TSeite seite, TBudget budget) {
+    TSuchzaehler zaehler;
+    Suche(TMaskenstellung(stellung), AlsFeldzug(zug), seite, budget.Voll, budget.Tiefe, zaehler);
+    return zaehler.Verworfen;
 }
 
 TEST(Suche, HandGerechneteStellungen) {
@@ -67,18 +73,18 @@ TEST(Suche, HandGerechneteStellungen) {
     }
 }
 
-TEST(Suche, UeberlaufDerAntwortlisteErreichtDasMeldungsziel) {
+TEST(Suche, UeberlaufDerAntwortlisteWirdGezaehlt) {
     // After the small circle steps to (4,1) the twelve large circles of Weiss have 101 moves.
     const TStellung stellung = Lesen("QQQQQQ/6/k5/6/6/QQQQQQ b");
     TStellung danach = stellung;
     ZugAusfuehren(danach, Zug(3, 1, 4, 1));
     ASSERT_EQ(ReferenzZuege(danach, Weiss).size(), 101u);
-    TMeldungsProtokoll protokoll;
-    Suchen(stellung, Zug(3, 1, 4, 1), Schwarz, {2, 1}, protokoll);
-    EXPECT_EQ(protokoll.Meldungen, std::vector<std::string>{UeberlaufMeldung});
+    EXPECT_EQ(Verworfen(stellung, Zug(3, 1, 4, 1), Schwarz, {2, 1}), 1u);
+    // With the full-width budget spent the replies are only tactical: none overflows.
+    EXPECT_EQ(Verworfen(stellung, Zug(3, 1, 4, 1), Schwarz, {1, 1}), 0u);
 }
 
-TEST(Suche, UeberlaufEineEbeneTieferErreichtDasMeldungsziel) {
+TEST(Suche, UeberlaufEineEbeneTieferWirdGezaehlt) {
     // Weiss steps (2,6)-(3,6), Schwarz takes back from (2,5) (its reply taken
     // first), and only then do the large circles of Weiss have 101 moves.
     const TStellung stellung = Lesen("QQQQQQ/4kK/6/6/6/QQQQQQ w");
@@ -86,9 +92,7 @@ TEST(Suche, UeberlaufEineEbeneTieferErreichtDasMeldungsziel) {
     ZugAusfuehren(danach, Zug(2, 6, 3, 6));
     ZugAusfuehren(danach, Zug(2, 5, 3, 6));
     ASSERT_EQ(ReferenzZuege(danach, Weiss).size(), 101u);
-    TMeldungsProtokoll protokoll;
-    Suchen(stellung, Zug(2, 6, 3, 6), Weiss, {3, 2}, protokoll);
-    EXPECT_EQ(protokoll.Meldungen, std::vector<std::string>{UeberlaufMeldung});
+    EXPECT_EQ(Verworfen(stellung, Zug(2, 6, 3, 6), Weiss, {3, 2}), 1u);
 }
 
 // One level of the search written out: the move's score minus the best

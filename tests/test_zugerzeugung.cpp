@@ -15,11 +15,12 @@
 
 namespace {
 
-// A list that already holds something, to show that every generator empties it first.
+// A list that already holds something, and an overflow of its own, to show
+// that every generator empties it first.
 TZugListe VolleListe() {
     TZugListe liste;
-    liste.Anzahl = 0;
     for (int i = 0; i < 57; ++i) ZugAblegen(liste, AlsFeldzug(Zug(1, 1, 2, 2)));
+    liste.Verworfen = 5;
     return liste;
 }
 
@@ -34,14 +35,19 @@ TEST(ZugListe, StapelMitHundertPlaetzen) {
     EXPECT_EQ(AlsZug(ZugHolen(liste)), Zug(1, 2, 3, 4));
     EXPECT_FALSE(ListeNichtLeer(liste));
 
-    TMeldungsProtokoll protokoll;
     for (int i = 0; i < 99; ++i) ZugAblegen(liste, AlsFeldzug(Zug(1, 1, 1, 2)));
-    EXPECT_TRUE(PlatzPruefen(liste, protokoll));
-    EXPECT_TRUE(protokoll.Meldungen.empty());
+    EXPECT_TRUE(PlatzPruefen(liste));
+    EXPECT_EQ(liste.Verworfen, 0);
     ZugAblegen(liste, AlsFeldzug(Zug(1, 1, 1, 3)));
-    EXPECT_FALSE(PlatzPruefen(liste, protokoll));
-    EXPECT_EQ(protokoll.Meldungen, std::vector<std::string>{"Stapelüberlauf - bitte Meldung an der Autor!"});
+    EXPECT_FALSE(PlatzPruefen(liste));
+    EXPECT_FALSE(PlatzPruefen(liste));
+    EXPECT_EQ(liste.Verworfen, 2);
     EXPECT_EQ(liste.Anzahl, 100);
+    EXPECT_EQ(AlsZug(liste.Zuege[99]), Zug(1, 1, 1, 3));
+
+    ListeLeeren(liste);
+    EXPECT_FALSE(ListeNichtLeer(liste));
+    EXPECT_EQ(liste.Verworfen, 0);
 }
 
 struct TErzeugerFall {
@@ -59,6 +65,7 @@ void Pruefen(TErzeuger erzeugen, const TErzeugerFall& fall) {
     erzeugen(f.Stellung, f.AmZug, liste);
     EXPECT_EQ(AlsVektor(liste), fall.Zuege);
     EXPECT_EQ(ListeNichtLeer(liste), !fall.Zuege.empty());
+    EXPECT_EQ(liste.Verworfen, 0);
 }
 
 TEST(AlleZuegeErzeugen, FelderZeilenweiseRichtungenNachFormStrahlenBisZumHindernis) {
@@ -107,16 +114,15 @@ TEST(AlleZuegeErzeugen, ErsterGeholterZugIstDerZuletztErzeugte) {
     EXPECT_EQ(AlsZug(ZugHolen(liste)), Zug(5, 6, 4, 6));
 }
 
-TEST(AlleZuegeErzeugen, UeberlaufBehaeltDieErstenHundertUndMeldetJedenVerworfenenZug) {
+TEST(AlleZuegeErzeugen, UeberlaufBehaeltDieErstenHundertUndZaehltJedenVerworfenenZug) {
     // Twelve large circles on the two base lines have 104 moves.
     const TStellung stellung = Lesen("QQQQQQ/6/6/6/6/QQQQQQ w");
     const std::vector<TZug> alle = ReferenzZuege(stellung, Weiss);
     ASSERT_EQ(alle.size(), 104u);
-    TMeldungsProtokoll protokoll;
-    TZugListe liste;
-    AlleZuegeErzeugen(stellung, Weiss, liste, protokoll);
+    TZugListe liste = VolleListe();
+    AlleZuegeErzeugen(stellung, Weiss, liste);
     EXPECT_EQ(AlsVektor(liste), std::vector<TZug>(alle.begin(), alle.begin() + 100));
-    EXPECT_EQ(protokoll.Meldungen, std::vector<std::string>(4, UeberlaufMeldung));
+    EXPECT_EQ(liste.Verworfen, 4);
 }
 
 TEST(TaktischeZuegeErzeugen, NurSchlaegeUndZuegeAufDieZielreihe) {

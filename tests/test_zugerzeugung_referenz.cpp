@@ -1,7 +1,7 @@
 // The move generators and perft against straightforward reference versions
 // (the generators as they were before the ray tables and masks, and perft by
 // list), on many random positions: the same moves in the same order, the same
-// overflow messages, the same counts.
+// moves dropped by a full list, the same counts.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -25,12 +25,12 @@ bool ZiehtEntlang(TFigurenform form, int richtung) {
     return richtung >= ErsteRichtung(form) && richtung <= LetzteRichtung(form);
 }
 
-void RefAblegen(TZugListe& liste, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte, TMeldungsZiel& meldung) {
-    if (PlatzPruefen(liste, meldung)) ZugAblegen(liste, AlsFeldzug(Zug(vonZeile, vonSpalte, nachZeile, nachSpalte)));
+void RefAblegen(TZugListe& liste, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte) {
+    if (PlatzPruefen(liste)) ZugAblegen(liste, AlsFeldzug(Zug(vonZeile, vonSpalte, nachZeile, nachSpalte)));
 }
 
-void RefZuege(const TStellung& stellung, TSeite seite, bool nurTaktisch, TZugListe& liste, TMeldungsZiel& meldung) {
-    liste.Anzahl = 0;
+void RefZuege(const TStellung& stellung, TSeite seite, bool nurTaktisch, TZugListe& liste) {
+    ListeLeeren(liste);
     const TSeite gegner = AndereSeite(seite);
     const int ziel = Zielreihe(seite);
     for (int zeile = 1; zeile <= Brettgroesse; ++zeile)
@@ -45,7 +45,7 @@ void RefZuege(const TStellung& stellung, TSeite seite, bool nurTaktisch, TZugLis
                     if (besitzer == seite) break;
                     const bool taktisch =
                         besitzer == gegner || (z == ziel && (figur.Groesse == Gross || zeile != ziel));
-                    if (!nurTaktisch || taktisch) RefAblegen(liste, zeile, spalte, z, s, meldung);
+                    if (!nurTaktisch || taktisch) RefAblegen(liste, zeile, spalte, z, s);
                     if (besitzer == gegner || figur.Groesse == Klein || (nurTaktisch && taktisch)) break;
                 }
             }
@@ -53,7 +53,7 @@ void RefZuege(const TStellung& stellung, TSeite seite, bool nurTaktisch, TZugLis
 }
 
 void RefGrundlinienSchlaege(const TStellung& stellung, TSeite seite, TZugListe& liste) {
-    liste.Anzahl = 0;
+    ListeLeeren(liste);
     const int basis = Grundlinie(seite);
     int spalte = 0;
     for (int s = 1; s <= Brettgroesse; ++s)
@@ -72,16 +72,17 @@ void RefGrundlinienSchlaege(const TStellung& stellung, TSeite seite, TZugListe& 
     }
 }
 
-// Perft by list with the reference generator; counts the overflow messages too.
-std::uint64_t RefPerft(const TStellung& stellung, TSeite seite, int tiefe, TMeldungsZiel& meldung) {
+// Perft by list with the reference generator; adds up the dropped moves too.
+std::uint64_t RefPerft(const TStellung& stellung, TSeite seite, int tiefe, std::uint64_t& verworfen) {
     TZugListe liste;
-    RefZuege(stellung, seite, false, liste, meldung);
+    RefZuege(stellung, seite, false, liste);
+    verworfen += static_cast<std::uint64_t>(liste.Verworfen);
     if (tiefe == 1) return static_cast<std::uint64_t>(liste.Anzahl);
     std::uint64_t summe = 0;
     for (const TZug& zug : AlsVektor(liste)) {
         TStellung kopie = stellung;
         ZugAusfuehren(kopie, zug);
-        summe += RefPerft(kopie, AndereSeite(seite), tiefe - 1, meldung);
+        summe += RefPerft(kopie, AndereSeite(seite), tiefe - 1, verworfen);
     }
     return summe;
 }
@@ -97,49 +98,46 @@ const std::vector<TStellung>& Proben() {
 // A list that already holds something, to show that a generator empties it first.
 TZugListe Vorbelegt() {
     TZugListe liste;
-    liste.Anzahl = 0;
     for (int i = 0; i < 77; ++i) ZugAblegen(liste, AlsFeldzug(Zug(1, 1, 2, 2)));
+    liste.Verworfen = 7;
     return liste;
 }
 
-// One generator call: the list and every message it wrote.
+// One generator call: the list and the moves it dropped.
 struct TErgebnis {
     std::vector<TZug> Zuege;
-    std::size_t Meldungen = 0;
+    std::size_t Verworfen = 0;
 };
 
 template <class Erzeugen>
 TErgebnis Aufrufen(Erzeugen erzeugen) {
     TZugListe liste = Vorbelegt();
-    TMeldungsProtokoll protokoll;
-    erzeugen(liste, protokoll);
-    for (const std::string& m : protokoll.Meldungen) EXPECT_EQ(m, UeberlaufMeldung);
-    return {AlsVektor(liste), protokoll.Meldungen.size()};
+    erzeugen(liste);
+    return {AlsVektor(liste), static_cast<std::size_t>(liste.Verworfen)};
 }
 
 void GleichErwarten(const TErgebnis& ist, const TErgebnis& referenz, const char* was) {
     EXPECT_EQ(ist.Zuege, referenz.Zuege) << was;
-    EXPECT_EQ(ist.Meldungen, referenz.Meldungen) << was;
+    EXPECT_EQ(ist.Verworfen, referenz.Verworfen) << was;
 }
 
 // Every generator, with masks built inside or handed in, lists exactly what
-// the reference lists, in its order, and reports the overflow as often; and
-// perft counts as many moves without listing them.
-TEST(ZugerzeugungGegenReferenz, GleicheZuegeGleicheReihenfolgeGleicheMeldungen) {
+// the reference lists, in its order, and drops as many; and perft counts as
+// many moves without listing them.
+TEST(ZugerzeugungGegenReferenz, GleicheZuegeGleicheReihenfolgeGleicheUeberlaeufe) {
     int voll = 0, uebergelaufen = 0, amEnde = 0;
     for (const TStellung& stellung : Proben())
         for (TSeite seite : {Weiss, Schwarz}) {
             SCOPED_TRACE(StellungSchreiben(stellung, seite));
-            const TMaskenstellung lage(stellung);
+            const TMaskenstellung maskenstellung(stellung);
             for (bool nurTaktisch : {false, true}) {
-                const TErgebnis referenz =
-                    Aufrufen([&](TZugListe& l, TMeldungsZiel& m) { RefZuege(stellung, seite, nurTaktisch, l, m); });
-                const auto oeffentlich = [&](TZugListe& l, TMeldungsZiel& m) {
-                    nurTaktisch ? TaktischeZuegeErzeugen(stellung, seite, l, m)
-                                : AlleZuegeErzeugen(stellung, seite, l, m);
+                const TErgebnis referenz = Aufrufen([&](TZugListe& l) { RefZuege(stellung, seite, nurTaktisch, l); });
+                const auto oeffentlich = [&](TZugListe& l) {
+                    nurTaktisch ? TaktischeZuegeErzeugen(stellung, seite, l) : AlleZuegeErzeugen(stellung, seite, l);
                 };
-                const auto mitMasken = [&](TZugListe& l, TMeldungsZiel& m) {
-                    nurTaktisch ? TaktischeZuegeErzeugen(lage, seite, l, m) : AlleZuegeErzeugen(lage, seite, l, m);
+                const auto mitMasken = [&](TZugListe& l) {
+                    nurTaktisch ? TaktischeZuegeErzeugen(maskenstellung, seite, l)
+                                : AlleZuegeErzeugen(maskenstellung, seite, l);
                 };
                 GleichErwarten(Aufrufen(oeffentlich), referenz, nurTaktisch ? "tactical" : "all");
                 GleichErwarten(Aufrufen(mitMasken), referenz, nurTaktisch ? "tactical, masks" : "all, masks");
@@ -147,20 +145,18 @@ TEST(ZugerzeugungGegenReferenz, GleicheZuegeGleicheReihenfolgeGleicheMeldungen) 
                 // Perft's count of the last ply is the list plus what overflowed, with
                 // the bits counted byte by byte and, where the CPU has it, by its instruction.
                 for (bool mitBefehl : {false, BitbefehlDa()})
-                    EXPECT_EQ(static_cast<std::size_t>(ZuegeZaehlen(lage.Masken, seite, mitBefehl)),
-                              referenz.Zuege.size() + referenz.Meldungen)
+                    EXPECT_EQ(static_cast<std::size_t>(ZuegeZaehlen(maskenstellung.Masken, seite, mitBefehl)),
+                              referenz.Zuege.size() + referenz.Verworfen)
                         << (mitBefehl ? "by instruction" : "byte by byte");
                 voll += referenz.Zuege.size() == MaxZuege;
-                uebergelaufen += referenz.Meldungen > 0;
+                uebergelaufen += referenz.Verworfen > 0;
                 // In the last 24 places a piece's moves may no longer go in without a check each.
                 amEnde += referenz.Zuege.size() >= MaxZuege - 24 && referenz.Zuege.size() < MaxZuege;
             }
-            const TErgebnis referenz =
-                Aufrufen([&](TZugListe& l, TMeldungsZiel&) { RefGrundlinienSchlaege(stellung, seite, l); });
-            GleichErwarten(
-                Aufrufen([&](TZugListe& l, TMeldungsZiel&) { GrundlinienSchlaegeErzeugen(stellung, seite, l); }),
-                referenz, "base line");
-            GleichErwarten(Aufrufen([&](TZugListe& l, TMeldungsZiel&) { GrundlinienSchlaegeErzeugen(lage, seite, l); }),
+            const TErgebnis referenz = Aufrufen([&](TZugListe& l) { RefGrundlinienSchlaege(stellung, seite, l); });
+            GleichErwarten(Aufrufen([&](TZugListe& l) { GrundlinienSchlaegeErzeugen(stellung, seite, l); }), referenz,
+                           "base line");
+            GleichErwarten(Aufrufen([&](TZugListe& l) { GrundlinienSchlaegeErzeugen(maskenstellung, seite, l); }),
                            referenz, "base line, masks");
         }
     // The sample must reach the end of the list: full lists, overflows, and
@@ -188,20 +184,19 @@ TEST(ZugerzeugungGegenReferenz, DieLetzteFigurAmEndeDerListe) {
         const std::vector<TZug> alle = ReferenzZuege(stellung, Weiss);
         ASSERT_EQ(alle.size(), fall.Alle);
         const std::vector<TZug> gehalten(alle.begin(), alle.begin() + MaxZuege);
-        const std::vector<std::string> meldungen(fall.Alle - MaxZuege, UeberlaufMeldung);
+        const std::size_t verworfen = fall.Alle - MaxZuege;
         TZugListe liste = Vorbelegt();
-        TMeldungsProtokoll protokoll;
-        AlleZuegeErzeugen(stellung, Weiss, liste, protokoll);
+        AlleZuegeErzeugen(stellung, Weiss, liste);
         EXPECT_EQ(AlsVektor(liste), gehalten);
-        EXPECT_EQ(protokoll.Meldungen, meldungen);
-        TMeldungsProtokoll perft;
-        EXPECT_EQ(Perft(stellung, Weiss, 1, perft), std::uint64_t{MaxZuege});
-        EXPECT_EQ(perft.Meldungen, meldungen);
+        EXPECT_EQ(static_cast<std::size_t>(liste.Verworfen), verworfen);
+        std::uint64_t perftVerworfen = 0;
+        EXPECT_EQ(Perft(stellung, Weiss, 1, perftVerworfen), std::uint64_t{MaxZuege});
+        EXPECT_EQ(perftVerworfen, verworfen);
     }
 }
 
 // Perft counts its last ply without a list and keeps masks from ply to ply;
-// the counts and the overflow messages are those of perft by list. Deeper
+// the counts and the dropped moves are those of perft by list. Deeper
 // trees on some positions, where the masks pass through several moves (a
 // capture at the first ply is read again only at the fourth).
 TEST(ZugerzeugungGegenReferenz, PerftZaehltWiePerftMitListe) {
@@ -211,10 +206,10 @@ TEST(ZugerzeugungGegenReferenz, PerftZaehltWiePerftMitListe) {
         for (TSeite seite : {Weiss, Schwarz})
             for (int tiefe = 1; tiefe <= (i % 25 == 0 && i < 500 ? 4 : i % 10 == 0 ? 3 : 2); ++tiefe) {
                 SCOPED_TRACE(StellungSchreiben(stellungen[i], seite) + ", depth " + std::to_string(tiefe));
-                TMeldungsProtokoll referenz, ist;
+                std::uint64_t referenz = 0, ist = 0;
                 ASSERT_EQ(Perft(stellungen[i], seite, tiefe, ist), RefPerft(stellungen[i], seite, tiefe, referenz));
-                ASSERT_EQ(ist.Meldungen, referenz.Meldungen);
-                uebergelaufen += !referenz.Meldungen.empty();
+                ASSERT_EQ(ist, referenz);
+                uebergelaufen += referenz != 0;
             }
     EXPECT_GT(uebergelaufen, 50);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
 #include "engine/zugwahl.h"
 #include "spiel_attrappe.h"
 
@@ -12,23 +16,23 @@ constexpr std::string_view DreiGleiche = "2w3/6/6/6/6/5W b";
 constexpr TZug C5{1, 3, 2, 3}, B6{1, 3, 1, 2}, D6{1, 3, 1, 4};
 
 struct TZugwahlAufbau {
-    TZugwahlEingabe Lage;
+    TZugwahlEingabe Eingabe;
     TZugwahl Zugwahl;
     TZugwahlSchritt Letzter = TZugwahlSchritt::KandidatBewertet;
     TZug Gewaehlt{};
 
     TZugwahlAufbau(std::string_view notation, std::int32_t zugzahl, std::int32_t spielbewertung) {
         const TLeseergebnis gelesen = StellungLesen(notation);
-        Lage = {gelesen.Wert.Stellung, gelesen.Wert.AmZug, spielbewertung, zugzahl};
+        Eingabe = {gelesen.Wert.Stellung, gelesen.Wert.AmZug, spielbewertung, zugzahl};
         Zugwahl.StufeSetzen(TStufe::Anfaenger);
     }
 
     // Plays one whole turn and returns the number of steps after the listing.
     int Zug(TZufall& zufall) {
-        Zugwahl.ZugBeginnen(Lage, KeineMeldung());
+        Zugwahl.ZugBeginnen(Eingabe);
         int schritte = 0;
         do {
-            Letzter = Zugwahl.Schritt(Lage, zufall, KeineMeldung());
+            Letzter = Zugwahl.Schritt(zufall);
             ++schritte;
         } while (Letzter == TZugwahlSchritt::KandidatBewertet);
         if (Letzter == TZugwahlSchritt::ZugGewaehlt) Gewaehlt = Zugwahl.GewaehlterZug();
@@ -89,4 +93,70 @@ TEST(Zugwahl, BesserBewerteterZugGewinntImmer) {
     a.Zug(zufall);
     EXPECT_EQ(a.Gewaehlt, (TZug{2, 3, 2, 4}));
     EXPECT_GT(a.Zugwahl.BesteBewertung, 0);
+}
+
+// A full list is reported by the call that filled it: the candidate list by
+// ZugBeginnen, a reply list deep in a search by the step that ran it.
+TEST(Zugwahl, UeberlaufMeldetDerSchrittDerIhnFand) {
+    struct TFall {
+        const char* Name;
+        const char* Stellung;
+        bool BeimBeginnen;
+        bool InEinemSchritt;
+    } faelle[] = {
+        // Twelve large circles of Weiss have 104 moves; Schwarz has no piece to answer.
+        {"candidate list", "QQQQQQ/6/6/6/6/QQQQQQ w", true, false},
+        // After the small circle steps to A3 the large circles have 101 moves.
+        {"reply list", "QQQQQQ/6/k5/6/6/QQQQQQ b", false, true},
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TZugwahlAufbau a(f.Stellung, 0, 0);
+        TZufallAttrappe zufall;
+        a.Zugwahl.ZugBeginnen(a.Eingabe);
+        EXPECT_EQ(a.Zugwahl.Uebergelaufen(), f.BeimBeginnen);
+        EXPECT_EQ(a.Zugwahl.Kandidatenliste.Verworfen, f.BeimBeginnen ? 4 : 0);
+        bool inEinemSchritt = false;
+        while (a.Zugwahl.Schritt(zufall) == TZugwahlSchritt::KandidatBewertet)
+            inEinemSchritt |= a.Zugwahl.Uebergelaufen();
+        EXPECT_FALSE(a.Zugwahl.Uebergelaufen()) << "the step that ends the turn searches nothing";
+        EXPECT_EQ(inEinemSchritt, f.InEinemSchritt);
+        EXPECT_EQ(a.Zugwahl.Zaehler().Verworfen > 0, f.InEinemSchritt);
+        EXPECT_GT(a.Zugwahl.Zaehler().Suche, 0u);
+
+        // The next turn starts its counts afresh.
+        a.Zugwahl.ZugBeginnen({StellungLesen("6/6/6/6/6/5W w").Wert.Stellung, Weiss, 0, 0});
+        EXPECT_FALSE(a.Zugwahl.Uebergelaufen());
+        EXPECT_EQ(a.Zugwahl.Zaehler().Suche, 0u);
+        EXPECT_EQ(a.Zugwahl.Zaehler().Verworfen, 0u);
+    }
+}
+
+// In the game the same step tells the person, with one message.
+TEST(Zugwahl, ImSpielMeldetDerSchrittDenUeberlauf) {
+    const struct {
+        const char* Name;
+        const char* Stellung;
+        TComputerSchritt Schritt;
+    } faelle[] = {
+        {"candidate list", "QQQQQQ/6/6/6/6/QQQQQQ w", TComputerSchritt::KandidatenGelistet},
+        {"reply list", "QQQQQQ/6/k5/6/6/QQQQQQ b", TComputerSchritt::KandidatBewertet},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        TSpielAufbau s;
+        // The computer plays the side to move.
+        s.SpielAb(f.Stellung, 0, StellungLesen(f.Stellung).Wert.AmZug == Schwarz);
+        int gemeldet = 0;
+        for (std::size_t vorher = s.Anzeige.Meldungen.size(); s.EinEreignis(); vorher = s.Anzeige.Meldungen.size()) {
+            if (s.LetzterSchritt == TComputerSchritt::ZugGespielt) break;  // the move's own messages follow
+            const std::vector<std::string> neu(s.Anzeige.Meldungen.begin() + static_cast<std::ptrdiff_t>(vorher),
+                                               s.Anzeige.Meldungen.end());
+            if (neu.empty()) continue;
+            EXPECT_EQ(neu, std::vector<std::string>{UeberlaufMeldung});
+            EXPECT_EQ(s.LetzterSchritt, f.Schritt);
+            ++gemeldet;
+        }
+        EXPECT_GT(gemeldet, 0);
+    }
 }

@@ -106,9 +106,9 @@ struct TSchlagfeld {
 inline void RueckschlagSuchen(const TStellung& stellung, int zeile, int spalte, TSeite seite, TSchlagfeld& billigster,
                               TSchlagfeld& bestplatziert) {
     bestplatziert.Zeile = 0;
-    const TMaskenstellung lage(stellung);
+    const TMasken masken = MaskenAus(stellung);
     const TFeldNr ziel(zeile, spalte);
-    const TMaske schlaeger = Angreifer(lage.Masken, ziel, lage.Masken.Alle()) & lage.Masken.Seite[seite];
+    const TMaske schlaeger = Angreifer(masken, ziel, masken.Alle()) & masken.Seite[seite];
     if (schlaeger == 0) return;
     const auto alsSchlagfeld = [](TFeldNr feld) {
         return TSchlagfeld{static_cast<std::uint8_t>(feld.Zeile()), static_cast<std::uint8_t>(feld.Spalte())};

@@ -1,21 +1,14 @@
 #include "tools/bench_lauf.h"
 
 #include <chrono>
-#include <ctime>
 
 #include "core/notation.h"
 #include "core/stellung.h"
-#include "engine/aufrufzaehler.h"
+#include "tools/cpuzeit.h"
 
 namespace {
 
 constexpr std::uint32_t Zufallssaat = 2026;
-
-double CpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 }  // namespace
 
@@ -40,18 +33,17 @@ void TBenchSignatur::Hinzufuegen(const TBenchZug& zug) {
 
 TBenchZug BenchZugSpielen(const TBenchStellung& stellung, TStufe stufe) {
     const TLeseergebnis gelesen = StellungLesen(stellung.Notation);
-    const TZugwahlEingabe lage{gelesen.Wert.Stellung, gelesen.Wert.AmZug, stellung.Spielbewertung, stellung.Zugzahl};
+    const TZugwahlEingabe eingabe{gelesen.Wert.Stellung, gelesen.Wert.AmZug, stellung.Spielbewertung, stellung.Zugzahl};
     TSystemZufall zufall(Zufallssaat);
     TZugwahl zugwahl;
     zugwahl.StufeSetzen(stufe);
 
-    Aufrufzaehler = {};
     TBenchZug ergebnis;
     TZug zug{};
-    if (ZugWaehlen(zugwahl, lage, zufall, KeineMeldung(), zug)) ergebnis.Zug = zug;
+    if (ZugWaehlen(zugwahl, eingabe, zufall, zug)) ergebnis.Zug = zug;
     ergebnis.Bewertung = zugwahl.BesteBewertung;
-    ergebnis.Suche = Aufrufzaehler.Suche;
-    ergebnis.AbtauschWert = Aufrufzaehler.AbtauschWert;
+    ergebnis.Suche = zugwahl.Zaehler().Suche;
+    ergebnis.AbtauschWert = zugwahl.Zaehler().AbtauschWert;
     return ergebnis;
 }
 

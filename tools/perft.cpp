@@ -17,14 +17,6 @@ namespace {
 
 constexpr int FortschrittAbTiefe = 7;
 
-// The engine keeps at most 100 moves a list; legal piece sets never get
-// there, but a made-up position can, and then the counts are too low.
-class TUeberlaufMerker final : public TMeldungsZiel {
-public:
-    bool Uebergelaufen = false;
-    void MeldungSetzen(const std::string&) override { Uebergelaufen = true; }
-};
-
 int Gebrauch(const char* fehler) {
     std::fprintf(stderr,
                  "morvex-perft: %s\n"
@@ -65,19 +57,22 @@ int main(int argc, char** argv) {
     const TStellung& stellung = gelesen.Wert.Stellung;
     const TSeite seite = gelesen.Wert.AmZug;
 
-    TUeberlaufMerker ueberlauf;
+    // The engine keeps at most 100 moves a list; legal piece sets never get
+    // there, but a made-up position can, and then the counts are too low.
+    std::uint64_t verworfen = 0;
     const auto start = std::chrono::steady_clock::now();
     std::uint64_t summe = 0;
     // From this depth on a run can take minutes: show each first move as it is done.
     const bool fortschritt = tiefe >= FortschrittAbTiefe;
     if (teilen || fortschritt) {
         TZugListe liste;
-        AlleZuegeErzeugen(stellung, seite, liste, ueberlauf);
+        AlleZuegeErzeugen(stellung, seite, liste);
+        verworfen += static_cast<std::uint64_t>(liste.Verworfen);
         for (int i = 0; i < liste.Anzahl; ++i) {
             const TZug zug = AlsZug(liste.Zuege[i]);
             TStellung kopie = stellung;
             ZugAusfuehren(kopie, zug);
-            const std::uint64_t teil = tiefe == 1 ? 1 : Perft(kopie, AndereSeite(seite), tiefe - 1, ueberlauf);
+            const std::uint64_t teil = tiefe == 1 ? 1 : Perft(kopie, AndereSeite(seite), tiefe - 1, verworfen);
             const std::string text = ZugText(zug, false, false);
             if (teilen) std::printf("%s: %llu\n", text.c_str(), static_cast<unsigned long long>(teil));
             summe += teil;
@@ -88,11 +83,11 @@ int main(int argc, char** argv) {
             }
         }
     } else {
-        summe = Perft(stellung, seite, tiefe, ueberlauf);
+        summe = Perft(stellung, seite, tiefe, verworfen);
     }
     const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("depth %d: %llu sequences in %.3f s\n", tiefe, static_cast<unsigned long long>(summe), sekunden);
-    if (ueberlauf.Uebergelaufen) {
+    if (verworfen != 0) {
         std::fprintf(stderr, "morvex-perft: a position had more than %d moves; the count is truncated\n", MaxZuege);
         return 1;
     }

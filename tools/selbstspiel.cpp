@@ -77,8 +77,7 @@ TAusgang SpielSpielen(const TStufenwahl& erste, const TStufenwahl& zweite, bool 
         } else {
             zustand.Zugzahl = (laenge + 1) / 2;  // the other side's moves, as the game counts the human's
             // No candidate: the piece on its base line cannot be taken, the mover has lost.
-            if (!ZugWaehlen(zugwahl[seite], ZugwahlEingabe(zustand), zufall, KeineMeldung(), zug))
-                return ausgang(andere);
+            if (!ZugWaehlen(zugwahl[seite], ZugwahlEingabe(zustand), zufall, zug)) return ausgang(andere);
         }
         TKeineMeldung still;
         if (!FigurPruefen(zustand.Stellung, zug, seite, still) || !ZugPruefen(zustand.Stellung, zug, seite, still))

@@ -6,31 +6,23 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <random>
 #include <string_view>
 #include <vector>
 
 #include "core/bedrohung.h"
 #include "core/stellung.h"
-#include "engine/aufrufzaehler.h"
 #include "engine/bewertung.h"
 #include "engine/zugerzeugung.h"
 #include "engine/zugwahl.h"
+#include "tools/cpuzeit.h"
 #include "tools/kommandozeile.h"
 #include "tools/spielzug.h"
 
 namespace {
 
-// CPU time of this thread: other load on the machine does not count.
-double CpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 // Everything a step reads and changes, so it can be run again.
-struct TEreignisLage {
+struct TEreignisstand {
     TSpielzustand Zustand;
     TZugwahl Zugwahl;
     TSystemZufall Zufall{0};
@@ -44,19 +36,19 @@ struct TMessung {
     // build of the same engine, to be timed again on its own: the longest
     // event measured is often just the one the machine happened to interrupt.
     std::uint64_t SchwerstesAufrufe = 0;
-    TEreignisLage Schwerstes;
+    TEreignisstand Schwerstes;
 };
 
-// Runs one step laeufe times, each time on lage set back to start,
+// Runs one step laeufe times, each time on stand set back to start,
 // and returns its fastest time: a run the machine interrupted does not count.
-// lage keeps the state after the last run.
+// stand keeps the state after the last run.
 template <class Ereignis>
-double SchnellsterLauf(const TEreignisLage& start, TEreignisLage& lage, int laeufe, Ereignis ereignis) {
+double SchnellsterLauf(const TEreignisstand& start, TEreignisstand& stand, int laeufe, Ereignis ereignis) {
     double schnellstes = 0;
     for (int lauf = 0; lauf < laeufe; ++lauf) {
-        lage = start;
+        stand = start;
         const double beginn = CpuMs();
-        ereignis(lage);
+        ereignis(stand);
         const double ms = CpuMs() - beginn;
         if (lauf == 0 || ms < schnellstes) schnellstes = ms;
     }
@@ -65,9 +57,9 @@ double SchnellsterLauf(const TEreignisLage& start, TEreignisLage& lage, int laeu
 
 // One step of a turn: its fastest time goes to the turn and may be the longest event.
 template <class Ereignis>
-void Messen(TMessung& messung, double& zug, int laeufe, const TEreignisLage& start, TEreignisLage& lage,
+void Messen(TMessung& messung, double& zug, int laeufe, const TEreignisstand& start, TEreignisstand& stand,
             Ereignis ereignis) {
-    const double ms = SchnellsterLauf(start, lage, laeufe, ereignis);
+    const double ms = SchnellsterLauf(start, stand, laeufe, ereignis);
     zug += ms;
     messung.LaengstesEreignis = std::max(messung.LaengstesEreignis, ms);
 }
@@ -75,11 +67,11 @@ void Messen(TMessung& messung, double& zug, int laeufe, const TEreignisLage& sta
 // The game is numbered by its seed: the seed draws the opening and decides equal values.
 void SpielSpielen(TStufe stufe, std::uint32_t saat, int laeufe, TMessung& messung) {
     std::mt19937 eroeffnungsZufall(saat);
-    TEreignisLage lage{{}, {}, TSystemZufall(saat)};
-    TSpielzustand& zustand = lage.Zustand;
+    TEreignisstand stand{{}, {}, TSystemZufall(saat)};
+    TSpielzustand& zustand = stand.Zustand;
     Grundstellung(zustand.Stellung);
     zustand.AmZug = Weiss;
-    lage.Zugwahl.StufeSetzen(stufe);
+    stand.Zugwahl.StufeSetzen(stufe);
 
     const int eroeffnung = std::uniform_int_distribution<int>(2, 4)(eroeffnungsZufall);
     for (int halbzug = 0; halbzug < 200; ++halbzug) {
@@ -89,23 +81,23 @@ void SpielSpielen(TStufe stufe, std::uint32_t saat, int laeufe, TMessung& messun
         } else {
             zustand.Zugzahl = (halbzug + 1) / 2;  // the other side's moves, as the game counts the human's
             double zugMs = 0;
-            Messen(messung, zugMs, laeufe, TEreignisLage(lage), lage, [](TEreignisLage& l) {
-                l.Zugwahl.ZugBeginnen(ZugwahlEingabe(l.Zustand), KeineMeldung());
+            Messen(messung, zugMs, laeufe, TEreignisstand(stand), stand, [](TEreignisstand& l) {
+                l.Zugwahl.ZugBeginnen(ZugwahlEingabe(l.Zustand));
                 l.Schritt = TZugwahlSchritt::KandidatBewertet;
             });
-            while (lage.Schritt == TZugwahlSchritt::KandidatBewertet) {
-                const TEreignisLage vorher = lage;
-                Messen(messung, zugMs, laeufe, vorher, lage, [](TEreignisLage& l) {
-                    Aufrufzaehler = {};
-                    l.Schritt = l.Zugwahl.Schritt(ZugwahlEingabe(l.Zustand), l.Zufall, KeineMeldung());
-                });
-                const std::uint64_t aufrufe = Aufrufzaehler.Suche + Aufrufzaehler.AbtauschWert;
+            while (stand.Schritt == TZugwahlSchritt::KandidatBewertet) {
+                const TEreignisstand vorher = stand;
+                Messen(messung, zugMs, laeufe, vorher, stand,
+                       [](TEreignisstand& l) { l.Schritt = l.Zugwahl.Schritt(l.Zufall); });
+                const TSuchzaehler& davor = vorher.Zugwahl.Zaehler();
+                const TSuchzaehler& danach = stand.Zugwahl.Zaehler();
+                const std::uint64_t aufrufe = danach.Suche - davor.Suche + danach.AbtauschWert - davor.AbtauschWert;
                 if (aufrufe > messung.SchwerstesAufrufe)
                     messung.SchwerstesAufrufe = aufrufe, messung.Schwerstes = vorher;
             }
             messung.Zuege.push_back(zugMs);
-            if (lage.Schritt == TZugwahlSchritt::KeinZug) return;
-            zug = lage.Zugwahl.GewaehlterZug();
+            if (stand.Schritt == TZugwahlSchritt::KeinZug) return;
+            zug = stand.Zugwahl.GewaehlterZug();
         }
         if (ZugSpielen(zustand, zug).Folge == TZugfolge::Gewonnen) return;
     }
@@ -113,10 +105,9 @@ void SpielSpielen(TStufe stufe, std::uint32_t saat, int laeufe, TMessung& messun
 
 // The fastest of several runs of the heaviest event.
 double SchwerstesEreignisMs(const TMessung& messung) {
-    TEreignisLage lage;
-    return SchnellsterLauf(messung.Schwerstes, lage, 5, [](TEreignisLage& l) {
-        l.Schritt = l.Zugwahl.Schritt(ZugwahlEingabe(l.Zustand), l.Zufall, KeineMeldung());
-    });
+    TEreignisstand stand;
+    return SchnellsterLauf(messung.Schwerstes, stand, 5,
+                           [](TEreignisstand& l) { l.Schritt = l.Zugwahl.Schritt(l.Zufall); });
 }
 
 // Nearest rank: the smallest value that at least p percent of the values do not exceed.

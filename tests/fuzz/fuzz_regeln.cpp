@@ -16,12 +16,6 @@
 
 namespace {
 
-class TUeberlaufZaehler final : public TMeldungsZiel {
-public:
-    int Meldungen = 0;
-    void MeldungSetzen(const std::string&) override { ++Meldungen; }
-};
-
 bool Gleich(const TStellung& a, const TStellung& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
@@ -36,18 +30,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     // The human move check is the judge; the reference lists what it accepts
     // in the generators' order.
     const std::vector<TZug> erlaubt = ReferenzZuege(arbeit, seite);
-    TUeberlaufZaehler ueberlauf;
     TZugListe liste;
-    AlleZuegeErzeugen(arbeit, seite, liste, ueberlauf);
+    AlleZuegeErzeugen(arbeit, seite, liste);
     FUZZ_PRUEFEN(Gleich(arbeit, stellung));
     const std::vector<TZug> alle = AlsVektor(liste);
     if (erlaubt.size() > static_cast<std::size_t>(MaxZuege)) {
-        // A full list says so and keeps the first moves.
-        FUZZ_PRUEFEN(ueberlauf.Meldungen > 0);
+        // A full list keeps the first moves and counts the others.
+        FUZZ_PRUEFEN(static_cast<std::size_t>(liste.Verworfen) == erlaubt.size() - MaxZuege);
         FUZZ_PRUEFEN(liste.Anzahl == MaxZuege);
         FUZZ_PRUEFEN(std::equal(alle.begin(), alle.end(), erlaubt.begin()));
     } else {
-        FUZZ_PRUEFEN(ueberlauf.Meldungen == 0);
+        FUZZ_PRUEFEN(liste.Verworfen == 0);
         FUZZ_PRUEFEN(alle == erlaubt);
     }
 
