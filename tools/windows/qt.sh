@@ -13,11 +13,16 @@ cache=$(cd "$cache" && pwd)
 
 # Only what Morvex links: Core, Gui, Widgets, Test, the Windows platform and style
 # plugins. Debian's source lacks the tablet header wintab.h, hence no tablet events.
+# Vulkan would be found in the Linux headers (Debian's Qt needs them) and put /usr/include
+# before the Windows headers.
 optionen=(-release -shared -nomake examples -nomake tests -no-opengl -no-dbus -no-icu
     -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
     -no-feature-network -no-feature-sql -no-feature-printsupport -no-feature-concurrent
-    -no-feature-xml -no-feature-testlib_selfcover)
-cmake_optionen=(-DFEATURE_tabletevent=OFF)
+    -no-feature-xml -no-feature-testlib_selfcover -no-feature-vulkan)
+# Headers and libraries only from the Windows side, never from the Linux /usr; Qt's host
+# tools and CMake packages come through -qt-host-path.
+cmake_optionen=(-DFEATURE_tabletevent=OFF -DCMAKE_FIND_ROOT_PATH=/usr/x86_64-w64-mingw32
+    -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY)
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 if [ -z "$qt_version" ]; then
@@ -54,8 +59,9 @@ if ! ls -d "$quellen"/qt6-base-*/ >/dev/null 2>&1; then
 fi
 quelle=$(ls -d "$quellen"/qt6-base-*/ | head -1)
 
+# An interrupted build of the same key goes on where it stopped.
 bau="$cache/bau-$schluessel"
-rm -rf "$bau" "$prefix"
+rm -rf "$prefix"
 mkdir -p "$bau"
 cmake_dir=$(dirname "$(dirname "$(find /usr/lib -path '*/cmake/Qt6HostInfo/Qt6HostInfoConfig.cmake' | head -1)")")
 cd "$bau"

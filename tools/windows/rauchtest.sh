@@ -21,7 +21,8 @@ if [ -z "${MORVEX_RAUCHTEST_X:-}" ]; then
 fi
 arbeit=$(cd "$arbeit" && pwd)
 
-export WINEPREFIX=$arbeit/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine would copy the Start menu entry into the Linux desktop's menu (winemenubuilder): not here.
+export WINEPREFIX=$arbeit/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 fehler=0
 pruefe() {  # description, command...
     if "${@:2}"; then echo "ok   $1"; else echo "FAIL $1"; fehler=1; fi
@@ -90,10 +91,18 @@ fi
 echo "== silent uninstall"
 wine "C:\\users\\$nutzer\\AppData\\Local\\Programs\\Morvex\\Deinstallieren.exe" /S
 warte_auf_wine
+# The uninstaller runs from a copy in the temporary folder, which Windows deletes at the next
+# restart, as the uninstaller asks it to: a restart of the prefix does that.
+wineboot --restart > /dev/null 2>&1
+warte_auf_wine
 bestand > "$arbeit/nachher.txt"
 pruefe "the program's folder is gone" test ! -e "$programme"
 pruefe "the Start menu entry is gone" test ! -e "$verknuepfung"
 rest=$(diff "$arbeit/vorher.txt" "$arbeit/nachher.txt" | grep '^>' | grep -i morvex || true)
 pruefe "nothing of Morvex is left in the Wine prefix (files and registry)" test -z "$rest"
 [ -z "$rest" ] || echo "$rest"
+neu=$(diff <(grep '^\./' "$arbeit/vorher.txt") <(grep '^\./' "$arbeit/nachher.txt") | sed -n 's/^> //p' || true)
+pruefe "no new file in the Wine prefix" test -z "$(while read -r pfad; do
+    [ -z "$pfad" ] || [ -d "$WINEPREFIX/$pfad" ] || echo "$pfad"; done <<< "$neu")"
+[ -z "$neu" ] || echo "new folders: $neu"
 exit $fehler

@@ -8,8 +8,9 @@ set -euo pipefail
 
 export WINEPREFIX="${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/morvex-windows/wine}"
 export WINEDEBUG="${WINEDEBUG:--all}"
-# No offer to download Mono or Gecko when the prefix is made: nothing here needs them.
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+# No offer to download Mono or Gecko when the prefix is made: nothing here needs them. And
+# no copies of Start menu entries in the Linux desktop's menu (winemenubuilder).
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}"
 
 windows_pfad() {  # a Unix folder as Wine sees it on drive Z:
     local pfad
