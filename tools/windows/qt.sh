@@ -32,6 +32,9 @@ fi
 schluessel=$(printf '%s\n' "$qt_version" "${optionen[@]}" "${cmake_optionen[@]}" "$(x86_64-w64-mingw32-g++-posix -dumpfullversion)" |
     sha256sum | cut -c1-12)
 prefix="$cache/qt-${qt_version%%+*}-win64-$schluessel"
+# A second call waits for the build that is running, then finds its result.
+exec 9> "$cache/.sperre-$schluessel"
+flock 9
 if [ -f "$prefix/.fertig" ]; then
     echo "$prefix"
     exit 0
