@@ -8,10 +8,18 @@ namespace {
 TTageszeit Tageszeit(std::chrono::system_clock::time_point jetzt, bool lokal) {
     const std::time_t sekunden = std::chrono::system_clock::to_time_t(jetzt);
     std::tm zerlegt{};
+#ifdef _WIN32
+    // Windows has the reentrant forms under other names, with the arguments swapped.
+    if (lokal)
+        localtime_s(&zerlegt, &sekunden);
+    else
+        gmtime_s(&zerlegt, &sekunden);
+#else
     if (lokal)
         localtime_r(&sekunden, &zerlegt);
     else
         gmtime_r(&sekunden, &zerlegt);
+#endif
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(jetzt.time_since_epoch()).count() % 1000;
     return {zerlegt.tm_hour, zerlegt.tm_min, zerlegt.tm_sec, static_cast<int>(millis)};
 }

@@ -1,20 +1,23 @@
-// Writes the application icon as a PNG for the desktop's icon theme, from the
-// same drawing the running program uses, so the two cannot drift apart.
+// Writes the application icon as a PNG for the desktop's icon theme (or for the
+// Windows icon file), from the same drawing the running program uses, so the
+// two cannot drift apart.
 #include <QGuiApplication>
-#include <QIcon>
+#include <QPixmap>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ui/bilder.h"
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE.png\n", argv[0]);
+    const int kante = argc == 3 ? std::atoi(argv[2]) : 32;
+    if (argc < 2 || argc > 3 || kante < 16 || kante > 256) {
+        std::fprintf(stderr, "usage: %s FILE.png [SIZE]   (SIZE in pixels, 16 to 256, default 32)\n", argv[0]);
         return 2;
     }
     // No display is needed to draw into a picture.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication anwendung(argc, argv);
-    if (!AnwendungsIcon().pixmap(32, 32).save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    if (!SymbolBild(kante).save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

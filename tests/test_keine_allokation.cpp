@@ -28,8 +28,21 @@ void* AusgerichtetAnfordern(std::size_t groesse, std::align_val_t ausrichtung) {
     const std::size_t a = static_cast<std::size_t>(ausrichtung);
     // aligned_alloc wants the size to be a multiple of the alignment.
     const std::size_t g = (groesse == 0 ? a : (groesse + a - 1) / a * a);
+#ifdef _WIN32
+    // Windows has no aligned_alloc; its aligned blocks must go back through _aligned_free.
+    if (void* p = _aligned_malloc(g, a)) return p;
+#else
     if (void* p = std::aligned_alloc(a, g)) return p;
+#endif
     throw std::bad_alloc();
+}
+
+void AusgerichtetFreigeben(void* p) {
+#ifdef _WIN32
+    _aligned_free(p);
+#else
+    std::free(p);
+#endif
 }
 
 }  // namespace
@@ -72,12 +85,12 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { AusgerichtetFreigeben(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { AusgerichtetFreigeben(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { AusgerichtetFreigeben(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { AusgerichtetFreigeben(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { AusgerichtetFreigeben(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { AusgerichtetFreigeben(p); }
 
 namespace {
 

@@ -1,18 +1,47 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Morvex needs to build, test and run, but only
-# those that are missing, so a prepared machine is not touched.
+# Installs the Debian packages Morvex needs, but only those that are missing, so a
+# prepared machine is not touched.
+#
+#   bash tools/deps.sh              building and playing (tools/run.sh)
+#   bash tools/deps.sh test         also every test tool (tools/test.sh): GoogleTest, Google
+#                                   Benchmark, clang, Xvfb, the package checks, and what "windows" needs
+#   bash tools/deps.sh windows      the Windows build and its tests under Wine (tools/windows.sh)
+#   bash tools/deps.sh x11          an X server without a display (tools/latenz_x11.sh)
 set -euo pipefail
 
-# clang-format and clang-tidy of one version, called by their versioned names. Qt's private
-# headers only switch its accessibility on in a test that runs without a screen reader.
-pakete=(g++ cmake make qt6-base-dev qt6-base-private-dev libgtest-dev libbenchmark-dev fonts-liberation2
-    fonts-dejavu-core dpkg-dev file desktop-file-utils appstream lintian clang-format-14 clang-tidy-14)
-# The check over the real AT-SPI bus (tools/atspi_pruefung.sh): an X server, keys, the buses and pyatspi.
-pakete+=(xvfb xdotool at-spi2-core python3-pyatspi dbus-daemon)
-# The fuzz targets: Debian's clang 14 and its runtime libraries, which hold libFuzzer.
-pakete+=(clang-14 libclang-rt-14-dev)
-# "x11": also an X server without a display, for morvex-latenz --x11 (tools/latenz_x11.sh) only.
-if [ "${1:-}" = x11 ]; then pakete+=(xvfb xauth); fi
+# The compiler, Qt and the fonts the windows ask for (ui/schriften.h).
+pakete=(g++ cmake make qt6-base-dev fonts-liberation2 fonts-dejavu-core)
+windows=0
+for gruppe in "$@"; do
+    case "$gruppe" in
+        test)
+            # clang-format and clang-tidy of one version, called by their versioned names. Qt's private
+            # headers only switch its accessibility on in a test that runs without a screen reader.
+            pakete+=(qt6-base-private-dev libgtest-dev libbenchmark-dev dpkg-dev file desktop-file-utils appstream
+                lintian clang-format-14 clang-tidy-14)
+            # The check over the real AT-SPI bus (tools/atspi_pruefung.sh): an X server, keys, the buses and pyatspi.
+            pakete+=(xvfb xdotool at-spi2-core python3-pyatspi dbus-daemon)
+            # The fuzz targets: Debian's clang 14 and its runtime libraries, which hold libFuzzer.
+            pakete+=(clang-14 libclang-rt-14-dev)
+            # The rules, the engine and the game cross-compiled and tested under Wine.
+            windows=1
+            ;;
+        windows) windows=1 ;;
+        x11) pakete+=(xvfb xauth) ;;
+        *)
+            echo "deps.sh: unknown group '$gruppe' (test, windows, x11)" >&2
+            exit 2
+            ;;
+    esac
+done
+if ((windows)); then
+    # The mingw-w64 cross compiler (posix threads), Wine to run what it builds, GoogleTest's sources
+    # to build it for Windows, Ninja for Qt's build and dpkg-dev for fetching Qt's sources.
+    pakete+=(g++-mingw-w64-x86-64-posix wine wine64 googletest ninja-build dpkg-dev)
+    # The installer, the icon file, the portable zip, and an X server with clicks and screenshots
+    # for the installer's smoke test.
+    pakete+=(nsis icoutils zip xvfb xauth xdotool imagemagick)
+fi
 
 fehlend=()
 for paket in "${pakete[@]}"; do
@@ -22,6 +51,8 @@ for paket in "${pakete[@]}"; do
 done
 
 if ((${#fehlend[@]})); then
+    # Each name once: the groups share some.
+    mapfile -t fehlend < <(printf '%s\n' "${fehlend[@]}" | sort -u)
     echo "Installing missing packages: ${fehlend[*]}"
     sudo_cmd=()
     if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi

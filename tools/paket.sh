@@ -74,7 +74,7 @@ fi
 
 # Debian's own check of a package. Any override in paket/ says why.
 if ! command -v lintian > /dev/null; then
-    echo "lintian is missing: bash tools/deps.sh installs it"
+    echo "lintian is missing: bash tools/deps.sh test installs it"
     fehler=1
 elif ! lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2); then
     echo "lintian found errors or warnings"

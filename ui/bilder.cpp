@@ -72,12 +72,16 @@ QPixmap LogoBild() {
     return bild;
 }
 
-QIcon AnwendungsIcon() {
-    QPixmap bild(32, 32);
+QIcon AnwendungsIcon() { return QIcon(SymbolBild(32)); }
+
+QPixmap SymbolBild(int kante) {
+    QPixmap bild(kante, kante);
     bild.fill(Qt::transparent);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
+    // Drawn for 32 x 32; other sizes scale the drawing, not the pixels.
+    maler.scale(kante / 32.0, kante / 32.0);
     BrettstueckMalen(maler, QPointF(0, 0), 2, 2, 16,
                      {{0, 0, Kreis, Gross, true}, {1, 1, Dreieck, Gross, false}, {1, 0, Quadrat, Klein, false}});
-    return QIcon(bild);
+    return bild;
 }

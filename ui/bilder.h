@@ -10,3 +10,6 @@ QPixmap LogoBild();
 
 // 32 x 32.
 QIcon AnwendungsIcon();
+
+// The application icon's drawing at kante x kante, for the icon files of the desktops.
+QPixmap SymbolBild(int kante);

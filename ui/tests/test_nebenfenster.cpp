@@ -7,6 +7,15 @@
 
 namespace {
 
+// The forms name Arial and Times New Roman: Windows has them, Debian their free twins.
+#ifdef _WIN32
+QString FormArial() { return QStringLiteral("Arial"); }
+QString FormTimes() { return QStringLiteral("Times New Roman"); }
+#else
+QString FormArial() { return QStringLiteral("Liberation Sans"); }
+QString FormTimes() { return QStringLiteral("Liberation Serif"); }
+#endif
+
 QStringList Absaetze(const QTextEdit* edit) { return edit->toPlainText().split(QLatin1Char('\n')); }
 
 // The offscreen platform cannot raise windows and says so on every raise().
@@ -250,7 +259,7 @@ private slots:
 
         QCOMPARE(f.NameZeile->text(), QStringLiteral("Morvex "));
         QCOMPARE(f.NameZeile->pos(), QPoint(232, 29));
-        QCOMPARE(f.NameZeile->font().family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(f.NameZeile->font().family(), FormArial());
         QCOMPARE(f.NameZeile->font().pixelSize(), 48);
         QVERIFY(f.NameZeile->font().italic());
         QCOMPARE(f.NameZeile->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -267,7 +276,7 @@ private slots:
         for (const auto& [label, ort, hoehe, farbe] : zeilen) {
             QVERIFY(!label->text().isEmpty());
             QCOMPARE(label->pos(), ort);
-            QCOMPARE(label->font().family(), QStringLiteral("Liberation Serif"));
+            QCOMPARE(label->font().family(), FormTimes());
             QCOMPARE(label->font().pixelSize(), hoehe);
             QCOMPARE(label->palette().color(QPalette::WindowText), farbe);
         }

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Smoke test of the Windows installer under Wine, on an X server of its own (Xvfb): a fresh
+# Wine prefix, a silent install, the program started from its Start-menu entry, the move
+# C2 - C3 by two mouse clicks as "weiss", the computer's answer read back from the X
+# server's pixels, a picture of the screen, a silent uninstall, and nothing of Morvex may
+# be left in the prefix.
+#
+#   bash tools/windows/rauchtest.sh SETUP.exe WORK_DIR
+#
+# WORK_DIR is emptied; the picture is WORK_DIR/morvex-unter-wine.png.
+set -euo pipefail
+
+setup=$(realpath "${1:?usage: rauchtest.sh SETUP.exe WORK_DIR}")
+arbeit=${2:?usage: rauchtest.sh SETUP.exe WORK_DIR}
+hier=$(cd "$(dirname "$0")" && pwd)
+
+if [ -z "${MORVEX_RAUCHTEST_X:-}" ]; then
+    rm -rf "$arbeit"
+    mkdir -p "$arbeit"
+    MORVEX_RAUCHTEST_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$setup" "$arbeit"
+fi
+arbeit=$(cd "$arbeit" && pwd)
+
+# Wine would copy the Start menu entry into the Linux desktop's menu (winemenubuilder): not here.
+export WINEPREFIX=$arbeit/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+fehler=0
+pruefe() {  # description, command...
+    if "${@:2}"; then echo "ok   $1"; else echo "FAIL $1"; fehler=1; fi
+}
+warte_auf_wine() { timeout "${1:-120}" wineserver -w || true; }
+
+beginn=$SECONDS
+wineboot --init > /dev/null 2>&1
+warte_auf_wine
+echo "fresh Wine prefix in $((SECONDS - beginn)) s"
+nutzer=$(ls "$WINEPREFIX/drive_c/users" | grep -vx Public | head -n1)
+heim="$WINEPREFIX/drive_c/users/$nutzer"
+programme="$heim/AppData/Local/Programs/Morvex"
+verknuepfung="$heim/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Morvex.lnk"
+bestand() {  # every file and folder of the prefix, and every registry line
+    (cd "$WINEPREFIX" && find . -printf '%p\n' | sort && cat ./*.reg)
+}
+bestand > "$arbeit/vorher.txt"
+
+echo "== silent install"
+wine "$setup" /S
+warte_auf_wine
+pruefe "the program is installed" test -f "$programme/morvex.exe"
+pruefe "the Qt platform plugin beside it" test -f "$programme/platforms/qwindows.dll"
+pruefe "the Start menu has the entry \"Morvex\"" test -f "$verknuepfung"
+eintrag=$(awk '/^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Morvex\]/ { an = 1; next }
+    /^\[/ { an = 0 } an' "$WINEPREFIX/user.reg")
+for wert in '"DisplayName"="Morvex"' '"DisplayVersion"=' '"Publisher"="Morvex-Entwickler"' '"EstimatedSize"=dword:' \
+    '"UninstallString"=' '"DisplayIcon"='; do
+    pruefe "the list of installed apps has $wert" grep -qF "$wert" <<< "$eintrag"
+done
+echo "$eintrag" | grep -E '^"(DisplayName|DisplayVersion|Publisher|EstimatedSize)"'
+
+echo "== started from the Start menu"
+wine start "C:\\users\\$nutzer\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Morvex.lnk"
+fenster=$(timeout 60 xdotool search --sync --onlyvisible --name '^Morvex$' | head -n1 || true)
+pruefe "the main window \"Morvex\" is on the screen" test -n "$fenster"
+if [ -n "$fenster" ]; then
+    # The about window lies above the board until it hides itself after ten seconds.
+    sleep 11
+    eval "$(xdotool getwindowgeometry --shell "$fenster")"
+    # The menu bar lies above the client area of 592 x 514 pixels.
+    oben=$((HEIGHT - 514))
+    klick() {
+        xdotool mousemove --window "$fenster" "$1" "$((oben + $2))" click 1
+        sleep 0.5
+    }
+    # Centre of the field at screen column x and row y (1..6): the board starts at 48, 48
+    # of the client area and a field is 64 pixels wide.
+    feld() { klick $((48 + $1 * 64 - 32)) $((48 + $2 * 64 - 32)); }
+    klick 534 52      # "weiss"
+    feld 3 5          # C2
+    feld 3 4          # C3
+    sleep 3           # the computer's answer
+    import -window root "$arbeit/morvex-unter-wine.png"
+    convert "$arbeit/morvex-unter-wine.png" -crop "385x385+$((X + 48))+$((Y + oben + 48))" +repage \
+        "$arbeit/brett.ppm"
+    # The centre of each field: a white or a black piece, or the empty field.
+    antwort=$(python3 "$hier/brett_lesen.py" "$arbeit/brett.ppm")
+    echo "the board on the screen: $antwort"
+    pruefe "the move C2 - C3 is on the board and the computer answered" grep -q '^Computer: ' <<< "$antwort"
+    wine taskkill /im morvex.exe > /dev/null 2>&1 || true
+    warte_auf_wine 30
+fi
+
+echo "== silent uninstall"
+wine "C:\\users\\$nutzer\\AppData\\Local\\Programs\\Morvex\\Deinstallieren.exe" /S
+warte_auf_wine
+# The uninstaller runs from a copy in the temporary folder, which Windows deletes at the next
+# restart, as the uninstaller asks it to: a restart of the prefix does that.
+wineboot --restart > /dev/null 2>&1
+warte_auf_wine
+bestand > "$arbeit/nachher.txt"
+pruefe "the program's folder is gone" test ! -e "$programme"
+pruefe "the Start menu entry is gone" test ! -e "$verknuepfung"
+rest=$(diff "$arbeit/vorher.txt" "$arbeit/nachher.txt" | grep '^>' | grep -i morvex || true)
+pruefe "nothing of Morvex is left in the Wine prefix (files and registry)" test -z "$rest"
+[ -z "$rest" ] || echo "$rest"
+neu=$(diff <(grep '^\./' "$arbeit/vorher.txt") <(grep '^\./' "$arbeit/nachher.txt") | sed -n 's/^> //p' || true)
+pruefe "no new file in the Wine prefix" test -z "$(while read -r pfad; do
+    [ -z "$pfad" ] || [ -d "$WINEPREFIX/$pfad" ] || echo "$pfad"; done <<< "$neu")"
+[ -z "$neu" ] || echo "new folders: $neu"
+exit $fehler
