@@ -99,7 +99,7 @@ class TestZugang : public QObject {
     void Melden(TAnzeige anzeige) {
         TSpielBeobachter& beobachter = *form_;
         const TZug zug = ZugAus(2, 3, 3, 3);
-        constexpr TFigur figur{Kreis, Klein, Schwarz};
+        const TFigur figur{Kreis, Klein, Schwarz};
         switch (anzeige) {
             case TAnzeige::ZugLabel:
                 beobachter.ZugGespielt(
