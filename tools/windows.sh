@@ -78,7 +78,7 @@ find "$ordner" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip -
 # Every DLL a file of the folder imports is in the folder or part of Windows.
 fehlt=$(find "$ordner" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-objdump -p |
     sed -nE 's/^\s*DLL Name: (.*)$/\1/p' | sort -u | while read -r dll; do
-        if [ ! -f "$ordner/$dll" ] && ! grep -qixE "(api-ms-win-.*|$(tr '\n' '|' < tools/windows/windows-dlls.txt | sed 's/|$//'))" <<< "$dll"; then
+        if [ ! -f "$ordner/$dll" ] && ! grep -qixE "(api-ms-win-.*|$(grep -v '^#' tools/windows/windows-dlls.txt | tr '\n' '|' | sed 's/|$//'))" <<< "$dll"; then
             echo "$dll"
         fi
     done)
