@@ -78,7 +78,7 @@ find "$ordner" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip -
 # Every DLL a file of the folder imports is in the folder or part of Windows.
 fehlt=$(find "$ordner" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-objdump -p |
     sed -nE 's/^\s*DLL Name: (.*)$/\1/p' | sort -u | while read -r dll; do
-        if [ ! -f "$ordner/$dll" ] && ! grep -qixE "(api-ms-win-.*|$(tr '\n' '|' < tools/windows/windows-dlls.txt | sed 's/|$//'))" <<< "$dll"; then
+        if [ ! -f "$ordner/$dll" ] && ! grep -qixE "(api-ms-win-.*|$(grep -v '^#' tools/windows/windows-dlls.txt | tr '\n' '|' | sed 's/|$//'))" <<< "$dll"; then
             echo "$dll"
         fi
     done)
@@ -115,6 +115,11 @@ ls -l "$setup" "$zipdatei" | awk '{ printf "%s  %.1f MB\n", $NF, $5 / 1048576 }'
 if ((testen)); then
     echo "== The tests under Wine"
     cmake --build "$bau/morvex" -j"$jobs"
-    ctest --test-dir "$bau/morvex" --output-on-failure -j"$jobs"
+    # Wine creates even a hidden window only with an X server, and its desktop process keeps
+    # the display it was started with: the tests get an Xvfb and a Wine prefix of their own.
+    # Qt's offscreen platform finds fonts only in a folder it is given: the Liberation fonts,
+    # the ones the Linux tests draw with.
+    WINEPREFIX=$bau/wine-tests QT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\liberation2' \
+        xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$bau/morvex" --output-on-failure -j"$jobs"
     bash tools/windows/rauchtest.sh "$setup" "$bau/rauchtest"
 fi
