@@ -30,7 +30,6 @@ struct TSpielzustand {
     // The move played last in this game; all zero before the first.
     TZug LetzterZug() const { return Zuege.empty() ? TZug{} : Zuege.back().Zug; }
     TSeite Computerseite() const { return AndereSeite(Spielerseite); }
-    TSeite Gegner() const { return AndereSeite(AmZug); }
     bool SpielerAmZug() const { return AmZug == Spielerseite; }
     // The running score seen from seite.
     std::int32_t Bewertung(TSeite seite) const { return seite == Computerseite() ? Spielbewertung : -Spielbewertung; }

@@ -1,5 +1,8 @@
 #include "ui/figurtexte.h"
 
+namespace {
+
+// "Kreis", "Quadrat", "Dreieck".
 QString Formname(TFigurenform form) {
     switch (form) {
         case Kreis: return QStringLiteral("Kreis");
@@ -9,13 +12,21 @@ QString Formname(TFigurenform form) {
     return {};
 }
 
+// Without an article, as a subject: "kleiner Kreis", "großes Quadrat".
+QString FigurOhneArtikel(const TFigur& figur) {
+    const QString endung = figur.Form == Kreis ? QStringLiteral("er") : QStringLiteral("es");
+    return (figur.Groesse == Gross ? QStringLiteral("groß") : QStringLiteral("klein")) + endung + QLatin1Char(' ') +
+           Formname(figur.Form);
+}
+
+}  // namespace
+
 QString FigurBeschreibung(const TFigur& figur, bool rotGruen) {
     const bool weiss = figur.Besitzer == Weiss;
     const QString farbe = rotGruen ? (weiss ? QStringLiteral("grün") : QStringLiteral("rot"))
                                    : (weiss ? QStringLiteral("weiß") : QStringLiteral("schwarz"));
-    const QString groesse = figur.Groesse == Gross ? QStringLiteral("groß") : QStringLiteral("klein");
     const QString endung = figur.Form == Kreis ? QStringLiteral("er") : QStringLiteral("es");
-    return farbe + endung + QLatin1Char(' ') + groesse + endung + QLatin1Char(' ') + Formname(figur.Form);
+    return farbe + endung + QLatin1Char(' ') + FigurOhneArtikel(figur);
 }
 
 QString MitDerFigur(const TFigur& figur) {
@@ -28,12 +39,6 @@ QString GeschlageneFigur(const TFigur& figur, bool deine) {
         return QStringLiteral("%1 %2 Kreis").arg(deine ? "deinen" : "den", gross ? "großen" : "kleinen");
     if (deine) return QStringLiteral("dein %1 %2").arg(gross ? "großes" : "kleines", Formname(figur.Form));
     return QStringLiteral("das %1 %2").arg(gross ? "große" : "kleine", Formname(figur.Form));
-}
-
-QString FigurOhneArtikel(const TFigur& figur) {
-    const QString endung = figur.Form == Kreis ? QStringLiteral("er") : QStringLiteral("es");
-    return (figur.Groesse == Gross ? QStringLiteral("groß") : QStringLiteral("klein")) + endung + QLatin1Char(' ') +
-           Formname(figur.Form);
 }
 
 QString FigurAlsSubjekt(const TFigur& figur, bool deine) {

@@ -7,9 +7,6 @@
 
 #include "core/typen.h"
 
-// "Kreis", "Quadrat", "Dreieck".
-QString Formname(TFigurenform form);
-
 // "weißer kleiner Kreis", "schwarzes großes Dreieck", ...; with the red and
 // green pieces the colour words follow the pieces.
 QString FigurBeschreibung(const TFigur& figur, bool rotGruen);
@@ -20,9 +17,6 @@ QString MitDerFigur(const TFigur& figur);
 // The captured piece as object: "deinen großen Kreis", "dein kleines
 // Quadrat", "den großen Kreis", "das kleine Quadrat".
 QString GeschlageneFigur(const TFigur& figur, bool deine);
-
-// Without an article, as a subject: "kleiner Kreis", "großes Quadrat".
-QString FigurOhneArtikel(const TFigur& figur);
 
 // As a subject, the human's or the computer's: "dein kleiner Kreis", "das große Quadrat von Morvex".
 QString FigurAlsSubjekt(const TFigur& figur, bool deine);
