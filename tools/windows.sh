@@ -39,12 +39,7 @@ echo "Qt: $qt ($((SECONDS - beginn)) s)"
 gtest=
 if ((testen)); then
     gtest=$bau/gtest
-    if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
-        cmake -G Ninja -S /usr/src/googletest -B "$bau/gtest-bau" -DCMAKE_TOOLCHAIN_FILE="$kette" \
-            -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest" > /dev/null
-        cmake --build "$bau/gtest-bau" -j"$jobs"
-        cmake --install "$bau/gtest-bau" > /dev/null
-    fi
+    bash tools/windows/gtest.sh "$bau"
 fi
 
 echo "== Morvex for Windows"

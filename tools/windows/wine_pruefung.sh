@@ -23,12 +23,7 @@ wine=(bash "$PWD/tools/windows/wine.sh")
 bash tools/deps.sh windows
 
 echo "== GoogleTest for Windows"
-if [ ! -f "$bau/gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
-    cmake -G Ninja -S /usr/src/googletest -B "$bau/gtest-bau" -DCMAKE_TOOLCHAIN_FILE="$kette" \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$bau/gtest" > /dev/null
-    cmake --build "$bau/gtest-bau" -j"$jobs"
-    cmake --install "$bau/gtest-bau" > /dev/null
-fi
+bash tools/windows/gtest.sh "$bau"
 
 echo "== $bau/morvex: the rules, the engine and the game for Windows, tested under Wine"
 cmake -G Ninja -S . -B "$bau/morvex" -DCMAKE_TOOLCHAIN_FILE="$kette" -DCMAKE_FIND_ROOT_PATH="$bau/gtest" \
