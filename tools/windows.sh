@@ -110,11 +110,12 @@ ls -l "$setup" "$zipdatei" | awk '{ printf "%s  %.1f MB\n", $NF, $5 / 1048576 }'
 if ((testen)); then
     echo "== The tests under Wine"
     cmake --build "$bau/morvex" -j"$jobs"
-    # Wine creates even a hidden window only with an X server, and its desktop process keeps
-    # the display it was started with: the tests get an Xvfb and a Wine prefix of their own.
+    # The Qt tests run offscreen as on Linux; Wine's own desktop process still wants an X
+    # server and keeps the display it was started with: an Xvfb and a Wine prefix of their own.
     # Qt's offscreen platform finds fonts only in a folder it is given: the Liberation fonts,
-    # the ones the Linux tests draw with.
-    WINEPREFIX=$bau/wine-tests QT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\liberation2' \
+    # the ones the Linux tests draw with. Without a console Qt's tests would print to the
+    # Windows debug channel, which ctest does not see.
+    WINEPREFIX=$bau/wine-tests QT_FORCE_STDERR_LOGGING=1 QT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\liberation2' \
         xvfb-run -a -s "-screen 0 1024x768x24" ctest --test-dir "$bau/morvex" --output-on-failure -j"$jobs"
     bash tools/windows/rauchtest.sh "$setup" "$bau/rauchtest"
 fi

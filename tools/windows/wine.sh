@@ -28,6 +28,12 @@ done
 WINEPATH=$(IFS=';' && printf '%s' "${pfade[*]}")
 export WINEPATH
 
+# Wine keeps the Unix side's QT_* variables from Windows programs and hands over
+# WINEQT_* under the plain name instead: so QT_QPA_PLATFORM and the like reach the tests.
+for name in $(compgen -e | grep '^QT_' || true); do
+    export "WINE$name=${!name}"
+done
+
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     wineboot --init > /dev/null 2>&1 || true
