@@ -42,8 +42,6 @@ TFeldNr BestplatzierterSchlaeger(const TStellung& stellung, TFeldNr ziel, TMaske
 // has no capturer left. The values are then folded back from the last
 // capture, each side taking the exchange only while it pays.
 std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite, TSuchzaehler& zaehler) {
-    // The move counts one step, each recapture after it one more.
-    ++zaehler.AbtauschWert;
     const TStellung& stellung = maskenstellung.Stellung;
     const TMasken& masken = maskenstellung.Masken;
     const std::array<TMaske, 2>& seiten = masken.Seite;
@@ -82,6 +80,7 @@ std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, T
         aufDemZiel = art;
         zuletzt = schlagende;
     }
+    // The caller counted the move; each recapture after it counts one more.
     zaehler.AbtauschWert += static_cast<std::uint64_t>(schritte - 1);
 
     std::int32_t ergebnis = werte[schritte - 1];

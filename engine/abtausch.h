@@ -16,8 +16,9 @@ TFeldNr BilligsterSchlaeger(const TStellung& stellung, TFeldNr ziel, TMaske schl
 TFeldNr BestplatzierterSchlaeger(const TStellung& stellung, TFeldNr ziel, TMaske schlaeger, TSeite seite);
 
 // The move's score for seite with the exchange on its target included; once
-// a recapture exists the result is never below 0. Each step of the chain
-// counts one call in zaehler.AbtauschWert.
+// a recapture exists the result is never below 0. Each recapture after the
+// move counts one in zaehler.AbtauschWert; the caller counts the move itself,
+// for a whole list at once.
 std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite, TSuchzaehler& zaehler);
 
 // The same, counting for no one.

@@ -30,12 +30,15 @@ std::int32_t SucheMit(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeit
     if (vollBudget > 1) --vollBudget;
 
     std::int32_t beste = ListeNichtLeer(antworten) ? -9999 : 0;
+    // The budget is not reset: each further reply is searched one level less,
+    // until the exchange estimate alone scores the rest.
+    while (ListeNichtLeer(antworten) && tiefenBudget > 1) {
+        const std::int32_t antwortwert = SucheMit(danach, ZugHolen(antworten), andere, vollBudget, --tiefenBudget, zaehler);
+        if (antwortwert > beste) beste = antwortwert;
+    }
+    zaehler.AbtauschWert += static_cast<std::uint64_t>(antworten.Anzahl);
     while (ListeNichtLeer(antworten)) {
-        const TFeldzug antwort = ZugHolen(antworten);
-        // The budget is not reset: each further reply is searched one level less.
-        const std::int32_t antwortwert = tiefenBudget > 1
-                                             ? SucheMit(danach, antwort, andere, vollBudget, --tiefenBudget, zaehler)
-                                             : AbtauschWert(danach, antwort, andere, zaehler);
+        const std::int32_t antwortwert = AbtauschWert(danach, ZugHolen(antworten), andere, zaehler);
         if (antwortwert > beste) beste = antwortwert;
     }
     return wert - beste;

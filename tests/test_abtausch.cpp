@@ -120,7 +120,8 @@ TEST(AbtauschWert, StimmtMitDemAbtauschAufKopienUeberein) {
                 TSuchzaehler zaehler;
                 ASSERT_EQ(AbtauschWert(TMaskenstellung(stellung), AlsFeldzug(zug), seite, zaehler), erwartet)
                     << ::testing::PrintToString(zug);
-                ASSERT_EQ(zaehler.AbtauschWert, referenzAufrufe);
+                // The search counts the move itself, the estimate each recapture after it.
+                ASSERT_EQ(zaehler.AbtauschWert + 1, referenzAufrufe);
                 ASSERT_EQ(0, std::memcmp(&vorher, &stellung, sizeof stellung)) << "the caller's position changed";
                 kettenUeberZwei += referenzAufrufe > 2;
             }
