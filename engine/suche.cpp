@@ -33,7 +33,8 @@ std::int32_t SucheMit(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeit
     // The budget is not reset: each further reply is searched one level less,
     // until the exchange estimate alone scores the rest.
     while (ListeNichtLeer(antworten) && tiefenBudget > 1) {
-        const std::int32_t antwortwert = SucheMit(danach, ZugHolen(antworten), andere, vollBudget, --tiefenBudget, zaehler);
+        const std::int32_t antwortwert =
+            SucheMit(danach, ZugHolen(antworten), andere, vollBudget, --tiefenBudget, zaehler);
         if (antwortwert > beste) beste = antwortwert;
     }
     zaehler.AbtauschWert += static_cast<std::uint64_t>(antworten.Anzahl);
