@@ -33,5 +33,5 @@ inline std::string ZugAlsText(const TGespielterZug& zug) {
 }
 
 // The human's move while it is entered: the piece picked up, or nothing valid yet.
-inline std::string EingabeText(TFeldNr von) { return Feldtext(von.Zeile(), von.Spalte()) + " - ??"; }
+inline std::string EingabeText(TFeldNr von) { return Feldtext(von) + " - ??"; }
 inline const std::string EingabeLeerText = "?? - ??";

@@ -10,7 +10,7 @@
 
 QString FeldName(const TBrett& brett, TFeldNr feld) {
     const TSpielzustand& z = brett.Zustand();
-    const QString name = QString::fromStdString(Feldtext(feld.Zeile(), feld.Spalte())) + QStringLiteral(", ");
+    const QString name = QString::fromStdString(Feldtext(feld)) + QStringLiteral(", ");
     const TFigur& inhalt = z.Stellung.AnFeld(feld);
     if (!z.SpielGestartet || inhalt.Besitzer == Leer) return name + QStringLiteral("leer");
     return name + FigurBeschreibung(inhalt, brett.FigurRotGruen());
@@ -30,10 +30,11 @@ constexpr int Felder = Brettgroesse * Brettgroesse;
 
 TFeldNr FeldZuIndex(int index) { return TFeldNr(Brettgroesse - index / Brettgroesse, index % Brettgroesse + 1); }
 
+// The cell of the focus field, which the board keeps as a place on the screen.
+int Fokusindex(const TBrett& brett) { return Zellindex(brett.Geometrie().FeldAmBildschirm(brett.Fokusfeld())); }
+
 // One letter of a field's name: 0 the column letter, 1 the rank digit.
-QString FeldtextTeil(TFeldNr feld, std::size_t teil) {
-    return QString(QChar::fromLatin1(Feldtext(feld.Zeile(), feld.Spalte())[teil]));
-}
+QString FeldtextTeil(TFeldNr feld, std::size_t teil) { return QString(QChar::fromLatin1(Feldtext(feld)[teil])); }
 
 class TBrettZugang;
 
@@ -86,8 +87,7 @@ public:
 
     static TFeldNr Feld(int index) { return FeldZuIndex(index); }
     bool Ausgewaehlt(int index) const { return brett_.Auswahl() == Feld(index); }
-    int Fokusindex() const { return Zellindex(brett_.Geometrie().FeldAmBildschirm(brett_.Fokusfeld())); }
-    bool Fokussiert(int index) const { return brett_.hasFocus() && index == Fokusindex(); }
+    bool Fokussiert(int index) const { return brett_.hasFocus() && index == Fokusindex(brett_); }
 
     QString text(QAccessible::Text art) const override {
         if (art == QAccessible::Name) return QStringLiteral("Spielfeld");
@@ -113,7 +113,9 @@ public:
         if (p.x() < 0 || p.y() < 0 || p.x() >= kante || p.y() >= kante) return nullptr;
         return child(Zellindex(brett_.Geometrie().FeldBei(p)));
     }
-    QAccessibleInterface* focusChild() const override { return brett_.hasFocus() ? child(Fokusindex()) : nullptr; }
+    QAccessibleInterface* focusChild() const override {
+        return brett_.hasFocus() ? child(Fokusindex(brett_)) : nullptr;
+    }
     void* interface_cast(QAccessible::InterfaceType art) override {
         if (art == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
         return QAccessibleWidget::interface_cast(art);
@@ -188,7 +190,7 @@ QAccessibleInterface* BrettZugangFabrik(const QString&, QObject* objekt) {
 void FokusMelden(TBrett* brett) {
     if (!QAccessible::isActive()) return;
     QAccessibleEvent ereignis(brett, QAccessible::Focus);
-    ereignis.setChild(Zellindex(brett->Geometrie().FeldAmBildschirm(brett->Fokusfeld())));
+    ereignis.setChild(Fokusindex(*brett));
     QAccessible::updateAccessibility(&ereignis);
 }
 

@@ -12,11 +12,13 @@ QString Formname(TFigurenform form) {
     return {};
 }
 
+// The ending of an adjective before the piece's name without an article: "kleiner Kreis", "kleines Quadrat".
+QString StarkeEndung(const TFigur& figur) { return figur.Form == Kreis ? QStringLiteral("er") : QStringLiteral("es"); }
+
 // Without an article, as a subject: "kleiner Kreis", "großes Quadrat".
 QString FigurOhneArtikel(const TFigur& figur) {
-    const QString endung = figur.Form == Kreis ? QStringLiteral("er") : QStringLiteral("es");
-    return (figur.Groesse == Gross ? QStringLiteral("groß") : QStringLiteral("klein")) + endung + QLatin1Char(' ') +
-           Formname(figur.Form);
+    return (figur.Groesse == Gross ? QStringLiteral("groß") : QStringLiteral("klein")) + StarkeEndung(figur) +
+           QLatin1Char(' ') + Formname(figur.Form);
 }
 
 }  // namespace
@@ -25,8 +27,7 @@ QString FigurBeschreibung(const TFigur& figur, bool rotGruen) {
     const bool weiss = figur.Besitzer == Weiss;
     const QString farbe = rotGruen ? (weiss ? QStringLiteral("grün") : QStringLiteral("rot"))
                                    : (weiss ? QStringLiteral("weiß") : QStringLiteral("schwarz"));
-    const QString endung = figur.Form == Kreis ? QStringLiteral("er") : QStringLiteral("es");
-    return farbe + endung + QLatin1Char(' ') + FigurOhneArtikel(figur);
+    return farbe + StarkeEndung(figur) + QLatin1Char(' ') + FigurOhneArtikel(figur);
 }
 
 QString MitDerFigur(const TFigur& figur) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-QString Feld(TFeldNr feld) { return QString::fromStdString(Feldtext(feld.Zeile(), feld.Spalte())); }
+QString Feld(TFeldNr feld) { return QString::fromStdString(Feldtext(feld)); }
 
 // The first piece of seite on the base line of the other side, which it has reached.
 std::optional<TFeldNr> FigurAufGrundlinie(const TSpielzustand& z, TSeite seite) {
@@ -25,6 +25,8 @@ QString SteherAm(const TSpielzustand& z, TFeldNr feld) {
     text[0] = text[0].toUpper();
     return text;
 }
+
+QString KeinZugBisher() { return QStringLiteral("Noch kein Zug in diesem Spiel."); }
 
 QString Nummeriert(const std::vector<TGespielterZug>& zuege, std::size_t i) {
     return QStringLiteral("Zug %1: %2").arg(i + 1).arg(Zugsatz(zuege[i]));
@@ -56,7 +58,7 @@ QString Grundliniensatz(const TGespielterZug& zug) {
 }
 
 QString LetzteZuege(const std::vector<TGespielterZug>& zuege) {
-    if (zuege.empty()) return QStringLiteral("Noch kein Zug in diesem Spiel.");
+    if (zuege.empty()) return KeinZugBisher();
     QStringList saetze{QStringLiteral("Letzte Züge, der neueste zuerst.")};
     const std::size_t bis = zuege.size() > LetzteZuegeAnzahl ? zuege.size() - LetzteZuegeAnzahl : 0;
     for (std::size_t i = zuege.size(); i-- > bis;) saetze << Nummeriert(zuege, i);
@@ -64,7 +66,7 @@ QString LetzteZuege(const std::vector<TGespielterZug>& zuege) {
 }
 
 QString GanzesSpiel(const std::vector<TGespielterZug>& zuege) {
-    if (zuege.empty()) return QStringLiteral("Noch kein Zug in diesem Spiel.");
+    if (zuege.empty()) return KeinZugBisher();
     QStringList saetze{QStringLiteral("Alle %1 Züge von Anfang an.").arg(zuege.size())};
     for (std::size_t i = 0; i < zuege.size(); ++i) saetze << Nummeriert(zuege, i);
     return saetze.join(QLatin1Char(' '));
