@@ -13,6 +13,8 @@ set -euo pipefail
 setup=$(realpath "${1:?usage: rauchtest.sh SETUP.exe WORK_DIR}")
 arbeit=${2:?usage: rauchtest.sh SETUP.exe WORK_DIR}
 hier=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tools/hauptfenster.sh
+source "$hier/../hauptfenster.sh"
 
 if [ -z "${MORVEX_RAUCHTEST_X:-}" ]; then
     rm -rf "$arbeit"
@@ -58,28 +60,16 @@ echo "$eintrag" | grep -E '^"(DisplayName|DisplayVersion|Publisher|EstimatedSize
 
 echo "== started from the Start menu"
 wine start "C:\\users\\$nutzer\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Morvex.lnk"
-fenster=$(timeout 60 xdotool search --sync --onlyvisible --name '^Morvex$' | head -n1 || true)
+hauptfenster_finden 60 || true
 pruefe "the main window \"Morvex\" is on the screen" test -n "$fenster"
 if [ -n "$fenster" ]; then
-    # The about window lies above the board until it hides itself after ten seconds.
-    sleep 11
-    eval "$(xdotool getwindowgeometry --shell "$fenster")"
-    # The menu bar lies above the client area of 592 x 514 pixels.
-    oben=$((HEIGHT - 514))
-    klick() {
-        xdotool mousemove --window "$fenster" "$1" "$((oben + $2))" click 1
-        sleep 0.5
-    }
-    # Centre of the field at screen column x and row y (1..6): the board starts at 48, 48
-    # of the client area and a field is 64 pixels wide.
-    feld() { klick $((48 + $1 * 64 - 32)) $((48 + $2 * 64 - 32)); }
-    klick 534 52      # "weiss"
+    weiss_klicken
     feld 3 5          # C2
     feld 3 4          # C3
     sleep 3           # the computer's answer
     import -window root "$arbeit/morvex-unter-wine.png"
-    convert "$arbeit/morvex-unter-wine.png" -crop "385x385+$((X + 48))+$((Y + oben + 48))" +repage \
-        "$arbeit/brett.ppm"
+    convert "$arbeit/morvex-unter-wine.png" \
+        -crop "${brett_kante}x${brett_kante}+$((X + brett_ecke))+$((Y + oben + brett_ecke))" +repage "$arbeit/brett.ppm"
     # The centre of each field: a white or a black piece, or the empty field.
     antwort=$(python3 "$hier/brett_lesen.py" "$arbeit/brett.ppm")
     echo "the board on the screen: $antwort"
