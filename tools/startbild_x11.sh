@@ -34,32 +34,36 @@ suchen=('--name ^Morvex$' '--name ^Morvex$' '--class ^morvex-leerfenster$')
 spalten=(80 80 192)
 zeilen_von_unten=(114 114 193)
 
-jetzt_us() { echo "${EPOCHREALTIME/./}"; }
-
-# The colour at column $2, row from the bottom $3 of the xwd dump in $1: its
-# header is 25 big-endian 32-bit fields (size of header and name, ...,
+# Where the point at column $2, row from the bottom $3 lies in the xwd dump in
+# $1: its header is 25 big-endian 32-bit fields (size of header and name, ...,
 # bits per pixel at 11, bytes per line at 12, number of colours at 19), then
 # the window's name, the colour map (12 bytes an entry) and the pixels.
-farbe() {
+stelle() {
     local kopf
     read -r -a kopf < <(od -An -v -tu4 --endian=big -w100 -N100 "$1")
-    local zeile=$((kopf[5] - $3))
-    local stelle=$((kopf[0] + kopf[19] * 12 + zeile * kopf[12] + $2 * kopf[11] / 8))
-    od -An -tx4 -j "$stelle" -N4 "$1" | tr -d ' '
+    echo $((kopf[0] + kopf[19] * 12 + (kopf[5] - $3) * kopf[12] + $2 * kopf[11] / 8))
+}
+
+# The pixel at byte $2 of the dump in $1, as it is stored.
+farbe() {
+    local wert
+    read -r wert < <(od -An -tx4 -j "$2" -N4 "$1")
+    echo "$wert"
 }
 
 # Starts program $1 (index) and waits until its point shows colour $2, or,
 # with $2 empty, until its window is there and then two more seconds; prints
 # the microseconds from the start to the middle of the dump that showed it
-# and, with $2 empty, the colour.
+# and, with $2 empty, the colour. Each poll costs as few processes as it can:
+# the place of the point is read from the first dump only.
 starten() {
-    local i=$1 ziel=$2 fenster="" beginn ende vorher gesehen
-    beginn=$(jetzt_us)
+    local i=$1 ziel=$2 fenster="" beginn vorher nachher ort="" gesehen
+    beginn=${EPOCHREALTIME/./}
     "${pfade[i]}" >/dev/null 2>"$bild.err" &
     local prozess=$!
     while [ -z "$fenster" ]; do
         # shellcheck disable=SC2086  # the search is two words
-        fenster=$(xdotool search --onlyvisible ${suchen[i]} 2>/dev/null | head -n1 || true)
+        read -r fenster _ < <(xdotool search --onlyvisible ${suchen[i]} 2>/dev/null) || true
         if [ -z "$fenster" ] && ! kill -0 "$prozess" 2>/dev/null; then
             echo "startbild_x11.sh: ${pfade[i]} ended before its window appeared:" >&2
             cat "$bild.err" >&2
@@ -69,17 +73,17 @@ starten() {
     if [ -z "$ziel" ]; then
         sleep 2
         xwd -silent -id "$fenster" >"$bild"
-        gesehen=$(farbe "$bild" "${spalten[i]}" "${zeilen_von_unten[i]}")
-        echo "0 $gesehen"
+        echo "0 $(farbe "$bild" "$(stelle "$bild" "${spalten[i]}" "${zeilen_von_unten[i]}")")"
     else
         while :; do
-            vorher=$(jetzt_us)
+            vorher=${EPOCHREALTIME/./}
             xwd -silent -id "$fenster" >"$bild" 2>/dev/null || continue
-            ende=$(jetzt_us)
-            gesehen=$(farbe "$bild" "${spalten[i]}" "${zeilen_von_unten[i]}")
+            nachher=${EPOCHREALTIME/./}
+            [ -n "$ort" ] || ort=$(stelle "$bild" "${spalten[i]}" "${zeilen_von_unten[i]}")
+            gesehen=$(farbe "$bild" "$ort")
             [ "$gesehen" = "$ziel" ] && break
         done
-        echo "$(((vorher + ende) / 2 - beginn))"
+        echo "$(((vorher + nachher) / 2 - beginn))"
     fi
     kill "$prozess"
     wait "$prozess" 2>/dev/null || true
