@@ -79,7 +79,10 @@ starten() {
     else
         while :; do
             vorher=${EPOCHREALTIME/./}
-            xwd -silent -id "$fenster" >"$bild" 2>/dev/null || continue
+            if ! xwd -silent -id "$fenster" >"$bild" 2>/dev/null; then
+                kill -0 "$prozess" 2>/dev/null || { echo "startbild_x11.sh: ${pfade[i]} ended" >&2; exit 1; }
+                continue
+            fi
             nachher=${EPOCHREALTIME/./}
             [ -n "$ort" ] || ort=$(stelle "$bild" "${spalten[i]}" "${zeilen_von_unten[i]}")
             gesehen=$(farbe "$bild" "$ort")
@@ -87,7 +90,7 @@ starten() {
         done
         echo "$(((vorher + nachher) / 2 - beginn))"
     fi
-    kill "$prozess"
+    kill "$prozess" 2>/dev/null || true
     wait "$prozess" 2>/dev/null || true
 }
 
