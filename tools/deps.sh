@@ -6,7 +6,8 @@
 #   bash tools/deps.sh test         also every test tool (tools/test.sh): GoogleTest, Google
 #                                   Benchmark, clang, Xvfb, the package checks, and what "windows" needs
 #   bash tools/deps.sh windows      the Windows build and its tests under Wine (tools/windows.sh)
-#   bash tools/deps.sh x11          an X server without a display (tools/latenz_x11.sh)
+#   bash tools/deps.sh x11          an X server without a display (tools/latenz_x11.sh) with the
+#                                   tools that read it from outside (tools/startbild_x11.sh)
 set -euo pipefail
 
 # The compiler, Qt and the fonts the windows ask for (ui/schriften.h).
@@ -27,7 +28,7 @@ for gruppe in "$@"; do
             windows=1
             ;;
         windows) windows=1 ;;
-        x11) pakete+=(xvfb xauth) ;;
+        x11) pakete+=(xvfb xauth xdotool x11-apps dbus-daemon) ;;
         *)
             echo "deps.sh: unknown group '$gruppe' (test, windows, x11)" >&2
             exit 2
