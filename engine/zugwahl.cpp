@@ -37,6 +37,7 @@ TZugwahlSchritt TZugwahl::Schritt(TZufall& zufall) {
     const std::int32_t wert = Suche(stellung_, kandidat, amZug_, static_cast<unsigned>(Volltiefe),
                                     static_cast<unsigned>(Rechentiefe), zaehler_);
     uebergelaufen_ = zaehler_.Verworfen != verworfen;
+    letzterWert_ = wert;
     if (wert > BesteBewertung) {
         BesteBewertung = wert;
         BesterZug = kandidat;

@@ -64,6 +64,9 @@ public:
 
     TZug GewaehlterZug() const { return AlsZug(BesterZug); }
 
+    // The value of the candidate the last step valued.
+    std::int32_t LetzterWert() const { return letzterWert_; }
+
     // Whether the last ZugBeginnen or Schritt found a move list full and
     // dropped moves from it; the game tells the user.
     bool Uebergelaufen() const { return uebergelaufen_; }
@@ -78,6 +81,7 @@ private:
     std::int32_t spielbewertung_ = 0;
     std::int32_t zugzahl_ = 0;
     TSuchzaehler zaehler_;
+    std::int32_t letzterWert_ = 0;
     bool uebergelaufen_ = false;
     bool kandidatBewertet_ = false;
 };
