@@ -16,13 +16,6 @@
 std::int32_t Suche(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite, unsigned vollBudget,
                    unsigned tiefenBudget, TSuchzaehler& zaehler);
 
-class TSuchmemo;
-
-// The same, looking every result up in memo first and storing what it
-// searched there: the value and the counts are exactly those without it.
-std::int32_t Suche(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite, unsigned vollBudget,
-                   unsigned tiefenBudget, TSuchzaehler& zaehler, TSuchmemo& memo);
-
 // The same on a bare position, counting for no one.
 inline std::int32_t Suche(const TStellung& stellung, TFeldzug zug, TSeite seite, unsigned vollBudget,
                           unsigned tiefenBudget) {

@@ -20,7 +20,6 @@ void TZugwahl::ZugBeginnen(const TZugwahlEingabe& eingabe) {
     else
         AlleZuegeErzeugen(stellung_, amZug_, Kandidatenliste);
     zaehler_ = {};
-    memo_.Leeren();
     uebergelaufen_ = Kandidatenliste.Verworfen != 0;
     BesteBewertung = -9999;
     kandidatBewertet_ = false;
@@ -36,7 +35,7 @@ TZugwahlSchritt TZugwahl::Schritt(TZufall& zufall) {
     const TFeldzug kandidat = ZugHolen(Kandidatenliste);
     const std::uint64_t verworfen = zaehler_.Verworfen;
     const std::int32_t wert = Suche(stellung_, kandidat, amZug_, static_cast<unsigned>(Volltiefe),
-                                    static_cast<unsigned>(Rechentiefe), zaehler_, memo_);
+                                    static_cast<unsigned>(Rechentiefe), zaehler_);
     uebergelaufen_ = zaehler_.Verworfen != verworfen;
     letzterWert_ = wert;
     if (wert > BesteBewertung) {

@@ -9,7 +9,6 @@
 #include "core/maskenstellung.h"
 #include "core/typen.h"
 #include "core/uhr.h"
-#include "engine/suchmemo.h"
 #include "engine/suchzaehler.h"
 #include "engine/zugliste.h"
 
@@ -82,8 +81,6 @@ private:
     std::int32_t spielbewertung_ = 0;
     std::int32_t zugzahl_ = 0;
     TSuchzaehler zaehler_;
-    // The searches of one turn share positions; ZugBeginnen empties it.
-    TSuchmemo memo_;
     std::int32_t letzterWert_ = 0;
     bool uebergelaufen_ = false;
     bool kandidatBewertet_ = false;
