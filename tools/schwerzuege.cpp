@@ -4,7 +4,7 @@
 // (of the whole process, helper threads included) and in wall time, with the
 // move each turn chose. The values signature hashes every candidate's value,
 // every move, every random number drawn and every overflow report: a faster
-// engine must leave it unchanged. With --sammeln it plays seeded self-play
+// engine must leave it unchanged, with any number of threads. With --sammeln it plays seeded self-play
 // games instead and prints the heaviest turns as entries for that header.
 #include <algorithm>
 #include <chrono>
@@ -118,9 +118,11 @@ double Perzentil(std::vector<double> werte, double p) {
     return werte[std::clamp<std::size_t>(rang, 1, werte.size()) - 1];
 }
 
-int Messen(int laeufe, bool zuegeZeigen) {
+int Messen(int laeufe, int faeden, bool zuegeZeigen) {
+    TSuchhelfer helfer(faeden - 1);
     TZugwahl zugwahl;
     zugwahl.StufeSetzen(TStufe::Profi);
+    zugwahl.HelferSetzen(&helfer);
     const std::size_t anzahl = SchwereStellungen.size();
     std::vector<TErgebnis> ergebnisse(anzahl);
     TSignatur signatur;
@@ -156,7 +158,8 @@ int Messen(int laeufe, bool zuegeZeigen) {
                         static_cast<unsigned long long>(e.Suche), static_cast<unsigned long long>(e.AbtauschWert),
                         e.CpuMs, e.WandMs);
     }
-    std::printf("%zu Profi turns, fastest of %d runs each\n", anzahl, laeufe);
+    std::printf("%zu Profi turns, %d thread%s, fastest of %d runs each\n", anzahl, faeden, faeden == 1 ? "" : "s",
+                laeufe);
     std::printf("turn CPU median: %.3f ms\nturn CPU p99: %.3f ms\nturn CPU max: %.3f ms\n", Perzentil(cpu, 50),
                 Perzentil(cpu, 99), Perzentil(cpu, 100));
     std::printf("turn wall median: %.3f ms\nturn wall p99: %.3f ms\nturn wall max: %.3f ms\n", Perzentil(wand, 50),
@@ -229,9 +232,11 @@ int Sammeln(long spiele, long promille) {
 
 int Gebrauch() {
     std::fprintf(stderr,
-                 "usage: morvex-schwerzuege [--laeufe N] [--zuege]\n"
+                 "usage: morvex-schwerzuege [--laeufe N] [--faeden N] [--zuege]\n"
                  "       morvex-schwerzuege --sammeln GAMES [PER_MILLE]\n"
                  "  --laeufe N   plays the set N times (1 to 100, default 3) and keeps each turn's fastest run\n"
+                 "  --faeden N   values the candidates on N threads (1 to 64; default MORVEX_FAEDEN or the\n"
+                 "               machine's cores)\n"
                  "  --zuege      also prints each turn: position, move, value, calls, CPU and wall time\n"
                  "  --sammeln    plays GAMES seeded Profi games and prints their heaviest turns (by calls\n"
                  "               of the search and the exchange estimate), PER_MILLE of them (default 10), and as\n"
@@ -243,6 +248,7 @@ int Gebrauch() {
 
 int main(int argc, char** argv) {
     long laeufe = 3;
+    long faeden = Suchfaeden();
     bool zuegeZeigen = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -255,11 +261,13 @@ int main(int argc, char** argv) {
         }
         if (arg == "--laeufe" && i + 1 < argc && ZahlLesen(argv[i + 1], 1, 100, laeufe)) {
             ++i;
+        } else if (arg == "--faeden" && i + 1 < argc && ZahlLesen(argv[i + 1], 1, 64, faeden)) {
+            ++i;
         } else if (arg == "--zuege") {
             zuegeZeigen = true;
         } else {
             return Gebrauch();
         }
     }
-    return Messen(static_cast<int>(laeufe), zuegeZeigen);
+    return Messen(static_cast<int>(laeufe), static_cast<int>(faeden), zuegeZeigen);
 }
