@@ -259,15 +259,15 @@ int main(int argc, char** argv) {
             if (i + 3 < argc) return Gebrauch();
             return Sammeln(spiele, promille);
         }
-        if (arg == "--laeufe" && i + 1 < argc && ZahlLesen(argv[i + 1], 1, 100, laeufe)) {
-            ++i;
-        } else if (arg == "--faeden" && i + 1 < argc && ZahlLesen(argv[i + 1], 1, 64, faeden)) {
-            ++i;
-        } else if (arg == "--zuege") {
+        if (arg == "--zuege") {
             zuegeZeigen = true;
-        } else {
-            return Gebrauch();
+            continue;
         }
+        // The two options with a number: the number follows.
+        const bool gelesen = i + 1 < argc && ((arg == "--laeufe" && ZahlLesen(argv[i + 1], 1, 100, laeufe)) ||
+                                              (arg == "--faeden" && ZahlLesen(argv[i + 1], 1, 64, faeden)));
+        if (!gelesen) return Gebrauch();
+        ++i;
     }
     return Messen(static_cast<int>(laeufe), static_cast<int>(faeden), zuegeZeigen);
 }
