@@ -34,6 +34,3 @@ constexpr int Bytesumme(TMaske bytes) {
     const TMaske paare = (bytes & 0x00ff00ff00ff00ffu) + ((bytes >> 8) & 0x00ff00ff00ff00ffu);
     return static_cast<int>((paare * 0x0001000100010001u) >> 48);
 }
-
-// Counted in place: without a CPU flag the build cannot assume, std::popcount is a library call.
-constexpr int Bitzahl(TMaske maske) { return Bytesumme(BitsJeByte(maske)); }

@@ -21,9 +21,6 @@ public:
 
     int FeldGroesse() const { return feldGroesse_; }
     void FeldGroesseSetzen(int feldGroesse) { feldGroesse_ = feldGroesse; }
-    // Turned: the human plays Schwarz, row 6 and column F are at the top left.
-    bool Gedreht() const { return gedreht_; }
-    void GedrehtSetzen(bool gedreht) { gedreht_ = gedreht; }
 
     // The edge of the whole board: 6 fields and the frame's outer line.
     int BrettKante() const { return Brettgroesse * feldGroesse_ + 2; }
