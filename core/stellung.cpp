@@ -9,8 +9,6 @@ void ReiheBesetzen(TStellung& stellung, int zeile, TSeite besitzer, TFigurengroe
         stellung(zeile, spalte) = TFigur{Aufstellung[spalte - 1], groesse, besitzer};
 }
 
-std::string ZweiStellen(std::uint32_t wert) { return (wert < 10 ? "0" : "") + std::to_string(wert); }
-
 }  // namespace
 
 void Grundstellung(TStellung& stellung) {
@@ -41,9 +39,4 @@ std::string ZugText(TZug zug, bool geschlagen, bool grundlinienzug) {
     else if (grundlinienzug)
         text += " #";
     return text;
-}
-
-std::string ZeitText(std::uint32_t millisekunden) {
-    const std::uint32_t sekunden = millisekunden / 1000;
-    return ZweiStellen(sekunden / 60) + ":" + ZweiStellen(sekunden % 60);
 }

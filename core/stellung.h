@@ -1,5 +1,5 @@
 // Operations on the position and moves that the game, the rules, the engine
-// and the board view share, and the texts the player reads: field, move, clock.
+// and the board view share, and the texts the player reads: field and move.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,3 @@ inline std::string Feldtext(TFeldNr feld) { return Feldtext(feld.Zeile(), feld.S
 
 // "B1 - D3", followed by " +" for a capture, " #" for a base-line move, "+#" for both.
 std::string ZugText(TZug zug, bool geschlagen, bool grundlinienzug);
-
-// "mm:ss" for a count of milliseconds; the minutes have no upper limit.
-std::string ZeitText(std::uint32_t millisekunden);

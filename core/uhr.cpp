@@ -28,12 +28,10 @@ TTageszeit Tageszeit(std::chrono::system_clock::time_point jetzt, bool lokal) {
 
 TTageszeit TSystemUhr::Jetzt() { return Tageszeit(std::chrono::system_clock::now(), true); }
 
-TSystemZufall::TSystemZufall()
-    : generator_(
-          static_cast<std::uint32_t>(MillisekundenDesTages(Tageszeit(std::chrono::system_clock::now(), false)))) {}
+TTageszeit Weltzeit() { return Tageszeit(std::chrono::system_clock::now(), false); }
 
-double TSystemZufall::Zufallszahl() {
-    // generate_canonical can return exactly 1.0 on some library versions; keep r below 1.
-    const double r = std::generate_canonical<double, 32>(generator_);
-    return r < 1.0 ? r : 0.0;
+std::string ZeitText(std::uint32_t millisekunden) {
+    const std::uint32_t sekunden = millisekunden / 1000;
+    const auto zweiStellen = [](std::uint32_t wert) { return (wert < 10 ? "0" : "") + std::to_string(wert); };
+    return zweiStellen(sekunden / 60) + ":" + zweiStellen(sekunden % 60);
 }

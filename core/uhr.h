@@ -1,9 +1,9 @@
-// The clock and the random numbers the game needs, behind small interfaces
-// so that tests can drive them.
+// The clock the game reads, behind a small interface so that tests can
+// drive it, and the text the clocks show.
 #pragma once
 
 #include <cstdint>
-#include <random>
+#include <string>
 
 struct TTageszeit {
     int Stunde = 0;
@@ -30,12 +30,6 @@ public:
     virtual TTageszeit Jetzt() = 0;  // the local time of day
 };
 
-class TZufall {
-public:
-    virtual ~TZufall() = default;
-    virtual double Zufallszahl() = 0;  // uniform, 0 <= r < 1
-};
-
 class TSystemUhr final : public TUhr {
 public:
     // Asks for the time once: the first local time of a process reads the
@@ -44,13 +38,8 @@ public:
     TTageszeit Jetzt() override;
 };
 
-// Seeded once from the time of day in UTC, as milliseconds since midnight.
-class TSystemZufall final : public TZufall {
-public:
-    TSystemZufall();
-    explicit TSystemZufall(std::uint32_t saat) : generator_(saat) {}
-    double Zufallszahl() override;
+// The time of day in UTC, the same wherever the machine stands.
+TTageszeit Weltzeit();
 
-private:
-    std::mt19937 generator_;
-};
+// "mm:ss" for a count of milliseconds; the minutes have no upper limit.
+std::string ZeitText(std::uint32_t millisekunden);

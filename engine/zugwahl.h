@@ -8,7 +8,7 @@
 
 #include "core/maskenstellung.h"
 #include "core/typen.h"
-#include "core/uhr.h"
+#include "core/zufall.h"
 #include "engine/suchhelfer.h"
 #include "engine/suchzaehler.h"
 #include "engine/zugliste.h"

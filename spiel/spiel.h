@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "core/uhr.h"
+#include "core/zufall.h"
 #include "engine/zugwahl.h"
 #include "spiel/spielbeobachter.h"
 #include "spiel/spielzustand.h"

@@ -14,6 +14,7 @@
 #include "core/notation.h"
 #include "core/stellung.h"
 #include "core/uhr.h"
+#include "core/zufall.h"
 #include "spiel/spiel.h"
 
 class TAnzeigeAttrappe : public TSpielBeobachter {

@@ -521,6 +521,20 @@ TEST(Zeit, RechenzeitUeberMitternacht) {
     s.Spiel.Starten(Schwarz);
     s.ComputerZiehenLassen();
     EXPECT_LT(s.Spiel.Zustand().ComputerZeit, 1000u);
+TEST(Zeit, ZeitTextGanzeSekundenUndMinutenOhneObergrenze) {
+    const struct {
+        std::uint32_t Millisekunden;
+        const char* Text;
+    } faelle[] = {
+        {0, "00:00"},          {999, "00:00"},
+        {1000, "00:01"},       {59'999, "00:59"},
+        {60'000, "01:00"},     {599'999, "09:59"},
+        {600'000, "10:00"},    {5'999'999, "99:59"},
+        {6'000'000, "100:00"}, {4'294'967'295u, "71582:47"},
+    };
+    for (const auto& fall : faelle) EXPECT_EQ(ZeitText(fall.Millisekunden), fall.Text) << fall.Millisekunden;
+}
+
     EXPECT_EQ(s.Anzeige.ComputerZeit, "00:00");
 }
 

@@ -102,18 +102,4 @@ TEST(ZugText, HaengtDieMarkenFuerSchlagUndGrundlinienzugAn) {
     EXPECT_EQ(ZugText(Zug(1, 6, 2, 5), false, false), "F6 - E5");
 }
 
-TEST(ZeitText, GanzeSekundenUndMinutenOhneObergrenze) {
-    const struct {
-        std::uint32_t Millisekunden;
-        const char* Text;
-    } faelle[] = {
-        {0, "00:00"},          {999, "00:00"},
-        {1000, "00:01"},       {59'999, "00:59"},
-        {60'000, "01:00"},     {599'999, "09:59"},
-        {600'000, "10:00"},    {5'999'999, "99:59"},
-        {6'000'000, "100:00"}, {4'294'967'295u, "71582:47"},
-    };
-    for (const auto& fall : faelle) EXPECT_EQ(ZeitText(fall.Millisekunden), fall.Text) << fall.Millisekunden;
-}
-
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "core/notation.h"
 #include "core/uhr.h"
+#include "core/zufall.h"
 #include "spiel/spiel.h"
 #include "tests/testhilfen.h"
 

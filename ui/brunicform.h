@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "core/uhr.h"
+#include "core/zufall.h"
 #include "spiel/spiel.h"
 #include "ui/ansage.h"
 #include "ui/brett.h"
