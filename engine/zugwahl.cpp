@@ -3,11 +3,6 @@
 #include "engine/suche.h"
 #include "engine/zugerzeugung.h"
 
-void TZugwahl::StufeSetzen(TStufe stufe) {
-    Rechentiefe = Suchtiefen(stufe).Rechentiefe;
-    Volltiefe = Suchtiefen(stufe).Volltiefe;
-}
-
 void TZugwahl::ZugBeginnen(const TZugwahlEingabe& eingabe) {
     stellung_ = TMaskenstellung(eingabe.Stellung);
     amZug_ = eingabe.AmZug;
@@ -28,8 +23,9 @@ void TZugwahl::ZugBeginnen(const TZugwahlEingabe& eingabe) {
         const int anzahl = Kandidatenliste.Anzahl;
         for (int i = 0; i < anzahl; ++i)
             reihenfolge[static_cast<std::size_t>(i)] = Kandidatenliste.Zuege[static_cast<std::size_t>(anzahl - 1 - i)];
-        helfer_->Beginnen(stellung_, amZug_, static_cast<unsigned>(Volltiefe), static_cast<unsigned>(Rechentiefe),
-                          reihenfolge.data(), anzahl);
+        const TSuchtiefen tiefen = Suchtiefen(stufe_);
+        helfer_->Beginnen(stellung_, amZug_, static_cast<unsigned>(tiefen.Volltiefe),
+                          static_cast<unsigned>(tiefen.Rechentiefe), reihenfolge.data(), anzahl);
     }
     uebergelaufen_ = Kandidatenliste.Verworfen != 0;
     BesteBewertung = -9999;
@@ -54,8 +50,9 @@ TZugwahlSchritt TZugwahl::Schritt(TZufall& zufall) {
         uebergelaufen_ = bewertet.Zaehler.Verworfen != 0;
     } else {
         const std::uint64_t verworfen = zaehler_.Verworfen;
-        wert = Suche(stellung_, kandidat, amZug_, static_cast<unsigned>(Volltiefe), static_cast<unsigned>(Rechentiefe),
-                     zaehler_);
+        const TSuchtiefen tiefen = Suchtiefen(stufe_);
+        wert = Suche(stellung_, kandidat, amZug_, static_cast<unsigned>(tiefen.Volltiefe),
+                     static_cast<unsigned>(tiefen.Rechentiefe), zaehler_);
         uebergelaufen_ = zaehler_.Verworfen != verworfen;
     }
     ++genommen_;

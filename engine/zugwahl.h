@@ -9,27 +9,10 @@
 #include "core/maskenstellung.h"
 #include "core/typen.h"
 #include "core/zufall.h"
+#include "engine/stufen.h"
 #include "engine/suchhelfer.h"
 #include "engine/suchzaehler.h"
 #include "engine/zugliste.h"
-
-// The level the person chooses; it holds for a whole game.
-enum class TStufe : std::uint8_t { Anfaenger, Fortgeschrittener, Profi };
-
-// The two budgets of the search that make a level.
-struct TSuchtiefen {
-    std::int32_t Rechentiefe;  // depth budget of the search
-    std::int32_t Volltiefe;    // full-width budget of the search
-};
-
-constexpr TSuchtiefen Suchtiefen(TStufe stufe) {
-    switch (stufe) {
-        case TStufe::Anfaenger: return {4, 2};
-        case TStufe::Fortgeschrittener: return {6, 4};
-        case TStufe::Profi: return {10, 6};
-    }
-    return {6, 4};
-}
 
 // What the choice reads of the game; it never changes it.
 struct TZugwahlEingabe {
@@ -48,13 +31,13 @@ enum class TZugwahlSchritt : std::uint8_t {
 
 class TZugwahl {
 public:
-    std::int32_t Rechentiefe = Suchtiefen(TStufe::Fortgeschrittener).Rechentiefe;
-    std::int32_t Volltiefe = Suchtiefen(TStufe::Fortgeschrittener).Volltiefe;
     TZugListe Kandidatenliste{};
     TFeldzug BesterZug{};  // kept across turns; only a candidate of this turn may be played
     std::int32_t BesteBewertung = -9999;
 
-    void StufeSetzen(TStufe stufe);
+    // The level holds for every turn until the next is set.
+    void StufeSetzen(TStufe stufe) { stufe_ = stufe; }
+    TStufe Stufe() const { return stufe_; }
 
     // With threads to help, the candidates further down the list are valued
     // on them while the steps take the values in order; null, or a helper
@@ -81,6 +64,7 @@ public:
     const TSuchzaehler& Zaehler() const { return zaehler_; }
 
 private:
+    TStufe stufe_ = Anfangsstufe;
     // The turn's input as ZugBeginnen found it; before the first turn a zero value no step reads.
     TMaskenstellung stellung_{TStellung{}};
     TSeite amZug_ = Weiss;

@@ -16,7 +16,6 @@ TSpiel::TSpiel(TSpielBeobachter& beobachter, TUhr& uhr, TZufall& zufall)
     : beobachter_(beobachter), uhr_(uhr), zufall_(zufall) {
     // Room for far longer games than are ever played: recording a move allocates nothing.
     zustand_.Zuege.reserve(ZugReserve);
-    zugwahl_.StufeSetzen(stufe_);
     zugwahl_.HelferSetzen(&helfer_);
 }
 
@@ -28,7 +27,7 @@ TZugrecht TSpiel::Zugrecht() const {
 void TSpiel::ZugrechtMelden() { beobachter_.ZugrechtGeaendert(Zugrecht()); }
 
 void TSpiel::Vorstellen() {
-    beobachter_.StufeGewaehlt(stufe_);
+    beobachter_.StufeGewaehlt(Stufe());
     beobachter_.AktionenGeaendert(zustand_.SpielLaeuft ? SpielLaeuft : Leerlauf);
     ZugrechtMelden();
     beobachter_.MeldungSetzen(Bannertext);
@@ -168,7 +167,6 @@ void TSpiel::UhrTakt() {
 
 void TSpiel::StufeWaehlen(TStufe stufe) {
     if (zustand_.SpielLaeuft) return;
-    stufe_ = stufe;
     zugwahl_.StufeSetzen(stufe);
     beobachter_.StufeGewaehlt(stufe);
 }

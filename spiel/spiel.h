@@ -38,7 +38,7 @@ public:
 
     const TSpielzustand& Zustand() const { return zustand_; }
     const TZugwahl& Zugwahl() const { return zugwahl_; }
-    TStufe Stufe() const { return stufe_; }
+    TStufe Stufe() const { return zugwahl_.Stufe(); }
     TZugrecht Zugrecht() const;
 
     // Tells the observer how things stand before the first game: the
@@ -85,6 +85,5 @@ private:
     // The machine's other cores value candidates ahead of the steps.
     TSuchhelfer helfer_{Suchfaeden() - 1};
     TZugwahl zugwahl_;
-    TStufe stufe_ = TStufe::Fortgeschrittener;
     TPhase phase_ = TPhase::Auflisten;
 };

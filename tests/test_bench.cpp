@@ -28,12 +28,12 @@ std::int32_t Bestand(const TStellung& stellung, TSeite seite) {
 
 TEST(Bench, SignaturUndAufrufeJeStufe) {
     struct TFall {
-        TBenchStufe stufe;
+        TStufenangabe stufe;
         std::uint64_t suche, abtauschWert;
     } faelle[] = {
-        {BenchStufen[0], 1982, 26540},
-        {BenchStufen[1], 8070, 286761},
-        {BenchStufen[2], 121643, 4377507},
+        {Stufen[0], 1982, 26540},
+        {Stufen[1], 8070, 286761},
+        {Stufen[2], 121643, 4377507},
     };
     TBenchSignatur signatur;
     for (const TFall& f : faelle) {

@@ -26,8 +26,9 @@ TEST(Spiel, FensterVorUndBeimSpielbeginn) {
     EXPECT_EQ(s.Anzeige.Meldung(), Bannertext);
     EXPECT_EQ(s.Anzeige.ComputerZug, "");
     EXPECT_EQ(s.Anzeige.Bewertung.has_value(), false);
-    EXPECT_EQ(s.Spiel.Zugwahl().Rechentiefe, 6);
-    EXPECT_EQ(s.Spiel.Zugwahl().Volltiefe, 4);
+    EXPECT_EQ(s.Spiel.Stufe(), TStufe::Fortgeschrittener);
+    EXPECT_EQ(Suchtiefen(s.Spiel.Stufe()).Rechentiefe, 6);
+    EXPECT_EQ(Suchtiefen(s.Spiel.Stufe()).Volltiefe, 4);
 
     s.Klicken(5, 2);  // no game yet: ignored
     EXPECT_TRUE(s.Anzeige.Marken.empty());
@@ -488,8 +489,8 @@ TEST(Spiel, SpielstaerkeSetztGenauEinenHaken) {
         for (int mal = 0; mal < 2; ++mal) {  // choosing the chosen level again still names one level
             const std::size_t vorher = s.Anzeige.Stufen.size();
             s.Spiel.StufeWaehlen(f.stufe);
-            EXPECT_EQ(s.Spiel.Zugwahl().Rechentiefe, f.rechentiefe);
-            EXPECT_EQ(s.Spiel.Zugwahl().Volltiefe, f.volltiefe);
+            EXPECT_EQ(Suchtiefen(s.Spiel.Stufe()).Rechentiefe, f.rechentiefe);
+            EXPECT_EQ(Suchtiefen(s.Spiel.Stufe()).Volltiefe, f.volltiefe);
             ASSERT_EQ(s.Anzeige.Stufen.size(), vorher + 1);
             EXPECT_EQ(s.Anzeige.Stufen.back(), f.stufe);
             EXPECT_EQ(s.Spiel.Stufe(), f.stufe);
@@ -498,7 +499,8 @@ TEST(Spiel, SpielstaerkeSetztGenauEinenHaken) {
     // While a game runs the level holds.
     s.Spiel.Starten(Weiss);
     s.Spiel.StufeWaehlen(TStufe::Anfaenger);
-    EXPECT_EQ(s.Spiel.Zugwahl().Rechentiefe, 10);
+    EXPECT_EQ(s.Spiel.Stufe(), TStufe::Profi);
+    EXPECT_EQ(Suchtiefen(s.Spiel.Stufe()).Rechentiefe, 10);
     EXPECT_EQ(s.Anzeige.Stufen.back(), TStufe::Profi);
 }
 

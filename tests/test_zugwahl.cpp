@@ -252,3 +252,21 @@ TEST(Zugwahl, HelferAendernKeinErgebnis) {
         }
     }
 }
+
+TEST(Stufen, KennungFindetIhreStufe) {
+    const struct {
+        std::string_view kennung;
+        const TStufenangabe* stufe;
+    } faelle[] = {
+        {"anfaenger", &Stufen[0]},
+        {"fortgeschrittener", &Stufen[1]},
+        {"profi", &Stufen[2]},
+        {"Profi", nullptr},  // the caption is not a command-line name
+        {"", nullptr},
+        {"prof", nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.kennung);
+        EXPECT_EQ(StufeAusKennung(f.kennung), f.stufe);
+    }
+}

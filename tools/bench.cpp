@@ -10,6 +10,7 @@
 #include "core/stellung.h"
 #include "tools/bench_lauf.h"
 #include "tools/kommandozeile.h"
+#include "ui/stufennamen.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void ZeileDrucken(const char* vorne, const TBenchSumme& summe) {
 int main(int argc, char** argv) {
     bool zuegeZeigen = false;
     int laeufe = 1;
-    std::vector<TBenchStufe> stufen;
+    std::vector<TStufenangabe> stufen;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--zuege") {
@@ -51,16 +52,15 @@ int main(int argc, char** argv) {
             continue;
         }
         if (arg == "-h" || arg == "--help") return Gebrauch("plays the bench positions at each level"), 0;
-        bool bekannt = false;
-        for (const TBenchStufe& stufe : BenchStufen)
-            if (arg == stufe.Kennung) stufen.push_back(stufe), bekannt = true;
-        if (!bekannt) return Gebrauch(("unknown argument " + std::string(arg)).c_str());
+        const TStufenangabe* stufe = StufeAusKennung(arg);
+        if (stufe == nullptr) return Gebrauch(("unknown argument " + std::string(arg)).c_str());
+        stufen.push_back(*stufe);
     }
-    if (stufen.empty()) stufen.assign(BenchStufen.begin(), BenchStufen.end());
+    if (stufen.empty()) stufen.assign(Stufen.begin(), Stufen.end());
 
     TBenchSignatur signatur;
     TBenchSumme gesamt;
-    for (const TBenchStufe& stufe : stufen) {
+    for (const TStufenangabe& stufe : stufen) {
         std::vector<TBenchZug> zuege;
         const TBenchSumme summe = BenchStufeLaufen(stufe.Stufe, signatur, &zuege, laeufe);
         if (zuegeZeigen)
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
                             ZugText(zuege[i].Zug, false, false).c_str(), zuege[i].Bewertung,
                             static_cast<unsigned long long>(zuege[i].Suche),
                             static_cast<unsigned long long>(zuege[i].AbtauschWert), zuege[i].CpuMs);
-        std::string vorne = std::string(stufe.Name) + ":";
+        std::string vorne = std::string(StufenTitel(stufe.Stufe)) + ":";
         // Pad by letters, not bytes: the level names hold umlauts.
         std::size_t breite = 0;
         for (const char c : vorne) breite += (static_cast<unsigned char>(c) & 0xC0) != 0x80;

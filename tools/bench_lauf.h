@@ -4,26 +4,12 @@
 // chooses the same moves with the same values after the same search.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "core/typen.h"
 #include "engine/zugwahl.h"
 #include "tools/bench_stellungen.h"
-
-struct TBenchStufe {
-    std::string_view Name;
-    std::string_view Kennung;  // as given on the command line
-    TStufe Stufe;
-};
-
-inline constexpr std::array<TBenchStufe, 3> BenchStufen{{
-    {"Anfänger", "anfaenger", TStufe::Anfaenger},
-    {"Fortgeschrittener", "fortgeschrittener", TStufe::Fortgeschrittener},
-    {"Profi", "profi", TStufe::Profi},
-}};
 
 // One turn: the move played (all zero when there was none), its value and the work it took.
 struct TBenchZug {

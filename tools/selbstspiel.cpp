@@ -19,29 +19,18 @@
 #include "engine/zugwahl.h"
 #include "tools/kommandozeile.h"
 #include "tools/spielzug.h"
+#include "ui/stufennamen.h"
 
 namespace {
 
 constexpr int MaxHalbzuege = 200;
 
-struct TStufenwahl {
-    std::string_view Kennung;
-    const char* Name;
-    TStufe Stufe;
-};
-
-constexpr TStufenwahl Stufen[] = {
-    {"anfaenger", "Anfänger", TStufe::Anfaenger},
-    {"fortgeschrittener", "Fortgeschrittener", TStufe::Fortgeschrittener},
-    {"profi", "Profi", TStufe::Profi},
-};
-
 enum class TAusgang { Sieg, Niederlage, Remis };  // from the first level's view
 
 struct TPaarung {
-    TPaarung(const TStufenwahl* erste, const TStufenwahl* zweite) : Erste(erste), Zweite(zweite) {}
-    const TStufenwahl* Erste;
-    const TStufenwahl* Zweite;
+    TPaarung(const TStufenangabe* erste, const TStufenangabe* zweite) : Erste(erste), Zweite(zweite) {}
+    const TStufenangabe* Erste;
+    const TStufenangabe* Zweite;
     int Siege = 0, Niederlagen = 0, Remis = 0;
     std::vector<int> Laengen;  // plies of each game
 };
@@ -54,7 +43,7 @@ struct TPaarung {
 }
 
 // One game; the seed draws a short random opening and decides the ties.
-TAusgang SpielSpielen(const TStufenwahl& erste, const TStufenwahl& zweite, bool ersteWeiss, std::uint32_t saat,
+TAusgang SpielSpielen(const TStufenangabe& erste, const TStufenangabe& zweite, bool ersteWeiss, std::uint32_t saat,
                       int maxHalbzuege, int& laenge) {
     std::mt19937 eroeffnungsZufall(saat);
     TSystemZufall zufall(saat);
@@ -107,12 +96,6 @@ int Gebrauch(const char* fehler) {
     return 2;
 }
 
-const TStufenwahl* StufeLesen(std::string_view kennung) {
-    for (const TStufenwahl& stufe : Stufen)
-        if (stufe.Kennung == kennung) return &stufe;
-    return nullptr;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,8 +105,8 @@ int main(int argc, char** argv) {
     if (argc > 2 && !ZahlLesen(argv[2], 0, 999999999, saat)) return Gebrauch("SEED must be a number");
     std::vector<TPaarung> paarungen;
     if (argc == 5) {
-        const TStufenwahl* erste = StufeLesen(argv[3]);
-        const TStufenwahl* zweite = StufeLesen(argv[4]);
+        const TStufenangabe* erste = StufeAusKennung(argv[3]);
+        const TStufenangabe* zweite = StufeAusKennung(argv[4]);
         if (erste == nullptr || zweite == nullptr) return Gebrauch("unknown LEVEL");
         paarungen.emplace_back(erste, zweite);
     } else {
@@ -142,8 +125,8 @@ int main(int argc, char** argv) {
                 case TAusgang::Remis: ++p.Remis; break;
             }
             p.Laengen.push_back(laenge);
-            std::fprintf(stderr, "\r%s - %s: game %ld/%ld, %d won %d lost %d drawn ", p.Erste->Name, p.Zweite->Name,
-                         spiel + 1, spiele, p.Siege, p.Niederlagen, p.Remis);
+            std::fprintf(stderr, "\r%s - %s: game %ld/%ld, %d won %d lost %d drawn ", StufenTitel(p.Erste->Stufe),
+                         StufenTitel(p.Zweite->Stufe), spiel + 1, spiele, p.Siege, p.Niederlagen, p.Remis);
         }
         std::fprintf(stderr, "\n");
     }
@@ -158,9 +141,10 @@ int main(int argc, char** argv) {
         std::sort(p.Laengen.begin(), p.Laengen.end());
         double summe = 0;
         for (const int l : p.Laengen) summe += l;
-        std::printf("| %s against %s | %d | %d | %d | %d | %.1f | %d | %d |\n", p.Erste->Name, p.Zweite->Name, p.Siege,
-                    p.Niederlagen, p.Remis, p.Laengen[(p.Laengen.size() - 1) / 2],
-                    summe / static_cast<double>(p.Laengen.size()), p.Laengen.front(), p.Laengen.back());
+        std::printf("| %s against %s | %d | %d | %d | %d | %.1f | %d | %d |\n", StufenTitel(p.Erste->Stufe),
+                    StufenTitel(p.Zweite->Stufe), p.Siege, p.Niederlagen, p.Remis,
+                    p.Laengen[(p.Laengen.size() - 1) / 2], summe / static_cast<double>(p.Laengen.size()),
+                    p.Laengen.front(), p.Laengen.back());
     }
     return 0;
 }

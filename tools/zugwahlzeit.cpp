@@ -18,6 +18,7 @@
 #include "tools/cpuzeit.h"
 #include "tools/kommandozeile.h"
 #include "tools/spielzug.h"
+#include "ui/stufennamen.h"
 
 namespace {
 
@@ -130,7 +131,6 @@ int Gebrauch() {
 
 int main(int argc, char** argv) {
     TStufe stufe = TStufe::Profi;
-    const char* name = "Profi";
     long spiele = 40, saat = 1, laeufe = 1;
     int erstes = 1;
     if (argc > 1 && std::string_view(argv[1]) == "--laeufe") {
@@ -140,13 +140,9 @@ int main(int argc, char** argv) {
     const int weitere = argc - erstes;
     if (weitere > 3) return Gebrauch();
     if (weitere > 0) {
-        const std::string_view kennung = argv[erstes];
-        if (kennung == "anfaenger")
-            stufe = TStufe::Anfaenger, name = "Anfänger";
-        else if (kennung == "fortgeschrittener")
-            stufe = TStufe::Fortgeschrittener, name = "Fortgeschrittener";
-        else if (kennung != "profi")
-            return Gebrauch();
+        const TStufenangabe* angabe = StufeAusKennung(argv[erstes]);
+        if (angabe == nullptr) return Gebrauch();
+        stufe = angabe->Stufe;
     }
     if (weitere > 1 && !ZahlLesen(argv[erstes + 1], 1, 1000000, spiele)) return Gebrauch();
     if (weitere > 2 && !ZahlLesen(argv[erstes + 2], 0, 999999999, saat)) return Gebrauch();
@@ -157,8 +153,8 @@ int main(int argc, char** argv) {
 
     std::vector<double> zuege = messung.Zuege;
     std::sort(zuege.begin(), zuege.end());
-    std::printf("level %s: %ld games from seed %ld, %zu computer turns, thread CPU time%s\n", name, spiele, saat,
-                zuege.size(), laeufe > 1 ? ", fastest run of every event" : "");
+    std::printf("level %s: %ld games from seed %ld, %zu computer turns, thread CPU time%s\n", StufenTitel(stufe),
+                spiele, saat, zuege.size(), laeufe > 1 ? ", fastest run of every event" : "");
     std::printf("turn median: %.3f ms\n", Perzentil(zuege, 50));
     std::printf("turn p90: %.3f ms\n", Perzentil(zuege, 90));
     std::printf("turn p99: %.3f ms\n", Perzentil(zuege, 99));
