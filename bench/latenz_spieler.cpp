@@ -128,12 +128,12 @@ void TLatenzspieler::SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zu
         FeldKlicken(wahl.Von.Zeile(), wahl.Von.Spalte());
         QCoreApplication::processEvents();
 
-        const std::int32_t zugzahl = z.Zugzahl;
+        const std::int32_t zugzahl = z.Zugzahl(z.Spielerseite);
         druck_.reset();
         druckMessen_ = true;
         if (waechter_) waechter_->Beobachten(Zugproben(AlsZug(wahl), z.Spielerseite));
         FeldKlicken(wahl.Nach.Zeile(), wahl.Nach.Spalte());
-        if (z.Zugzahl != zugzahl + 1 || !druck_) {
+        if (z.Zugzahl(z.Spielerseite) != zugzahl + 1 || !druck_) {
             std::fprintf(stderr, "morvex-latenz: the window refused a legal move: %s\n",
                          qPrintable(form_.MeldungStatusBar->Panel(0)->text()));
             std::exit(1);

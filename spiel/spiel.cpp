@@ -50,7 +50,6 @@ void TSpiel::Starten(TSeite spielerseite) {
     TSpielzustand& z = zustand_;
     Grundstellung(z.Stellung);
     z.Spielbewertung = 0;
-    z.Zugzahl = 0;
     z.Figurenzahl = {12, 12};
     z.AmZug = Weiss;
     z.SpielGestartet = true;

@@ -2,6 +2,7 @@
 // It holds the game's facts; whatever follows from them is a function.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -16,7 +17,6 @@ struct TSpielzustand {
     // The human's side; the board shows it at the bottom. Weiss before the first game.
     TSeite Spielerseite = Weiss;
     std::int32_t Spielbewertung = 0;  // from the computer's point of view
-    std::int32_t Zugzahl = 0;         // the human's accepted moves in this game
     TFigurenzahl Figurenzahl{12, 12};
     bool SpielLaeuft = false;
     bool SpielGestartet = false;  // a game has been started since the program began: the board shows pieces
@@ -29,6 +29,11 @@ struct TSpielzustand {
 
     // The move played last in this game; all zero before the first.
     TZug LetzterZug() const { return Zuege.empty() ? TZug{} : Zuege.back().Zug; }
+    // The moves seite has made in this game.
+    std::int32_t Zugzahl(TSeite seite) const {
+        return static_cast<std::int32_t>(std::count_if(
+            Zuege.begin(), Zuege.end(), [seite](const TGespielterZug& zug) { return zug.Seite == seite; }));
+    }
     TSeite Computerseite() const { return AndereSeite(Spielerseite); }
     bool SpielerAmZug() const { return AmZug == Spielerseite; }
     // The running score seen from seite.

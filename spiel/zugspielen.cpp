@@ -9,7 +9,6 @@ TGespielterZug ZugSpielen(TSpielzustand& z, TZug zug) {
     const TSpieler spieler = seite == z.Spielerseite ? TSpieler::Mensch : TSpieler::Computer;
     TGespielterZug gespielt{spieler,          seite, zug, z.Stellung(zug.VonZeile, zug.VonSpalte), std::nullopt, false,
                             TZugfolge::Weiter};
-    if (spieler == TSpieler::Mensch) ++z.Zugzahl;
     z.AmZug = andere;
 
     if (z.Bewertung(seite) < -Grundlinienschwelle && zug.NachZeile != Grundlinie(seite)) {
@@ -36,5 +35,5 @@ TGespielterZug ZugSpielen(TSpielzustand& z, TZug zug) {
 }
 
 TZugwahlEingabe ZugwahlEingabe(const TSpielzustand& z) {
-    return {z.Stellung, z.AmZug, z.Bewertung(z.AmZug), z.Zugzahl};
+    return {z.Stellung, z.AmZug, z.Bewertung(z.AmZug), z.Zugzahl(AndereSeite(z.AmZug))};
 }

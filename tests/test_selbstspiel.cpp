@@ -60,7 +60,7 @@ int SpielSpielen(TSpielAufbau& s, std::mt19937& zufall, bool spielerWeiss, int m
         const std::int32_t d = ZugBewerten(z.Stellung, z.AmZug, w.VonZeile, w.VonSpalte, w.NachZeile, w.NachSpalte);
         const TFigurenzahl vorher = z.Figurenzahl;
         s.Ziehen(w.VonZeile, w.VonSpalte, w.NachZeile, w.NachSpalte);
-        EXPECT_EQ(z.Zugzahl, zug + 1);
+        EXPECT_EQ(z.Zugzahl(z.Spielerseite), zug + 1);
         if (!verlorenOhneWertung) summe -= d;
         EXPECT_EQ(z.Spielbewertung, summe);
         // The move that loses for leaving the base-line piece alone is shown

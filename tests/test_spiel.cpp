@@ -3,6 +3,7 @@
 #include "core/stellung.h"
 #include "engine/bewertung.h"
 #include "engine/zugerzeugung.h"
+#include "spiel/zugspielen.h"
 #include "spiel_attrappe.h"
 #include "spielverfolgung.h"
 
@@ -134,7 +135,9 @@ TEST(Spiel, ZugUndAntwortDesComputers) {
     EXPECT_EQ(s.Anzeige.Meldung(), Bannertext);
     EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
     EXPECT_EQ(z.AmZug, Schwarz);
-    EXPECT_EQ(z.Zugzahl, 1);
+    EXPECT_EQ(z.Zugzahl(Weiss), 1);
+    EXPECT_EQ(z.Zugzahl(Schwarz), 0);
+    EXPECT_EQ(ZugwahlEingabe(z).Zugzahl, 1);  // the computer counts its opponent's moves
     EXPECT_EQ(s.Anzeige.Zugrecht, TZugrecht::Computer);
 
     s.Klicken(2, 1);  // the computer is to move: ignored
@@ -323,8 +326,9 @@ TEST(Spiel, SpielalsSchwarzGedreht) {
     EXPECT_EQ(s.Anzeige.SpielerZug, "A5 - ??");
     s.Klicken(3, 1);
     EXPECT_EQ(s.Anzeige.SpielerZug.substr(0, 7), "A5 - A4");
-    EXPECT_EQ(z.Zugzahl, 1);
+    EXPECT_EQ(z.Zugzahl(Schwarz), 1);
     EXPECT_EQ(z.AmZug, Weiss);
+    EXPECT_EQ(ZugwahlEingabe(z).Zugzahl, 1);
 }
 
 // The human moves, the computer lists its candidates and values one, then the human resigns.
@@ -517,12 +521,6 @@ TEST(Zeit, ZeitDifferenz) {
     for (const TFall& f : faelle) EXPECT_EQ(ZeitDifferenz(f.frueher, f.spaeter), f.ms);
 }
 
-TEST(Zeit, RechenzeitUeberMitternacht) {
-    TSpielAufbau s;
-    s.Uhr.Zeit = {23, 59, 59, 990};
-    s.Spiel.Starten(Schwarz);
-    s.ComputerZiehenLassen();
-    EXPECT_LT(s.Spiel.Zustand().ComputerZeit, 1000u);
 TEST(Zeit, ZeitTextGanzeSekundenUndMinutenOhneObergrenze) {
     const struct {
         std::uint32_t Millisekunden;
@@ -537,6 +535,12 @@ TEST(Zeit, ZeitTextGanzeSekundenUndMinutenOhneObergrenze) {
     for (const auto& fall : faelle) EXPECT_EQ(ZeitText(fall.Millisekunden), fall.Text) << fall.Millisekunden;
 }
 
+TEST(Zeit, RechenzeitUeberMitternacht) {
+    TSpielAufbau s;
+    s.Uhr.Zeit = {23, 59, 59, 990};
+    s.Spiel.Starten(Schwarz);
+    s.ComputerZiehenLassen();
+    EXPECT_LT(s.Spiel.Zustand().ComputerZeit, 1000u);
     EXPECT_EQ(s.Anzeige.ComputerZeit, "00:00");
 }
 

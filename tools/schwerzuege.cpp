@@ -193,7 +193,6 @@ void SpielSammeln(long saat, std::vector<TGesammelt>& zuege) {
         if (halbzug < eroeffnung) {
             if (!ZufallsZug(zustand, eroeffnungsZufall, zug)) return;
         } else {
-            zustand.Zugzahl = (halbzug + 1) / 2;
             const TZugwahlEingabe eingabe = ZugwahlEingabe(zustand);
             const bool gewaehlt = ZugWaehlen(zugwahl, eingabe, zufall, zug);
             const TSuchzaehler& z = zugwahl.Zaehler();

@@ -64,7 +64,6 @@ TAusgang SpielSpielen(const TStufenangabe& erste, const TStufenangabe& zweite, b
             // The start position and the first two plies always leave a move.
             ZufallsZug(zustand, eroeffnungsZufall, zug);
         } else {
-            zustand.Zugzahl = (laenge + 1) / 2;  // the other side's moves, as the game counts the human's
             // No candidate: the piece on its base line cannot be taken, the mover has lost.
             if (!ZugWaehlen(zugwahl[seite], ZugwahlEingabe(zustand), zufall, zug)) return ausgang(andere);
         }

@@ -80,7 +80,6 @@ void SpielSpielen(TStufe stufe, std::uint32_t saat, int laeufe, TMessung& messun
         if (halbzug < eroeffnung) {
             if (!ZufallsZug(zustand, eroeffnungsZufall, zug)) return;
         } else {
-            zustand.Zugzahl = (halbzug + 1) / 2;  // the other side's moves, as the game counts the human's
             double zugMs = 0;
             Messen(messung, zugMs, laeufe, TEreignisstand(stand), stand, [](TEreignisstand& l) {
                 l.Zugwahl.ZugBeginnen(ZugwahlEingabe(l.Zustand));

@@ -102,7 +102,7 @@ void TAffenPruefung::Uebergang(TQuelle quelle) {
         // A new game: the start position, the score and the counts reset.
         AFFE_PRUEFEN(quelle != TQuelle::Computerzug);
         AFFE_PRUEFEN(Gleich(z.Stellung, Startstellung()));
-        AFFE_PRUEFEN(z.Zugzahl == 0 && z.AmZug == Weiss);
+        AFFE_PRUEFEN(z.Zuege.empty() && z.AmZug == Weiss);
         verfolgung_.NeuesSpiel();
         ++Spiele;
     } else if (!Gleich(z.Stellung, v.Stellung)) {
