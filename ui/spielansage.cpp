@@ -30,6 +30,7 @@ TSpielAnsage::TSpielAnsage(TAnsager& ansager, const TBrett& brett) : ansager_(an
 void TSpielAnsage::MeldungGesetzt(const std::string& text) { meldung_ = QString::fromStdString(text); }
 
 void TSpielAnsage::SpielBegonnen(TSeite spielerseite, TStufe stufe) {
+    ebenAbgelegt_ = false;
     // The colour the player sees on the pieces and on the start button.
     const bool rotGruen = brett_.FigurRotGruen();
     const QString farbe = spielerseite == Weiss ? (rotGruen ? QStringLiteral("Grün") : QStringLiteral("Weiß"))
@@ -41,21 +42,29 @@ void TSpielAnsage::SpielBegonnen(TSeite spielerseite, TStufe stufe) {
 }
 
 void TSpielAnsage::ZugGespielt(const TGespielterZug& zug) {
-    const QString folge = Grundliniensatz(zug);
-    ansager_.Ansagen(folge.isEmpty() ? Zugsatz(zug) : Zugsatz(zug) + QLatin1Char(' ') + folge);
+    ebenAbgelegt_ = false;
+    ansager_.Ansagen(Ansagesatz(zug));
 }
 
 void TSpielAnsage::AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) {
+    ebenAbgelegt_ = !ausgewaehlt;
     if (ausgewaehlt) ansager_.Ansagen(FeldName(brett_, feld) + QStringLiteral(" gewählt."));
 }
 
-// A refused piece or move is said in the words of its message; a piece put back, as such.
+// A refused piece or move is said in the words of its message, and a refused move adds that the piece is no
+// longer in hand; a piece put back, as such.
 void TSpielAnsage::EingabeVerworfen(TVerworfen wie) {
-    ansager_.Ansagen(wie == TVerworfen::Abgelehnt ? meldung_ : QStringLiteral("Auswahl aufgehoben."));
+    const QString aufgehoben = QStringLiteral("Auswahl aufgehoben.");
+    if (wie == TVerworfen::Abgelehnt)
+        ansager_.Ansagen(ebenAbgelegt_ ? meldung_ + QLatin1Char(' ') + aufgehoben : meldung_);
+    else
+        ansager_.Ansagen(aufgehoben);
+    ebenAbgelegt_ = false;
 }
 
 // The status bar's words, and why.
 void TSpielAnsage::SpielBeendet(TSpielende grund) {
+    ebenAbgelegt_ = false;
     const QString warum = Endeerklaerung(grund, brett_.Zustand());
     const QString ende = QString::fromStdString(Endetext(grund));
     ansager_.Ansagen(warum.isEmpty() ? ende : ende + QLatin1Char(' ') + warum);

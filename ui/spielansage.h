@@ -1,7 +1,8 @@
 // What a blind player hears of the game, in words: the start and the side
 // played, the piece picked up or put back, each move with what it captured
 // or whether it reached a base line, a refused move's message and the end of
-// the game. Fed by the main window from the game's notifications; each thing
+// the game; the player's own move only briefly, so that the computer's
+// answer follows at once. Fed by the main window from the game's notifications; each thing
 // is said once, a winning move before the end.
 #pragma once
 
@@ -36,4 +37,6 @@ private:
     const TBrett& brett_;
     // The latest message: a refusal is said in its words.
     QString meldung_;
+    // The piece picked up was just let go: a refusal that follows says so.
+    bool ebenAbgelegt_ = false;
 };
