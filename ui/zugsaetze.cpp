@@ -42,15 +42,16 @@ QString EigenerKurzsatz(const TGespielterZug& zug) {
     return satz + QLatin1Char('.');
 }
 
-// "Morvex: B3 nach A2, kleines Dreieck.", "Morvex auf deiner Grundlinie, schlägt dein großes Quadrat: ..."
+// "Morvex: B3 nach A2, kleines Dreieck.", "Morvex schlägt deinen kleinen Kreis: ...", "Morvex auf deiner
+// Grundlinie und schlägt dein großes Quadrat: ..."
 QString Antwortsatz(const TGespielterZug& zug) {
     const TFeldzug felder = AlsFeldzug(zug.Zug);
-    QStringList vorn{QStringLiteral("Morvex")};
-    if (zug.Grundlinienzug) vorn[0] += QStringLiteral(" auf deiner Grundlinie");
-    if (zug.Geschlagen) vorn << QStringLiteral("schlägt ") + GeschlageneFigur(*zug.Geschlagen, true);
-    return MitFolge(vorn.join(QStringLiteral(", ")) + QStringLiteral(": ") + Feld(felder.Von) +
-                        QStringLiteral(" nach ") + Feld(felder.Nach) + QStringLiteral(", ") +
-                        FigurOhneArtikel(zug.Figur) + QLatin1Char('.'),
+    QString vorn = QStringLiteral("Morvex");
+    if (zug.Grundlinienzug) vorn += QStringLiteral(" auf deiner Grundlinie");
+    if (zug.Grundlinienzug && zug.Geschlagen) vorn += QStringLiteral(" und");
+    if (zug.Geschlagen) vorn += QStringLiteral(" schlägt ") + GeschlageneFigur(*zug.Geschlagen, true);
+    return MitFolge(vorn + QStringLiteral(": ") + Feld(felder.Von) + QStringLiteral(" nach ") + Feld(felder.Nach) +
+                        QStringLiteral(", ") + FigurOhneArtikel(zug.Figur) + QLatin1Char('.'),
                     zug);
 }
 

@@ -105,11 +105,11 @@ private slots:
                                          << "Morvex zieht mit dem kleinen Dreieck von B3 nach A2.";
         QTest::newRow("computer takes a circle")
             << "6/6/6/1f4/K5/6 w" << ZugAus(4, 2, 5, 1) << false << true << false
-            << "Morvex, schlägt deinen kleinen Kreis: B3 nach A2, kleines Dreieck."
+            << "Morvex schlägt deinen kleinen Kreis: B3 nach A2, kleines Dreieck."
             << "Morvex zieht mit dem kleinen Dreieck von B3 nach A2 und schlägt deinen kleinen Kreis.";
         QTest::newRow("computer takes a square on the base line")
             << "6/6/6/6/1q4/R5 w" << ZugAus(5, 2, 6, 1) << false << true << true
-            << "Morvex auf deiner Grundlinie, schlägt dein großes Quadrat: B2 nach A1, großer Kreis. Schlage ihn "
+            << "Morvex auf deiner Grundlinie und schlägt dein großes Quadrat: B2 nach A1, großer Kreis. Schlage ihn "
                "sofort, sonst hast du verloren."
             << "Morvex zieht mit dem großen Kreis von B2 nach A1 auf deine Grundlinie und schlägt dein großes "
                "Quadrat. Schlage ihn sofort, sonst hast du verloren.";
