@@ -300,6 +300,37 @@ private slots:
         QCOMPARE(antwort.Spieler, TSpieler::Computer);
     }
 
+    // The focused cell's news is in the announcements: picked up, moved there. It tells no new name, which a
+    // reader would speak before the computer's answer; other cells do, and the focused one has it when asked.
+    void FokussierteZelleSchweigtUeberIhrenNamen() {
+        form_->AnfaengerMenuItem->trigger();
+        form_->SpielerStartButton->click();
+        form_->Brett->FokusfeldSetzen({3, 5});  // C2
+        form_->Brett->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const auto namensaenderungen = [this] {
+            std::vector<int> zellen;
+            for (const TEreignis& e : Ereignisse(QAccessible::NameChanged))
+                if (e.Objekt == form_->Brett) zellen.push_back(e.Kind);
+            return zellen;
+        };
+        ereignisse.clear();
+        QTest::keyClick(form_->Brett, Qt::Key_Return);
+        QCOMPARE(namensaenderungen(), std::vector<int>{});
+        QCOMPARE(Ansagen(), QStringList{QStringLiteral("C2, weißer kleiner Kreis gewählt.")});
+        QTest::keyClick(form_->Brett, Qt::Key_Up);
+        ereignisse.clear();
+        QTest::keyClick(form_->Brett, Qt::Key_Return);
+        // C2 lets go of its piece, then of its name's "gewählt" and its piece: all of it from C2, none from C3.
+        const std::vector<int> geaendert = namensaenderungen();
+        QVERIFY(!geaendert.empty());
+        for (const int zelle : geaendert) QCOMPARE(zelle, Zellindex(TFeldNr(5, 3)));
+        QCOMPARE(Ansagen().value(0), QStringLiteral("C2 nach C3."));
+        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form_->Brett);
+        QCOMPARE(tabelle->child(Zellindex(TFeldNr(4, 3)))->text(QAccessible::Name),
+                 QStringLiteral("C3, weißer kleiner Kreis"));
+    }
+
     // The keypad's Enter is the screen reader's: pressed twice quickly it reaches the board, and picks up nothing.
     void ZiffernblockEingabeGehoertDemLeser() {
         form_->SpielerStartButton->click();
