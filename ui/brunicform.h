@@ -137,7 +137,7 @@ private:
     void TakteAnlegen();
     void ZugangEinrichten();
     void StufenmenueAnsagen();
-    void Ansagetaste(QKeySequence taste, const char* name, std::function<QString()> text);
+    void Ansagetaste(const QKeySequence& taste, const char* name, std::function<QString()> text);
     // A start button used by keys hands its focus to the board, not on to "Aufgeben".
     void SpielStartenMit(QPushButton* knopf, TSeite seite);
     // Measures the board and shows the state before the first game.

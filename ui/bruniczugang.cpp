@@ -29,7 +29,7 @@ QString TBrunicForm::Tastenhilfe() {
 }
 
 // A key of the window that speaks what its function says.
-void TBrunicForm::Ansagetaste(QKeySequence taste, const char* name, std::function<QString()> text) {
+void TBrunicForm::Ansagetaste(const QKeySequence& taste, const char* name, std::function<QString()> text) {
     auto* kurz = new QShortcut(taste, this);
     kurz->setObjectName(QLatin1String(name));
     connect(kurz, &QShortcut::activated, this, [this, text = std::move(text)] { Ansager.Ansagen(text()); });
