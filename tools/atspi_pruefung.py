@@ -42,7 +42,7 @@ ERWARTET = [
     r"^Neues Spiel\. Du spielst Weiß und ziehst zuerst\. Spielstärke Fortgeschrittener\.$",
     r"^Pfeiltasten wählen ein Feld, Eingabe nimmt oder zieht eine Figur\. F1 nennt alle Tasten\.$",
     r"^C2, weißer kleiner Kreis gewählt\.$",
-    r"^C2 nach C3\.$",
+    r"(^|\. Dein Zug: )C2 nach C3\.$",
     r"^Dreiecke können nur diagonal ziehen\. Auswahl aufgehoben\.$",
     r"^Morvex( auf deiner Grundlinie)?( und)?( schlägt [^:]+)?: [A-F][1-6] nach [A-F][1-6], ",
     r"^Du hast aufgegeben!( |$)",

@@ -142,14 +142,25 @@ class Partie:
         return False
 
     def fenster_pruefen(self):
-        for kombination in ("alt+r", "alt+i", "alt+s"):
+        """The rules and the about window opened and closed by keys; the menus are the check's
+        (tools/atspi_pruefung.py). A focus not back on the board is counted and then found again by Tab, so
+        that the game goes on."""
+        for kombination in ("alt+r", "alt+i"):
             taste(kombination)
             schlafen(0.8)
-            # A menu closes with one Escape and the bar with a second; a window with one.
-            taste(*(["Escape", "Escape"] if kombination == "alt+s" else ["Escape"]))
+            taste("Escape")
             schlafen(0.8)
             fokus = self.m.fokus()
-            self.rueckkehr.append((kombination, bool(fokus and fokus["rolle"] == "table cell")))
+            zurueck = bool(fokus and fokus["rolle"] == "table cell")
+            self.rueckkehr.append((kombination, zurueck))
+            for _ in range(0 if zurueck else 8):
+                taste("Escape")
+                schlafen(0.3)
+                fokus = self.m.fokus()
+                if fokus and fokus["rolle"] == "table cell":
+                    break
+                taste("Tab")
+                schlafen(0.3)
 
     def spielen(self, hoechstens):
         if not self.weiss and not self.warten_auf_zugrecht(0):

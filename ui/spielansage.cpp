@@ -1,5 +1,7 @@
 #include "ui/spielansage.h"
 
+#include <utility>
+
 #include "core/stellung.h"
 #include "spiel/spiel.h"
 #include "ui/ansage.h"
@@ -25,11 +27,21 @@ QString Stufenname(TStufe stufe) {
     return {};
 }
 
-TSpielAnsage::TSpielAnsage(TAnsager& ansager, const TBrett& brett) : ansager_(ansager), brett_(brett) {}
+TSpielAnsage::TSpielAnsage(TAnsager& ansager, const TBrett& brett) : ansager_(ansager), brett_(brett) {
+    warteTakt_.setSingleShot(true);
+    warteTakt_.setInterval(AntwortWarteMs);
+    QObject::connect(&warteTakt_, &QTimer::timeout, [this] { EigenenZugSagen(); });
+}
+
+void TSpielAnsage::EigenenZugSagen() {
+    warteTakt_.stop();
+    ansager_.Ansagen(std::exchange(eigenerZug_, QString()));
+}
 
 void TSpielAnsage::MeldungGesetzt(const std::string& text) { meldung_ = QString::fromStdString(text); }
 
 void TSpielAnsage::SpielBegonnen(TSeite spielerseite, TStufe stufe) {
+    EigenenZugSagen();
     ebenAbgelegt_ = false;
     // The colour the player sees on the pieces and on the start button.
     const bool rotGruen = brett_.FigurRotGruen();
@@ -41,12 +53,22 @@ void TSpielAnsage::SpielBegonnen(TSeite spielerseite, TStufe stufe) {
                               stufe));
 }
 
+// The own move waits a moment for the answer: the ear hears what Morvex did first, and the own move with it.
 void TSpielAnsage::ZugGespielt(const TGespielterZug& zug) {
     ebenAbgelegt_ = false;
-    ansager_.Ansagen(Ansagesatz(zug));
+    if (zug.Spieler == TSpieler::Mensch) {
+        EigenenZugSagen();
+        eigenerZug_ = Ansagesatz(zug);
+        warteTakt_.start();
+        return;
+    }
+    const QString eigener = std::exchange(eigenerZug_, QString());
+    warteTakt_.stop();
+    ansager_.Ansagen(eigener.isEmpty() ? Ansagesatz(zug) : Ansagesatz(zug) + QStringLiteral(" Dein Zug: ") + eigener);
 }
 
 void TSpielAnsage::AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) {
+    EigenenZugSagen();
     ebenAbgelegt_ = !ausgewaehlt;
     if (ausgewaehlt) ansager_.Ansagen(FeldName(brett_, feld) + QStringLiteral(" gewählt."));
 }
@@ -54,6 +76,7 @@ void TSpielAnsage::AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) {
 // A refused piece or move is said in the words of its message, and a refused move adds that the piece is no
 // longer in hand; a piece put back, as such.
 void TSpielAnsage::EingabeVerworfen(TVerworfen wie) {
+    EigenenZugSagen();
     const QString aufgehoben = QStringLiteral("Auswahl aufgehoben.");
     if (wie == TVerworfen::Abgelehnt)
         ansager_.Ansagen(ebenAbgelegt_ ? meldung_ + QLatin1Char(' ') + aufgehoben : meldung_);
@@ -64,6 +87,7 @@ void TSpielAnsage::EingabeVerworfen(TVerworfen wie) {
 
 // The status bar's words, and why.
 void TSpielAnsage::SpielBeendet(TSpielende grund) {
+    EigenenZugSagen();
     ebenAbgelegt_ = false;
     const QString warum = Endeerklaerung(grund, brett_.Zustand());
     const QString ende = QString::fromStdString(Endetext(grund));

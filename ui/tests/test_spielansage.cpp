@@ -154,8 +154,35 @@ private slots:
                                       TZugfolge::Weiter};
         ansagen.clear();
         ansage.ZugGespielt(gespielt);
-        QCOMPARE(ansagen, QStringList{gesagt});
+        // The own move waits a moment for an answer to go first.
+        QTRY_COMPARE(ansagen, QStringList{gesagt});
         QCOMPARE(LetzterZugVoll({gespielt}), voll);
+    }
+
+    // An answer within that moment is said first, the own move after it in the same utterance; an answer that
+    // takes longer comes alone, after the own move.
+    void AntwortKommtVorDemEigenenZug() {
+        for (const bool schnell : {true, false}) {
+            TAnsageAufbau a;
+            a.Spiel.StufeWaehlen(TStufe::Anfaenger);
+            a.Spiel.Starten(Weiss);
+            a.Ziehen(5, 3, 4, 3);
+            ansagen.clear();
+            if (!schnell) QTest::qWait(TSpielAnsage::AntwortWarteMs + 100);
+            a.ComputerZiehenLassen();
+            QCOMPARE(ansagen.size(), schnell ? 1 : 2);
+            const QString antwort = ansagen.last();
+            QVERIFY2(antwort.startsWith(QStringLiteral("Morvex")), qPrintable(antwort));
+            if (schnell) {
+                QVERIFY2(antwort.endsWith(QStringLiteral(". Dein Zug: C2 nach C3.")), qPrintable(antwort));
+            } else {
+                QCOMPARE(ansagen[0], QStringLiteral("C2 nach C3."));
+                QVERIFY2(!antwort.contains(QStringLiteral("Dein Zug")), qPrintable(antwort));
+            }
+            // Nothing left waiting.
+            QTest::qWait(TSpielAnsage::AntwortWarteMs + 100);
+            QCOMPARE(ansagen.size(), schnell ? 1 : 2);
+        }
     }
 
     // The board at a glance: a row from the player's left, a column from the player's side, each side's pieces

@@ -325,7 +325,7 @@ private slots:
         const std::vector<int> geaendert = namensaenderungen();
         QVERIFY(!geaendert.empty());
         for (const int zelle : geaendert) QCOMPARE(zelle, Zellindex(TFeldNr(5, 3)));
-        QCOMPARE(Ansagen().value(0), QStringLiteral("C2 nach C3."));
+        QTRY_VERIFY(Ansagen().join(' ').contains(QStringLiteral("C2 nach C3.")));
         QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form_->Brett);
         QCOMPARE(tabelle->child(Zellindex(TFeldNr(4, 3)))->text(QAccessible::Name),
                  QStringLiteral("C3, weißer kleiner Kreis"));
