@@ -174,10 +174,15 @@ class Partie:
             if not zug:
                 return
             von, nach = bildschirm(zug[0], self.weiss), bildschirm(zug[1], self.weiss)
-            taste(*weg(self.fokus, von), "Return")
-            schlafen(0.4)
+            # A player listens to the field reached and the piece picked up before going on, and hears the
+            # target field before the Enter: the reader has said what came before it.
+            taste(*weg(self.fokus, von))
+            schlafen(1.0)
+            taste("Return")
+            schlafen(1.5)
             ab = len(self.m.ansagen())
             taste(*weg(von, nach))
+            schlafen(1.5)
             beginn, wand = time.monotonic(), time.time()
             taste("Return", delay=0)
             self.fokus = nach
