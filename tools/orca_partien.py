@@ -44,6 +44,8 @@ tasten_gesamt = 0
 
 def taste(*tasten, delay=60):
     global tasten_gesamt
+    if not tasten:
+        return
     tasten_gesamt += len(tasten)
     subprocess.run(["xdotool", "key", "--delay", str(delay), *tasten], check=True)
 
