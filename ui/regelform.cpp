@@ -128,13 +128,13 @@ TRegelForm::TRegelForm(QWidget* eltern) : QWidget(eltern) {
     setTabOrder(RegelRichEdit, HinweiseRichEdit);
     setTabOrder(HinweiseRichEdit, SteuerungRichEdit);
 
-    connect(RegelTabControl, &TReiterfeld::OnChange, this, &TRegelForm::RegelTabControlChange);
+    connect(RegelTabControl, &TReiterfeld::ReiterGewechselt, this, &TRegelForm::GewaehltenTextZeigen);
     connect(SchliessenButton, &QPushButton::clicked, this, &QWidget::close);
     // Escape closes the window like the button, from any control in it.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
-void TRegelForm::RegelTabControlChange() {
+void TRegelForm::GewaehltenTextZeigen() {
     const int index = RegelTabControl->TabIndex();
     if (index < 0 || index > 2) return;
     RegelRichEdit->setVisible(index == 0);

@@ -15,7 +15,8 @@ class TRegelForm : public QWidget {
 public:
     explicit TRegelForm(QWidget* eltern = nullptr);
 
-    void RegelTabControlChange();
+    // Shows the text of the chosen tab and hides the others.
+    void GewaehltenTextZeigen();
 
     TReiterfeld* RegelTabControl;
     QTextEdit* RegelRichEdit;

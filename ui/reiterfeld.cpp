@@ -11,7 +11,7 @@ TReiterfeld::TReiterfeld(QWidget* eltern, const QString& name, const QStringList
     reiterleiste_->setExpanding(false);
     for (const QString& text : reiter) reiterleiste_->addTab(text);
     reiterleiste_->setCurrentIndex(0);
-    connect(reiterleiste_, &QTabBar::currentChanged, this, &TReiterfeld::OnChange);
+    connect(reiterleiste_, &QTabBar::currentChanged, this, &TReiterfeld::ReiterGewechselt);
     Anordnen();
 }
 

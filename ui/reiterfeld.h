@@ -16,7 +16,8 @@ public:
     QTabBar* Reiterleiste() const { return reiterleiste_; }
 
 signals:
-    void OnChange();
+    // Another tab was chosen.
+    void ReiterGewechselt();
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
