@@ -12,7 +12,7 @@ QString Feld(TFeldNr feld) { return QString::fromStdString(Feldtext(feld)); }
 
 // The first piece of seite on the base line of the other side, which it has reached.
 std::optional<TFeldNr> FigurAufGrundlinie(const TSpielzustand& z, TSeite seite) {
-    const int zeile = Grundlinie(AndereSeite(seite));
+    const int zeile = Zielreihe(seite);
     for (int spalte = 1; spalte <= Brettgroesse; ++spalte)
         if (z.Stellung(zeile, spalte).Besitzer == seite) return TFeldNr(zeile, spalte);
     return std::nullopt;
