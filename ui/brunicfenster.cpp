@@ -42,8 +42,8 @@ void TBrunicForm::BeschriftungSetzen() {
     const bool weiss = Zustand().Spielerseite == Weiss;
     for (std::size_t i = 0; i < Brettgroesse; ++i) {
         const std::size_t j = weiss ? i : Brettgroesse - 1 - i;
-        spaltenLabels_[i]->setText(QString(QChar::fromLatin1(Spalten[j])));
-        zeilenLabels_[i]->setText(QString(QChar::fromLatin1(Zeilen[j])));
+        SpaltenLabels[i]->setText(QString(QChar::fromLatin1(Spalten[j])));
+        ZeilenLabels[i]->setText(QString(QChar::fromLatin1(Zeilen[j])));
     }
     // The board turns with the side in the game's state.
     Brett->AllesAktualisieren();

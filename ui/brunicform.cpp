@@ -126,23 +126,17 @@ void TBrunicForm::BrettAnlegen(QWidget* client) {
 
 void TBrunicForm::KoordinatenAnlegen() {
     const QFont koordinatenSchrift = FensterSchrift(21);
-    std::array<QLabel**, Brettgroesse> spalten{&SpalteALabel, &SpalteBLabel, &SpalteCLabel,
-                                               &SpalteDLabel, &SpalteELabel, &SpalteFLabel};
-    std::array<QLabel**, Brettgroesse> zeilen{&Zeile1Label, &Zeile2Label, &Zeile3Label,
-                                              &Zeile4Label, &Zeile5Label, &Zeile6Label};
     for (std::size_t i = 0; i < Brettgroesse; ++i) {
         const QString buchstabe(QChar::fromLatin1(static_cast<char>('A' + i)));
         const QString ziffer(QChar::fromLatin1(static_cast<char>('1' + i)));
-        *spalten[i] = LabelAnlegen(BrettRahmen, QStringLiteral("Spalte%1Label").arg(buchstabe), SpaltenLabelLinks[i],
-                                   SpaltenLabelOben, buchstabe);
-        *zeilen[i] = LabelAnlegen(BrettRahmen, QStringLiteral("Zeile%1Label").arg(ziffer), ZeilenLabelLinks,
-                                  ZeilenLabelOben[i], ziffer);
-        for (QLabel* label : {*spalten[i], *zeilen[i]}) {
+        SpaltenLabels[i] = LabelAnlegen(BrettRahmen, QStringLiteral("Spalte%1Label").arg(buchstabe),
+                                        SpaltenLabelLinks[i], SpaltenLabelOben, buchstabe);
+        ZeilenLabels[i] = LabelAnlegen(BrettRahmen, QStringLiteral("Zeile%1Label").arg(ziffer), ZeilenLabelLinks,
+                                       ZeilenLabelOben[i], ziffer);
+        for (QLabel* label : {SpaltenLabels[i], ZeilenLabels[i]}) {
             label->setFont(koordinatenSchrift);
             label->adjustSize();
         }
-        spaltenLabels_[i] = *spalten[i];
-        zeilenLabels_[i] = *zeilen[i];
     }
 }
 

@@ -67,9 +67,9 @@ public:
     TStatusleiste* MeldungStatusBar;
     QFrame* BrettRahmen;  // the board with its coordinate labels
     TBrett* Brett;
-    QWidget* FeldMass;  // never shown: its height gives the field size
-    QLabel *SpalteALabel, *SpalteBLabel, *SpalteCLabel, *SpalteDLabel, *SpalteELabel, *SpalteFLabel;
-    QLabel *Zeile1Label, *Zeile2Label, *Zeile3Label, *Zeile4Label, *Zeile5Label, *Zeile6Label;
+    QWidget* FeldMass;                                  // never shown: its height gives the field size
+    std::array<QLabel*, Brettgroesse> SpaltenLabels{};  // under the board, from the left: "SpalteALabel" ...
+    std::array<QLabel*, Brettgroesse> ZeilenLabels{};   // beside it, from the bottom: "Zeile1Label" ...
     QGroupBox* ComputerZugBox;
     QLabel* ZugLabel;
     QGroupBox* NeuesSpielBox;
@@ -167,8 +167,6 @@ private:
     TSpiel spiel_;
     // The game in words for screen readers; made with the board, before the game tells anything.
     std::unique_ptr<TSpielAnsage> spielansage_;
-    std::array<QLabel*, Brettgroesse> spaltenLabels_{};  // under the board, from the left
-    std::array<QLabel*, Brettgroesse> zeilenLabels_{};   // beside it, from the bottom
     // The game read back ply by ply (the keys V and N).
     TRueckblick rueckblick_;
     bool beschreibungGesagt_ = false;  // the board's keys, said at its first focus

@@ -152,9 +152,9 @@ void TAffenPruefung::Steuerung() {
         AFFE_PRUEFEN(form_.SpielerZeitLabel->text() == QString::fromStdString(ZeitText(z.SpielerZeit)));
         AFFE_PRUEFEN(form_.ComputerZeitLabel->text() == QString::fromStdString(ZeitText(z.ComputerZeit)));
         AFFE_PRUEFEN(form_.MeldungStatusBar->Panel(1)->text() == QString::number(z.Spielbewertung));
-        AFFE_PRUEFEN(form_.SpalteALabel->text() ==
+        AFFE_PRUEFEN(form_.SpaltenLabels[0]->text() ==
                      (z.Spielerseite == Weiss ? QStringLiteral("A") : QStringLiteral("F")));
-        AFFE_PRUEFEN(form_.Zeile1Label->text() ==
+        AFFE_PRUEFEN(form_.ZeilenLabels[0]->text() ==
                      (z.Spielerseite == Weiss ? QStringLiteral("1") : QStringLiteral("6")));
     }
     AFFE_PRUEFEN(!form_.RemisButton->isEnabled());

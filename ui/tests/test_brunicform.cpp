@@ -269,7 +269,7 @@ private slots:
         form_->AnfaengerMenuItem->trigger();
         QTest::mouseClick(form_->SpielerStartButton, Qt::LeftButton);
         QCOMPARE(Panel(1), QStringLiteral("0"));
-        QCOMPARE(form_->SpalteALabel->text(), QStringLiteral("A"));
+        QCOMPARE(form_->SpaltenLabels[0]->text(), QStringLiteral("A"));
 
         // The first click marks the piece's field.
         const QImage vorher = form_->Brett->Bild();
@@ -320,8 +320,8 @@ private slots:
     void SpielAlsSchwarzAufDemGedrehtenBrett() {
         form_->AnfaengerMenuItem->trigger();
         QTest::mouseClick(form_->CompStartButton, Qt::LeftButton);
-        QCOMPARE(form_->SpalteALabel->text(), QStringLiteral("F"));
-        QCOMPARE(form_->Zeile6Label->text(), QStringLiteral("1"));
+        QCOMPARE(form_->SpaltenLabels[0]->text(), QStringLiteral("F"));
+        QCOMPARE(form_->ZeilenLabels[5]->text(), QStringLiteral("1"));
         QTRY_VERIFY_WITH_TIMEOUT(ComputerHatGezogen(), ComputerZeitlimit);
         QCOMPARE(form_->Zustand().AmZug, Schwarz);
 
@@ -335,7 +335,7 @@ private slots:
         QTest::mouseClick(form_->AufgebenButton, Qt::LeftButton);
         QTest::mouseClick(form_->SpielerStartButton, Qt::LeftButton);
         QVERIFY(!form_->ComputerzugTakt->isActive());
-        QCOMPARE(form_->SpalteALabel->text(), QStringLiteral("A"));
+        QCOMPARE(form_->SpaltenLabels[0]->text(), QStringLiteral("A"));
     }
 
     void Farbbefehle_data() {
@@ -437,10 +437,8 @@ private slots:
         QFETCH(QString, spaltenText);
         QFETCH(QString, zeilenText);
         PhaseHerstellen(spielerWeiss ? TSpielphase::SpielerAmZug : TSpielphase::ComputerAmZug);
-        const std::array<QLabel*, 6> spalten{form_->SpalteALabel, form_->SpalteBLabel, form_->SpalteCLabel,
-                                             form_->SpalteDLabel, form_->SpalteELabel, form_->SpalteFLabel};
-        const std::array<QLabel*, 6> zeilen{form_->Zeile1Label, form_->Zeile2Label, form_->Zeile3Label,
-                                            form_->Zeile4Label, form_->Zeile5Label, form_->Zeile6Label};
+        const std::array<QLabel*, Brettgroesse> spalten = form_->SpaltenLabels;
+        const std::array<QLabel*, Brettgroesse> zeilen = form_->ZeilenLabels;
         for (std::size_t i = 0; i < Brettgroesse; ++i) {
             QCOMPARE(spalten[i]->text(), QString(spaltenText[static_cast<qsizetype>(i)]));
             QCOMPARE(zeilen[i]->text(), QString(zeilenText[static_cast<qsizetype>(i)]));

@@ -69,10 +69,8 @@ class TestZugang : public QObject {
 
     // The name the coordinate labels beside the cell on the screen give it: its column's letter and its row's digit.
     QString Beschriftung(int index) const {
-        const std::array<QLabel*, Brettgroesse> spalten{form_->SpalteALabel, form_->SpalteBLabel, form_->SpalteCLabel,
-                                                        form_->SpalteDLabel, form_->SpalteELabel, form_->SpalteFLabel};
-        const std::array<QLabel*, Brettgroesse> zeilen{form_->Zeile1Label, form_->Zeile2Label, form_->Zeile3Label,
-                                                       form_->Zeile4Label, form_->Zeile5Label, form_->Zeile6Label};
+        const std::array<QLabel*, Brettgroesse> spalten = form_->SpaltenLabels;
+        const std::array<QLabel*, Brettgroesse> zeilen = form_->ZeilenLabels;
         // The labels stand beside the cells they name: letters from the left, digits from the bottom.
         for (const auto& reihe : {spalten, zeilen})
             for (std::size_t i = 1; i < reihe.size(); ++i)
