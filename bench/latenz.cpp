@@ -107,11 +107,11 @@ int main(int argc, char** argv) {
                 "the rest");
     if (optionen.X11) std::printf(" %12s %4s %12s %4s", "screen human", "n", "screen comp.", "n");
     std::printf("\n");
-    const std::pair<const char*, QAction*> stufen[] = {{"Anfaenger", form.AnfaengerMenuItem},
-                                                       {"Fortgeschrittener", form.FortgeschrittenerMenuItem},
-                                                       {"Profi", form.ProfiMenuItem}};
     unsigned stufenNummer = 0;
-    for (const auto& [name, stufe] : stufen) {
+    for (const TStufenangabe& angabe : Stufen) {
+        const std::string bezeichner(angabe.Bezeichner);
+        const char* name = bezeichner.c_str();
+        QAction* stufe = form.StufenMenuItem(angabe.Stufe);
         // Every level meets the same human: its moves depend on the seed and the position only.
         std::seed_seq saat{optionen.Saat, stufenNummer++};
         std::mt19937 zufall(saat);

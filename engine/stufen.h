@@ -19,15 +19,16 @@ struct TSuchtiefen {
 
 struct TStufenangabe {
     TStufe Stufe;
-    std::string_view Kennung;  // as given on a tool's command line
+    std::string_view Bezeichner;  // as the level is spelled in names and in measurements: "Anfaenger"
+    std::string_view Kennung;     // as given on a tool's command line
     TSuchtiefen Suchtiefen;
 };
 
 // Every level, from the weakest, in the order of TStufe.
 inline constexpr std::array<TStufenangabe, 3> Stufen{{
-    {TStufe::Anfaenger, "anfaenger", {4, 2}},
-    {TStufe::Fortgeschrittener, "fortgeschrittener", {6, 4}},
-    {TStufe::Profi, "profi", {10, 6}},
+    {TStufe::Anfaenger, "Anfaenger", "anfaenger", {4, 2}},
+    {TStufe::Fortgeschrittener, "Fortgeschrittener", "fortgeschrittener", {6, 4}},
+    {TStufe::Profi, "Profi", "profi", {10, 6}},
 }};
 
 // The level a game has before the person chooses one.

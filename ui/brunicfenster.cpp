@@ -99,8 +99,7 @@ void TBrunicForm::AktionenGeaendert(TAktionen aktionen) {
     SpielerStartButton->setEnabled(aktionen.Starten);
     CompStartButton->setEnabled(aktionen.Starten);
     AufgebenButton->setEnabled(aktionen.Aufgeben);
-    for (QAction* stufe : {AnfaengerMenuItem, FortgeschrittenerMenuItem, ProfiMenuItem})
-        stufe->setEnabled(aktionen.StufeWaehlen);
+    for (QAction* stufe : StufenMenuItems) stufe->setEnabled(aktionen.StufeWaehlen);
     // A clock already running keeps its count.
     if (aktionen.UhrLaeuft && !SpielerUhrTakt->isActive())
         SpielerUhrTakt->start();
@@ -108,11 +107,7 @@ void TBrunicForm::AktionenGeaendert(TAktionen aktionen) {
         SpielerUhrTakt->stop();
 }
 
-void TBrunicForm::StufeGewaehlt(TStufe stufe) {
-    AnfaengerMenuItem->setChecked(stufe == TStufe::Anfaenger);
-    FortgeschrittenerMenuItem->setChecked(stufe == TStufe::Fortgeschrittener);
-    ProfiMenuItem->setChecked(stufe == TStufe::Profi);
-}
+void TBrunicForm::StufeGewaehlt(TStufe stufe) { StufenMenuItem(stufe)->setChecked(true); }
 
 // The actions and the cursor have changed with the end already; the message says how it came.
 void TBrunicForm::SpielBeendet(TSpielende grund) {

@@ -89,9 +89,8 @@ public:
     QMenuBar* Hauptmenue;
     QAction* InfoMenuItem;
     QMenu* SpielstaerkeMenue;
-    QAction* AnfaengerMenuItem;
-    QAction* FortgeschrittenerMenuItem;
-    QAction* ProfiMenuItem;
+    std::array<QAction*, Stufen.size()> StufenMenuItems{};  // in the order of TStufe
+    QAction* StufenMenuItem(TStufe stufe) const { return StufenMenuItems[static_cast<std::size_t>(stufe)]; }
     QMenu* FarbwahlMenue;
     QMenu* SpielfeldMenue;
     QAction* SpielfeldschwarzweissMenuItem;

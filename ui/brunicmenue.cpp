@@ -1,10 +1,12 @@
 // The main window's menus: the menu bar with its commands and submenus, each
 // entry with the letter that picks it by keyboard.
 #include <QActionGroup>
+#include <string>
 
 #include "ui/brunicform.h"
 #include "ui/fokusrueckkehr.h"
 #include "ui/menuetasten.h"
+#include "ui/stufennamen.h"
 
 namespace {
 
@@ -55,17 +57,13 @@ void TBrunicForm::SpielstaerkeMenueAnlegen() {
     Hauptmenue->addMenu(SpielstaerkeMenue);
     Menuetasten->Zuordnen(SpielstaerkeMenue->menuAction(), QLatin1Char('S'));
     auto* staerken = new QActionGroup(this);
-    AnfaengerMenuItem =
-        RadioItemAnlegen(SpielstaerkeMenue, staerken, "AnfaengerMenuItem", QStringLiteral("Anfänger"), false);
-    FortgeschrittenerMenuItem = RadioItemAnlegen(SpielstaerkeMenue, staerken, "FortgeschrittenerMenuItem",
-                                                 QStringLiteral("Fortgeschrittener"), true);
-    ProfiMenuItem = RadioItemAnlegen(SpielstaerkeMenue, staerken, "ProfiMenuItem", QStringLiteral("Profi"), false);
-    const std::array<std::pair<QAction*, TStufe>, 3> stufen{{{AnfaengerMenuItem, TStufe::Anfaenger},
-                                                             {FortgeschrittenerMenuItem, TStufe::Fortgeschrittener},
-                                                             {ProfiMenuItem, TStufe::Profi}}};
-    for (const auto& [item, stufe] : stufen) {
+    for (const TStufenangabe& angabe : Stufen) {
+        const std::string name = std::string(angabe.Bezeichner) + "MenuItem";
+        QAction* item = RadioItemAnlegen(SpielstaerkeMenue, staerken, name.c_str(),
+                                         QString::fromUtf8(StufenTitel(angabe.Stufe)), angabe.Stufe == Anfangsstufe);
+        StufenMenuItems[static_cast<std::size_t>(angabe.Stufe)] = item;
         Menuetasten->Zuordnen(item, item->text().at(0));
-        connect(item, &QAction::triggered, this, [this, stufe = stufe] { spiel_.StufeWaehlen(stufe); });
+        connect(item, &QAction::triggered, this, [this, stufe = angabe.Stufe] { spiel_.StufeWaehlen(stufe); });
     }
 }
 

@@ -85,11 +85,11 @@ void TBrunicForm::OhneZugrechtErklaeren() {
 void TBrunicForm::StufenmenueAnsagen() {
     // Its items are disabled during a game, and a reader that skips them would say nothing more.
     connect(SpielstaerkeMenue, &QMenu::aboutToShow, this, [this] {
-        if (!AnfaengerMenuItem->isEnabled())
+        if (!StufenMenuItems.front()->isEnabled())
             Ansager.Ansagen(QStringLiteral("Die Spielstärke lässt sich erst nach dem Spiel ändern."));
     });
     // After the game has taken the choice: the level it now holds.
-    for (QAction* item : {AnfaengerMenuItem, FortgeschrittenerMenuItem, ProfiMenuItem})
+    for (QAction* item : StufenMenuItems)
         connect(item, &QAction::triggered, this,
                 [this] { Ansager.Ansagen(QStringLiteral("Spielstärke %1 gewählt.").arg(Stufenname(spiel_.Stufe()))); });
 }

@@ -7,6 +7,7 @@
 #include "ui/ansage.h"
 #include "ui/brett.h"
 #include "ui/brettzugang.h"
+#include "ui/stufennamen.h"
 #include "ui/zugsaetze.h"
 
 namespace {
@@ -18,14 +19,7 @@ QString MitStufe(const QString& satz, TStufe stufe) {
 
 }  // namespace
 
-QString Stufenname(TStufe stufe) {
-    switch (stufe) {
-        case TStufe::Anfaenger: return QStringLiteral("Anfänger");
-        case TStufe::Fortgeschrittener: return QStringLiteral("Fortgeschrittener");
-        case TStufe::Profi: return QStringLiteral("Profi");
-    }
-    return {};
-}
+QString Stufenname(TStufe stufe) { return QString::fromUtf8(StufenTitel(stufe)); }
 
 TSpielAnsage::TSpielAnsage(TAnsager& ansager, const TBrett& brett) : ansager_(ansager), brett_(brett) {
     warteTakt_.setSingleShot(true);

@@ -146,7 +146,9 @@ void TAffenPruefung::Steuerung() {
         AFFE_PRUEFEN(form_.SpielerStartButton->isEnabled() == !z.SpielLaeuft);
         AFFE_PRUEFEN(form_.CompStartButton->isEnabled() == !z.SpielLaeuft);
         AFFE_PRUEFEN(form_.AufgebenButton->isEnabled() == z.SpielLaeuft);
-        for (const QAction* stufe : {form_.AnfaengerMenuItem, form_.FortgeschrittenerMenuItem, form_.ProfiMenuItem})
+        for (const QAction* stufe :
+             {form_.StufenMenuItem(TStufe::Anfaenger), form_.StufenMenuItem(TStufe::Fortgeschrittener),
+              form_.StufenMenuItem(TStufe::Profi)})
             AFFE_PRUEFEN(stufe->isEnabled() == !z.SpielLaeuft);
         AFFE_PRUEFEN(form_.SpielerUhrTakt->isActive() == z.SpielLaeuft);
         AFFE_PRUEFEN(form_.SpielerZeitLabel->text() == QString::fromStdString(ZeitText(z.SpielerZeit)));
@@ -159,8 +161,9 @@ void TAffenPruefung::Steuerung() {
     }
     AFFE_PRUEFEN(!form_.RemisButton->isEnabled());
     // One check mark in each radio group of the menus.
-    AFFE_PRUEFEN(form_.AnfaengerMenuItem->isChecked() + form_.FortgeschrittenerMenuItem->isChecked() +
-                     form_.ProfiMenuItem->isChecked() ==
+    AFFE_PRUEFEN(form_.StufenMenuItem(TStufe::Anfaenger)->isChecked() +
+                     form_.StufenMenuItem(TStufe::Fortgeschrittener)->isChecked() +
+                     form_.StufenMenuItem(TStufe::Profi)->isChecked() ==
                  1);
     AFFE_PRUEFEN(form_.SpielfeldschwarzweissMenuItem->isChecked() != form_.SpielfeldrotgruenMenuItem->isChecked());
     AFFE_PRUEFEN(form_.FigurenschwarzweissMenuItem->isChecked() != form_.FigurenrotgruenMenuItem->isChecked());

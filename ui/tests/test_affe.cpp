@@ -140,10 +140,11 @@ class TestAffe : public QObject {
     }
 
     void Menuebefehl() {
-        QAction* befehl = Eins({form_->AnfaengerMenuItem, form_->FortgeschrittenerMenuItem, form_->ProfiMenuItem,
-                                form_->SpielfeldschwarzweissMenuItem, form_->SpielfeldrotgruenMenuItem,
-                                form_->FigurenschwarzweissMenuItem, form_->FigurenrotgruenMenuItem, form_->InfoMenuItem,
-                                form_->RegelnMenuItem});
+        QAction* befehl =
+            Eins({form_->StufenMenuItem(TStufe::Anfaenger), form_->StufenMenuItem(TStufe::Fortgeschrittener),
+                  form_->StufenMenuItem(TStufe::Profi), form_->SpielfeldschwarzweissMenuItem,
+                  form_->SpielfeldrotgruenMenuItem, form_->FigurenschwarzweissMenuItem, form_->FigurenrotgruenMenuItem,
+                  form_->InfoMenuItem, form_->RegelnMenuItem});
         befehl->trigger();
         Ereignis(QStringLiteral("menu command ") + befehl->objectName());
     }

@@ -65,7 +65,7 @@ private slots:
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             if (f.gedreht) {
-                form.AnfaengerMenuItem->trigger();
+                form.StufenMenuItem(TStufe::Anfaenger)->trigger();
                 QTest::mouseClick(form.CompStartButton, Qt::LeftButton);
                 QTRY_VERIFY_WITH_TIMEOUT(form.Zustand().SpielLaeuft && form.Zustand().SpielerAmZug(), 60000);
             } else {

@@ -212,17 +212,18 @@ private slots:
         QCOMPARE(leiste[4], form_->EndeMenuItem);
         QCOMPARE(leiste[1]->menu(), form_->SpielstaerkeMenue);
 
-        QCOMPARE(form_->SpielstaerkeMenue->actions(),
-                 (QList<QAction*>{form_->AnfaengerMenuItem, form_->FortgeschrittenerMenuItem, form_->ProfiMenuItem}));
-        QCOMPARE(form_->AnfaengerMenuItem->text(), QStringLiteral("Anfänger"));
+        QCOMPARE(form_->SpielstaerkeMenue->actions(), (QList<QAction*>{form_->StufenMenuItem(TStufe::Anfaenger),
+                                                                       form_->StufenMenuItem(TStufe::Fortgeschrittener),
+                                                                       form_->StufenMenuItem(TStufe::Profi)}));
+        QCOMPARE(form_->StufenMenuItem(TStufe::Anfaenger)->text(), QStringLiteral("Anfänger"));
         QCOMPARE(form_->FarbwahlMenue->actions(),
                  (QList<QAction*>{form_->SpielfeldMenue->menuAction(), form_->FigurenMenue->menuAction()}));
         QCOMPARE(form_->SpielfeldrotgruenMenuItem->text(), QStringLiteral("rot / grün"));
         QCOMPARE(form_->FigurenschwarzweissMenuItem->text(), QStringLiteral("schwarz / weiss"));
-        for (QAction* item : {form_->AnfaengerMenuItem, form_->ProfiMenuItem, form_->SpielfeldrotgruenMenuItem,
-                              form_->FigurenrotgruenMenuItem})
+        for (QAction* item : {form_->StufenMenuItem(TStufe::Anfaenger), form_->StufenMenuItem(TStufe::Profi),
+                              form_->SpielfeldrotgruenMenuItem, form_->FigurenrotgruenMenuItem})
             QVERIFY(item->isCheckable() && !item->isChecked());
-        for (QAction* item : {form_->FortgeschrittenerMenuItem, form_->SpielfeldschwarzweissMenuItem,
+        for (QAction* item : {form_->StufenMenuItem(TStufe::Fortgeschrittener), form_->SpielfeldschwarzweissMenuItem,
                               form_->FigurenschwarzweissMenuItem})
             QVERIFY(item->isCheckable() && item->isChecked());
     }
@@ -247,7 +248,8 @@ private slots:
         QCOMPARE(form_->CompStartButton->isEnabled(), !spielLaeuft);
         QCOMPARE(form_->AufgebenButton->isEnabled(), spielLaeuft);
         QVERIFY(!form_->RemisButton->isEnabled());
-        for (QAction* stufe : {form_->AnfaengerMenuItem, form_->FortgeschrittenerMenuItem, form_->ProfiMenuItem})
+        for (QAction* stufe : {form_->StufenMenuItem(TStufe::Anfaenger),
+                               form_->StufenMenuItem(TStufe::Fortgeschrittener), form_->StufenMenuItem(TStufe::Profi)})
             QCOMPARE(stufe->isEnabled(), !spielLaeuft);
         QCOMPARE(form_->SpielerUhrTakt->isActive(), spielLaeuft);
         QCOMPARE(Cursor(), cursor);
@@ -266,7 +268,7 @@ private slots:
     }
 
     void GanzesSpielMitDerMaus() {
-        form_->AnfaengerMenuItem->trigger();
+        form_->StufenMenuItem(TStufe::Anfaenger)->trigger();
         QTest::mouseClick(form_->SpielerStartButton, Qt::LeftButton);
         QCOMPARE(Panel(1), QStringLiteral("0"));
         QCOMPARE(form_->SpaltenLabels[0]->text(), QStringLiteral("A"));
@@ -318,7 +320,7 @@ private slots:
     }
 
     void SpielAlsSchwarzAufDemGedrehtenBrett() {
-        form_->AnfaengerMenuItem->trigger();
+        form_->StufenMenuItem(TStufe::Anfaenger)->trigger();
         QTest::mouseClick(form_->CompStartButton, Qt::LeftButton);
         QCOMPARE(form_->SpaltenLabels[0]->text(), QStringLiteral("F"));
         QCOMPARE(form_->ZeilenLabels[5]->text(), QStringLiteral("1"));
@@ -393,8 +395,9 @@ private slots:
 
     void SpielstaerkeSetztGenauEinenHaken() {
         QFETCH(int, stufe);
-        const std::array<QAction*, 3> stufen{form_->AnfaengerMenuItem, form_->FortgeschrittenerMenuItem,
-                                             form_->ProfiMenuItem};
+        const std::array<QAction*, 3> stufen{form_->StufenMenuItem(TStufe::Anfaenger),
+                                             form_->StufenMenuItem(TStufe::Fortgeschrittener),
+                                             form_->StufenMenuItem(TStufe::Profi)};
         stufen[static_cast<std::size_t>(stufe)]->trigger();
         for (std::size_t i = 0; i < stufen.size(); ++i) QCOMPARE(stufen[i]->isChecked(), static_cast<int>(i) == stufe);
     }
@@ -457,7 +460,7 @@ private slots:
     }
 
     void EndeBeendetDieSchleifeWaehrendDerComputerRechnet() {
-        form_->ProfiMenuItem->trigger();
+        form_->StufenMenuItem(TStufe::Profi)->trigger();
         // "Ende" comes in the middle of the computer's turn, between two of its steps.
         connect(
             form_.get(), &TBrunicForm::ComputerSchrittGetan, form_.get(),

@@ -90,7 +90,7 @@ private slots:
     void SchleifeIstZwischenZweiKandidatenFrei() {
         QFETCH(TStoerung, stoerung);
         QFETCH(char, marke);
-        form_->ProfiMenuItem->trigger();
+        form_->StufenMenuItem(TStufe::Profi)->trigger();
         bool erster = true;
         connect(form_.get(), &TBrunicForm::ComputerSchrittGetan, &protokoll_, [&](TComputerSchritt schritt) {
             if (schritt != TComputerSchritt::KandidatBewertet || !std::exchange(erster, false)) return;

@@ -110,7 +110,7 @@ private slots:
 
     // On the turned board the keys follow the screen, not the rows.
     void GedrehtesBrettUndEscape() {
-        form_->AnfaengerMenuItem->trigger();
+        form_->StufenMenuItem(TStufe::Anfaenger)->trigger();
         QTest::mouseClick(form_->CompStartButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(SpielerWartet(), ComputerZeitlimit);
         FokusAufsBrett();
@@ -237,7 +237,7 @@ private slots:
 
     void GanzesSpielMitDenTasten() {
         QFETCH(bool, weiss);
-        form_->AnfaengerMenuItem->trigger();
+        form_->StufenMenuItem(TStufe::Anfaenger)->trigger();
         QPushButton* start = weiss ? form_->SpielerStartButton : form_->CompStartButton;
         start->setFocus(Qt::TabFocusReason);
         QTest::keyClick(start, Qt::Key_Space);

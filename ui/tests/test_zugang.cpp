@@ -301,7 +301,7 @@ private slots:
     // The focused cell's news is in the announcements: picked up, moved there. It tells no new name, which a
     // reader would speak before the computer's answer; other cells do, and the focused one has it when asked.
     void FokussierteZelleSchweigtUeberIhrenNamen() {
-        form_->AnfaengerMenuItem->trigger();
+        form_->StufenMenuItem(TStufe::Anfaenger)->trigger();
         form_->SpielerStartButton->click();
         form_->Brett->FokusfeldSetzen({3, 5});  // C2
         form_->Brett->setFocus(Qt::TabFocusReason);
@@ -424,7 +424,7 @@ private slots:
 
     // The computer's move is said once, in words, and the two cells it changed tell their new names.
     void ComputerzugWirdEinmalAngesagt() {
-        form_->AnfaengerMenuItem->trigger();
+        form_->StufenMenuItem(TStufe::Anfaenger)->trigger();
         bool gezogen = false;
         connect(form_.get(), &TBrunicForm::ComputerSchrittGetan, this,
                 [&gezogen](TComputerSchritt schritt) { gezogen |= schritt == TComputerSchritt::ZugGespielt; });
@@ -574,7 +574,7 @@ private slots:
         QFETCH(bool, weiss);
         QFETCH(QList<int>, tasten);
         QFETCH(QStringList, gehoert);
-        form_->AnfaengerMenuItem->trigger();
+        form_->StufenMenuItem(TStufe::Anfaenger)->trigger();
         (weiss ? form_->SpielerStartButton : form_->CompStartButton)->click();
         QTRY_VERIFY_WITH_TIMEOUT(form_->Zustand().SpielerAmZug() && !form_->ComputerzugTakt->isActive(), 60000);
         form_->Brett->setFocus(Qt::TabFocusReason);
@@ -632,7 +632,7 @@ private slots:
     // A level chosen is confirmed; the start and the key Z name it; the level menu during a game says why
     // its items cannot be chosen.
     void StufeWirdGesagt() {
-        form_->ProfiMenuItem->trigger();
+        form_->StufenMenuItem(TStufe::Profi)->trigger();
         QCOMPARE(Ansagen(), QStringList{QStringLiteral("Spielstärke Profi gewählt.")});
         ereignisse.clear();
         form_->SpielerStartButton->click();
