@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Smoke test of the Windows installer under Wine, on an X server of its own (Xvfb): a fresh
+# Smoke test of the Windows installer under Wine, on an X server of its own (tools/dienste.sh): a fresh
 # Wine prefix, a silent install, the program started from its Start-menu entry, the move
 # C2 - C3 by two mouse clicks as "weiss", the computer's answer read back from the X
 # server's pixels, a picture of the screen, a silent uninstall, and nothing of Morvex may
 # be left in the prefix.
 #
-#   bash tools/windows/rauchtest.sh SETUP.exe WORK_DIR
+#   bash tests/windows/rauchtest.sh SETUP.exe WORK_DIR     (ctest --preset windows -R rauchtest)
 #
 # WORK_DIR is emptied; the picture is WORK_DIR/morvex-unter-wine.png.
 set -euo pipefail
@@ -14,12 +14,13 @@ setup=$(realpath "${1:?usage: rauchtest.sh SETUP.exe WORK_DIR}")
 arbeit=${2:?usage: rauchtest.sh SETUP.exe WORK_DIR}
 hier=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tools/hauptfenster.sh
-source "$hier/../hauptfenster.sh"
+source "$hier/../../tools/hauptfenster.sh"
 
 if [ -z "${MORVEX_RAUCHTEST_X:-}" ]; then
     rm -rf "$arbeit"
     mkdir -p "$arbeit"
-    MORVEX_RAUCHTEST_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$setup" "$arbeit"
+    # Wine's server is part of what is tested here (its start, restart and end): not a shared one.
+    MORVEX_RAUCHTEST_X=1 exec bash "$hier/../../tools/dienste.sh" --x -- bash "$0" "$setup" "$arbeit"
 fi
 arbeit=$(cd "$arbeit" && pwd)
 
