@@ -3,6 +3,7 @@
 # prepared machine is not touched.
 #
 #   bash tools/deps.sh              building and playing (the preset "spielen")
+#   bash tools/deps.sh paket        also what the Debian package is built with (the preset "paket")
 #   bash tools/deps.sh test         also every test and check (the workflow preset "ci"): GoogleTest,
 #                                   Google Benchmark, clang, Xvfb, the package checks, and what
 #                                   "windows" needs
@@ -28,10 +29,11 @@ for gruppe in "$@"; do
             # The rules, the engine and the game cross-compiled and tested under Wine.
             windows=1
             ;;
+        paket) pakete+=(dpkg-dev file) ;;
         windows) windows=1 ;;
         x11) pakete+=(xvfb dbus-daemon) ;;
         *)
-            echo "deps.sh: unknown group '$gruppe' (test, windows, x11)" >&2
+            echo "deps.sh: unknown group '$gruppe' (paket, test, windows, x11)" >&2
             exit 2
             ;;
     esac
