@@ -35,5 +35,9 @@ list(GET host_info 0 host_info)
 get_filename_component(host_cmake "${host_info}" DIRECTORY)
 get_filename_component(host_cmake "${host_cmake}" DIRECTORY)
 set(QT_HOST_PATH_CMAKE_DIR "${host_cmake}" CACHE PATH "Debian's Qt CMake packages, for the host tools")
-set(CMAKE_CROSSCOMPILING_EMULATOR env MORVEX_WINEPATH=${MORVEX_WINDOWS_QT}/bin
+# The Qt tests run offscreen as on Linux and find fonts only in a folder they are given: the
+# Liberation fonts, the ones the Linux tests draw with. Without a console Qt would print to the
+# Windows debug channel, which ctest does not see.
+set(CMAKE_CROSSCOMPILING_EMULATOR env MORVEX_WINEPATH=${MORVEX_WINDOWS_QT}/bin MORVEX_DIENSTE=${MORVEX_DIENSTE}
+    QT_FORCE_STDERR_LOGGING=1 QT_QPA_FONTDIR=Z:\\usr\\share\\fonts\\truetype\\liberation2
     bash ${PROJECT_SOURCE_DIR}/tools/windows/wine.sh)
