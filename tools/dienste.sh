@@ -84,8 +84,10 @@ x_starten() {
 
 wine_starten() {
     mkdir -p "$WINEPREFIX"
-    [ -f "$WINEPREFIX/system.reg" ] || WINEDEBUG=-all wineboot --init > /dev/null 2>&1 || true
+    # The server first, persistent, so that the prefix's first start runs in it.
     wineserver -p
+    [ -f "$WINEPREFIX/system.reg" ] || WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" \
+        wineboot --init > /dev/null 2>&1 || true
 }
 
 if ((x)); then

@@ -79,6 +79,14 @@ if [ -n "$fenster" ]; then
     warte_auf_wine 30
 fi
 
+echo "== installed again, into another folder: the installed Morvex is updated where it is"
+wine "$setup" /S '/D=C:\Anderswo\Morvex'
+warte_auf_wine
+pruefe "the program is still in its folder" test -f "$programme/morvex.exe"
+pruefe "no second copy in the folder asked for" test ! -e "$WINEPREFIX/drive_c/Anderswo"
+pruefe "the list of installed apps still names the first folder" \
+    grep -qiF "\"InstallLocation\"=\"C:\\\\users\\\\$nutzer\\\\AppData\\\\Local\\\\Programs\\\\Morvex\"" "$WINEPREFIX/user.reg"
+
 echo "== silent uninstall"
 wine "C:\\users\\$nutzer\\AppData\\Local\\Programs\\Morvex\\Deinstallieren.exe" /S
 warte_auf_wine
@@ -96,4 +104,10 @@ neu=$(diff <(grep '^\./' "$arbeit/vorher.txt") <(grep '^\./' "$arbeit/nachher.tx
 pruefe "no new file in the Wine prefix" test -z "$(while read -r pfad; do
     [ -z "$pfad" ] || [ -d "$WINEPREFIX/$pfad" ] || echo "$pfad"; done <<< "$neu")"
 [ -z "$neu" ] || echo "new folders: $neu"
+# Nor an empty folder or key that only Morvex had filled: the user's folder of programs, the
+# uninstaller's temporary folder, the list of installed apps.
+pruefe "no empty folder of programs" test -n "$(grep -xF './drive_c/users/'"$nutzer"'/AppData/Local/Programs' "$arbeit/vorher.txt")" -o ! -e "$heim/AppData/Local/Programs"
+pruefe "no temporary folder of the uninstaller" test -z "$(find "$heim/AppData/Local/Temp" -maxdepth 1 -name '~nsu*' 2> /dev/null)"
+leer=$(diff "$arbeit/vorher.txt" "$arbeit/nachher.txt" | grep -F '> [Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall]' || true)
+pruefe "no empty key of the list of installed apps" test -z "$leer"
 exit $fehler
