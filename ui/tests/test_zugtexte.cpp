@@ -1,10 +1,26 @@
 // The last moves beside the board: every move text, the longest with a capture onto the base
 // line ("B6 - B1+#"), fits inside its box in the fonts of the platform it runs on. Under Wine
 // the tests of the Windows build run this on the Windows platform, with Windows' fonts.
+// Moves are those a piece can make: along a row, a column or a diagonal, onto another field,
+// and onto a base line where the text says so.
 #include <QtTest>
+#include <cstdlib>
 
 #include "core/stellung.h"
 #include "ui/brunicform.h"
+#include "ui/zuglabel.h"
+
+namespace {
+
+bool AufEinerLinie(TZug zug) {
+    const int zeilen = std::abs(zug.NachZeile - zug.VonZeile);
+    const int spalten = std::abs(zug.NachSpalte - zug.VonSpalte);
+    return (zeilen != 0 || spalten != 0) && (zeilen == 0 || spalten == 0 || zeilen == spalten);
+}
+
+bool AufGrundlinie(TZug zug) { return zug.NachZeile == 1 || zug.NachZeile == Brettgroesse; }
+
+}  // namespace
 
 class TestZugtexte : public QObject {
     Q_OBJECT
@@ -28,7 +44,7 @@ private slots:
         auto* text = form.findChild<QLabel*>(label);
         auto* box = form.findChild<QGroupBox*>(kasten);
         QVERIFY(text && box && text->parentWidget() == box);
-        // The frame's line is the box's outermost column; the text must end before it.
+        // The frame's line is the box's outermost column; the text's ink must end before it.
         const int rand = box->width() - 1;
         int breitester = 0;
         QString breitesterText;
@@ -38,10 +54,9 @@ private slots:
                     for (const bool grundlinie : {false, true}) {
                         const TZug zug = ZugAus(von / Brettgroesse + 1, von % Brettgroesse + 1, nach / Brettgroesse + 1,
                                                 nach % Brettgroesse + 1);
-                        // As the window sets it.
-                        text->setText(QString::fromStdString(ZugText(zug, geschlagen, grundlinie)));
-                        text->adjustSize();
-                        const int ende = text->x() + text->fontMetrics().horizontalAdvance(text->text());
+                        if (!AufEinerLinie(zug) || (grundlinie && !AufGrundlinie(zug))) continue;
+                        ZugLabelSetzen(text, QString::fromStdString(ZugText(zug, geschlagen, grundlinie)));
+                        const int ende = text->x() + text->fontMetrics().tightBoundingRect(text->text()).right();
                         if (ende > breitester) {
                             breitester = ende;
                             breitesterText = text->text();
