@@ -84,10 +84,12 @@ x_starten() {
 
 wine_starten() {
     mkdir -p "$WINEPREFIX"
-    # The server first, persistent, so that the prefix's first start runs in it.
-    wineserver -p
-    [ -f "$WINEPREFIX/system.reg" ] || WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" \
-        wineboot --init > /dev/null 2>&1 || true
+    # The server first, persistent, so that the prefix's first start runs in it. Nothing that
+    # outlives this script may hold its output open: CTest waits for that to close.
+    wineserver -p > /dev/null 2>&1 < /dev/null
+    # Wine's own services (winedevice and the like) start with the prefix and stay with the
+    # server: started here, not by the first program, whose output they would hold open.
+    WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" wineboot > /dev/null 2>&1 < /dev/null || true
 }
 
 if ((x)); then
