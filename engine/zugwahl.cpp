@@ -20,6 +20,17 @@ void TZugwahl::ZugBeginnen(const TZugwahlEingabe& eingabe) {
     else
         AlleZuegeErzeugen(stellung_, amZug_, Kandidatenliste);
     zaehler_ = {};
+    genommen_ = 0;
+    mitHelfern_ = helfer_ != nullptr && helfer_->Helfer() > 0;
+    if (mitHelfern_) {
+        // In the order the steps take them: the candidate generated last first.
+        std::array<TFeldzug, MaxZuege> reihenfolge;
+        const int anzahl = Kandidatenliste.Anzahl;
+        for (int i = 0; i < anzahl; ++i)
+            reihenfolge[static_cast<std::size_t>(i)] = Kandidatenliste.Zuege[static_cast<std::size_t>(anzahl - 1 - i)];
+        helfer_->Beginnen(stellung_, amZug_, static_cast<unsigned>(Volltiefe), static_cast<unsigned>(Rechentiefe),
+                          reihenfolge.data(), anzahl);
+    }
     uebergelaufen_ = Kandidatenliste.Verworfen != 0;
     BesteBewertung = -9999;
     kandidatBewertet_ = false;
@@ -33,10 +44,22 @@ TZugwahlSchritt TZugwahl::Schritt(TZufall& zufall) {
         return kandidatBewertet_ ? TZugwahlSchritt::ZugGewaehlt : TZugwahlSchritt::KeinZug;
 
     const TFeldzug kandidat = ZugHolen(Kandidatenliste);
-    const std::uint64_t verworfen = zaehler_.Verworfen;
-    const std::int32_t wert = Suche(stellung_, kandidat, amZug_, static_cast<unsigned>(Volltiefe),
-                                    static_cast<unsigned>(Rechentiefe), zaehler_);
-    uebergelaufen_ = zaehler_.Verworfen != verworfen;
+    std::int32_t wert = 0;
+    if (mitHelfern_) {
+        const TKandidatenwert& bewertet = helfer_->Holen(genommen_);
+        wert = bewertet.Wert;
+        zaehler_.Suche += bewertet.Zaehler.Suche;
+        zaehler_.AbtauschWert += bewertet.Zaehler.AbtauschWert;
+        zaehler_.Verworfen += bewertet.Zaehler.Verworfen;
+        uebergelaufen_ = bewertet.Zaehler.Verworfen != 0;
+    } else {
+        const std::uint64_t verworfen = zaehler_.Verworfen;
+        wert = Suche(stellung_, kandidat, amZug_, static_cast<unsigned>(Volltiefe), static_cast<unsigned>(Rechentiefe),
+                     zaehler_);
+        uebergelaufen_ = zaehler_.Verworfen != verworfen;
+    }
+    ++genommen_;
+    letzterWert_ = wert;
     if (wert > BesteBewertung) {
         BesteBewertung = wert;
         BesterZug = kandidat;

@@ -9,6 +9,7 @@
 #include "core/maskenstellung.h"
 #include "core/typen.h"
 #include "core/uhr.h"
+#include "engine/suchhelfer.h"
 #include "engine/suchzaehler.h"
 #include "engine/zugliste.h"
 
@@ -55,6 +56,11 @@ public:
 
     void StufeSetzen(TStufe stufe);
 
+    // With threads to help, the candidates further down the list are valued
+    // on them while the steps take the values in order; null, or a helper
+    // without threads, values each candidate in its own step.
+    void HelferSetzen(TSuchhelfer* helfer) { helfer_ = helfer; }
+
     // Lists the candidates of the side to move and keeps what the steps read
     // of the game, the position with its masks built once for every search.
     void ZugBeginnen(const TZugwahlEingabe& eingabe);
@@ -63,6 +69,9 @@ public:
     TZugwahlSchritt Schritt(TZufall& zufall);
 
     TZug GewaehlterZug() const { return AlsZug(BesterZug); }
+
+    // The value of the candidate the last step valued.
+    std::int32_t LetzterWert() const { return letzterWert_; }
 
     // Whether the last ZugBeginnen or Schritt found a move list full and
     // dropped moves from it; the game tells the user.
@@ -78,6 +87,10 @@ private:
     std::int32_t spielbewertung_ = 0;
     std::int32_t zugzahl_ = 0;
     TSuchzaehler zaehler_;
+    TSuchhelfer* helfer_ = nullptr;
+    bool mitHelfern_ = false;  // this turn's candidates go to helfer_
+    int genommen_ = 0;         // candidates taken this turn
+    std::int32_t letzterWert_ = 0;
     bool uebergelaufen_ = false;
     bool kandidatBewertet_ = false;
 };

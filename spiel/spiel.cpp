@@ -17,6 +17,7 @@ TSpiel::TSpiel(TSpielBeobachter& beobachter, TUhr& uhr, TZufall& zufall)
     // Room for far longer games than are ever played: recording a move allocates nothing.
     zustand_.Zuege.reserve(ZugReserve);
     zugwahl_.StufeSetzen(stufe_);
+    zugwahl_.HelferSetzen(&helfer_);
 }
 
 TZugrecht TSpiel::Zugrecht() const {
@@ -77,6 +78,7 @@ void TSpiel::SpielBeenden(TSpielende grund) {
     // A resignation can come while the computer values its candidates: its
     // turn ends with the game, so no move is played on the finished board.
     phase_ = TPhase::Auflisten;
+    helfer_.Aufgeben();
     zustand_.SpielLaeuft = false;
     beobachter_.AktionenGeaendert(Leerlauf);
     ZugrechtMelden();

@@ -81,6 +81,8 @@ private:
     TUhr& uhr_;
     TZufall& zufall_;
     TSpielzustand zustand_;
+    // The machine's other cores value candidates ahead of the steps.
+    TSuchhelfer helfer_{Suchfaeden() - 1};
     TZugwahl zugwahl_;
     TStufe stufe_ = TStufe::Fortgeschrittener;
     TPhase phase_ = TPhase::Auflisten;

@@ -160,3 +160,95 @@ TEST(Zugwahl, ImSpielMeldetDerSchrittDenUeberlauf) {
         EXPECT_GT(gemeldet, 0);
     }
 }
+
+namespace {
+
+// Everything a turn shows its caller, step by step.
+struct TZugprotokoll {
+    bool UeberlaufBeimBeginnen = false;
+    std::vector<std::int32_t> Werte;
+    std::vector<bool> Ueberlaeufe;
+    std::vector<std::uint64_t> Suchen, Abtausche;
+    int Gezogen = 0;
+    TZugwahlSchritt Letzter = TZugwahlSchritt::KandidatBewertet;
+    TZug Gewaehlt{};
+    std::int32_t Bewertung = 0;
+
+    friend bool operator==(const TZugprotokoll&, const TZugprotokoll&) = default;
+};
+
+class TZaehlZufall final : public TZufall {
+public:
+    explicit TZaehlZufall(std::uint32_t saat) : zufall_(saat) {}
+    double Zufallszahl() override {
+        ++Gezogen;
+        return zufall_.Zufallszahl();
+    }
+    int Gezogen = 0;
+
+private:
+    TSystemZufall zufall_;
+};
+
+TZugprotokoll ZugProtokollieren(TZugwahl& zugwahl, const TZugwahlEingabe& eingabe, std::uint32_t saat) {
+    TZugprotokoll p;
+    TZaehlZufall zufall(saat);
+    zugwahl.ZugBeginnen(eingabe);
+    p.UeberlaufBeimBeginnen = zugwahl.Uebergelaufen();
+    while ((p.Letzter = zugwahl.Schritt(zufall)) == TZugwahlSchritt::KandidatBewertet) {
+        p.Werte.push_back(zugwahl.LetzterWert());
+        p.Ueberlaeufe.push_back(zugwahl.Uebergelaufen());
+        p.Suchen.push_back(zugwahl.Zaehler().Suche);
+        p.Abtausche.push_back(zugwahl.Zaehler().AbtauschWert);
+    }
+    p.Gezogen = zufall.Gezogen;
+    p.Gewaehlt = zugwahl.GewaehlterZug();
+    p.Bewertung = zugwahl.BesteBewertung;
+    return p;
+}
+
+}  // namespace
+
+// Helper threads value candidates ahead of the steps; whatever their number,
+// every step sees the value, counts and overflow it saw on one thread, the
+// same random numbers are drawn and the same move is chosen. One helper
+// serves turn after turn, also after a turn given up half-way.
+TEST(Zugwahl, HelferAendernKeinErgebnis) {
+    struct TFall {
+        const char* Name;
+        const char* Stellung;
+        std::int32_t Spielbewertung, Zugzahl;
+        TStufe Stufe;
+    } faelle[] = {
+        {"start", "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w", 0, 0, TStufe::Profi},
+        {"middle game", "r4r/bq1bqw/1wk3/W3BW/BKKQQ1/R4R w", 19, 14, TStufe::Profi},
+        {"equal values drawn at random", "2w3/6/6/6/6/5W b", 0, 0, TStufe::Fortgeschrittener},
+        {"long lost game keeps the first", "3r2/6/3W2/6/6/R4R b", -36, 50, TStufe::Profi},
+        {"captures on the base line only", "rbq2r/wf1q1w/3k2/W4F/B1KK1B/R1QQ1b w", -1014, 7, TStufe::Profi},
+        {"reply lists overflow", "QQQQQQ/6/k5/6/6/QQQQQQ b", 0, 0, TStufe::Anfaenger},
+        {"no move", "6/6/6/6/6/5w w", 0, 0, TStufe::Profi},
+    };
+    TSuchhelfer einer(1), drei(3);
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        const TLeseergebnis gelesen = StellungLesen(f.Stellung);
+        ASSERT_TRUE(gelesen.Gueltig);
+        const TZugwahlEingabe eingabe{gelesen.Wert.Stellung, gelesen.Wert.AmZug, f.Spielbewertung, f.Zugzahl};
+        TZugwahl allein;
+        allein.StufeSetzen(f.Stufe);
+        const TZugprotokoll erwartet = ZugProtokollieren(allein, eingabe, 11);
+        for (TSuchhelfer* helfer : {&einer, &drei}) {
+            SCOPED_TRACE(helfer->Helfer());
+            TZugwahl zugwahl;
+            zugwahl.StufeSetzen(f.Stufe);
+            zugwahl.HelferSetzen(helfer);
+            // A turn given up after two steps leaves nothing behind.
+            TZaehlZufall zufall(5);
+            zugwahl.ZugBeginnen(eingabe);
+            zugwahl.Schritt(zufall);
+            zugwahl.Schritt(zufall);
+            EXPECT_EQ(ZugProtokollieren(zugwahl, eingabe, 11), erwartet);
+            EXPECT_EQ(ZugProtokollieren(zugwahl, eingabe, 11), erwartet);
+        }
+    }
+}

@@ -8,8 +8,9 @@
 #                                   Google Benchmark, clang, Xvfb, the package checks, and what
 #                                   "windows" needs
 #   bash tools/deps.sh windows      the Windows build and its tests under Wine (tools/windows.sh)
-#   bash tools/deps.sh x11          an X server without a display and a session bus
-#                                   (tools/latenz_x11.sh, tools/startzeit.sh with X11=1)
+#   bash tools/deps.sh x11          an X server without a display, a session bus and the tools that
+#                                   read the screen from outside (tools/latenz_x11.sh,
+#                                   tools/startzeit.sh with X11=1, tools/startbild_x11.sh)
 set -euo pipefail
 
 # The compiler, Qt and the fonts the windows ask for (ui/schriften.h).
@@ -31,7 +32,7 @@ for gruppe in "$@"; do
             ;;
         paket) pakete+=(dpkg-dev file) ;;
         windows) windows=1 ;;
-        x11) pakete+=(xvfb dbus-daemon) ;;
+        x11) pakete+=(xvfb xauth xdotool x11-apps dbus-daemon) ;;
         *)
             echo "deps.sh: unknown group '$gruppe' (paket, test, windows, x11)" >&2
             exit 2

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The services a check or a measurement needs beside the program, started for it alone and
 # ended after it, so that nothing of the desktop it is started from takes part:
-#   --x      an X server without a display (Xvfb, 1280 x 1024, 24 bits) on a free display
+#   --x      an X server without a display (Xvfb, 1280 x 1024, 24 bits) on a free display; it
+#            does not reset between programs, so the next one is never refused for a moment
 #   --bus    a private session bus
 #   --atspi  a private session bus and on it the accessibility bus
 #   --wine   Wine's server for WINEPREFIX (default: Morvex's prefix in the Windows cache),
@@ -67,7 +68,7 @@ x_starten() {
     # A display number nobody uses, nor a display of another helper started at the same moment.
     local anzeige=90
     while [ -e "/tmp/.X11-unix/X$anzeige" ] || [ -e "/tmp/.X$anzeige-lock" ]; do anzeige=$((anzeige + 1)); done
-    setsid Xvfb ":$anzeige" -screen 0 1280x1024x24 -nolisten tcp > "$arbeit/xvfb.log" 2>&1 < /dev/null &
+    setsid Xvfb ":$anzeige" -screen 0 1280x1024x24 -nolisten tcp -noreset > "$arbeit/xvfb.log" 2>&1 < /dev/null &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -e "/tmp/.X11-unix/X$anzeige" ] && break
