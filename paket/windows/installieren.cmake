@@ -29,7 +29,7 @@ install(SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/dlls_installieren.cmake)
 # The package: per user, German, Morvex's own texts and picture (NSIS.template.in beside this).
 set(CPACK_GENERATOR NSIS64 ZIP)
 set(CPACK_PACKAGE_NAME Morvex)
-set(CPACK_PACKAGE_VENDOR "Morvex-Entwickler")
+set(CPACK_PACKAGE_VENDOR "${MORVEX_HERAUSGEBER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Morvex)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Morvex)
