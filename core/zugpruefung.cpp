@@ -10,10 +10,9 @@ namespace {
 
 bool Besetzt(const TStellung& stellung, int zeile, int spalte) { return stellung(zeile, spalte).Besitzer != Leer; }
 
-// What the user reads when a shape does not move that way, by TFigurenform.
-constexpr std::array<const char*, 3> FormFehler{"Kreise können nur diagonal oder gerade ziehen.",
-                                                "Quadrate können nur gerade ziehen.",
-                                                "Dreiecke können nur diagonal ziehen."};
+// The rule a shape breaks when it does not move that way, by TFigurenform.
+constexpr std::array<TRegelbruch, 3> FormFehler{TRegelbruch::KreisRichtung, TRegelbruch::QuadratRichtung,
+                                                TRegelbruch::DreieckRichtung};
 
 // Whether the piece may move from von to nach: along a line in one of its
 // directions. A move of length 0 has no direction and passes.
@@ -52,39 +51,31 @@ void ZugwegAbgehen(const TStellung& stellung, TZug zug, Pruefe pruefe) {
 
 }  // namespace
 
-bool FigurPruefen(const TStellung& stellung, TZug zug, TSeite seite, TMeldungsZiel& meldung) {
-    if (stellung(zug.VonZeile, zug.VonSpalte).Besitzer == seite) return true;
-    meldung.MeldungSetzen("Es dürfen nur eigene Figuren bewegt werden");
-    return false;
+TRegelbruch FigurPruefen(const TStellung& stellung, TZug zug, TSeite seite) {
+    return stellung(zug.VonZeile, zug.VonSpalte).Besitzer == seite ? TRegelbruch::Keiner : TRegelbruch::FremdeFigur;
 }
 
-bool ZugPruefen(const TStellung& stellung, TZug zug, TSeite seite, TMeldungsZiel& meldung) {
+TRegelbruch ZugPruefen(const TStellung& stellung, TZug zug, TSeite seite) {
     const TFigur figur = stellung(zug.VonZeile, zug.VonSpalte);
     const int dr = zug.NachZeile - zug.VonZeile;
     const int dc = zug.NachSpalte - zug.VonSpalte;
     const TZugweise& weise = Zugweisen[Figurenart(figur)];
-    bool ergebnis = true;
-    auto verwerfen = [&](const char* text) {
-        ergebnis = false;
-        meldung.MeldungSetzen(text);
-    };
+    TRegelbruch ergebnis = TRegelbruch::Keiner;
 
-    if (stellung(zug.NachZeile, zug.NachSpalte).Besitzer == seite)
-        verwerfen("Eine eigene Figur kann nicht geschlagen werden");
+    if (stellung(zug.NachZeile, zug.NachSpalte).Besitzer == seite) ergebnis = TRegelbruch::EigeneFigurGeschlagen;
 
     if (!InEinerSeinerRichtungen(Figurenart(figur), TFeldNr(zug.VonZeile, zug.VonSpalte),
                                  TFeldNr(zug.NachZeile, zug.NachSpalte)))
-        verwerfen(FormFehler[figur.Form]);
+        ergebnis = FormFehler[figur.Form];
 
     // Only a piece of limited reach can move too far; the whole check of such a piece ends here.
     if (weise.Reichweite < Unbegrenzt) {
-        if (std::max(std::abs(dr), std::abs(dc)) > weise.Reichweite)
-            verwerfen("Kleine Figuren dürfen nur 1 Feld weit ziehen!");
+        if (std::max(std::abs(dr), std::abs(dc)) > weise.Reichweite) ergebnis = TRegelbruch::ZuWeit;
         return ergebnis;
     }
 
     ZugwegAbgehen(stellung, zug, [&](int zeile, int spalte) {
-        if (Besetzt(stellung, zeile, spalte)) verwerfen("Zugweg nicht frei!");
+        if (Besetzt(stellung, zeile, spalte)) ergebnis = TRegelbruch::ZugwegBesetzt;
     });
     return ergebnis;
 }

@@ -95,7 +95,7 @@ bool TSpiel::AuswahlLoesen() {
 
 void TSpiel::AuswahlAufheben() {
     if (!zustand_.SpielLaeuft || !AuswahlLoesen()) return;
-    beobachter_.EingabeVerworfen(TVerworfen::Abgelegt);
+    beobachter_.EingabeVerworfen(TVerworfen::Abgelegt, TRegelbruch::Keiner);
 }
 
 void TSpiel::FeldGewaehlt(TFeldNr feld) {
@@ -104,11 +104,12 @@ void TSpiel::FeldGewaehlt(TFeldNr feld) {
 
     if (!z.Auswahl) {
         const TZug figur = ZugAus(feld.Zeile(), feld.Spalte(), 0, 0);
-        if (FigurPruefen(z.Stellung, figur, z.AmZug, beobachter_)) {
+        const TRegelbruch bruch = FigurPruefen(z.Stellung, figur, z.AmZug);
+        if (bruch == TRegelbruch::Keiner) {
             z.Auswahl = feld;
             beobachter_.AuswahlGeaendert(feld, true);
         } else {
-            beobachter_.EingabeVerworfen(TVerworfen::Abgelehnt);
+            beobachter_.EingabeVerworfen(TVerworfen::Abgelehnt, bruch);
         }
         return;
     }
@@ -116,8 +117,8 @@ void TSpiel::FeldGewaehlt(TFeldNr feld) {
     const TFeldNr von = *z.Auswahl;
     AuswahlLoesen();
     const TZug zug = ZugAus(von.Zeile(), von.Spalte(), feld.Zeile(), feld.Spalte());
-    if (!ZugPruefen(z.Stellung, zug, z.AmZug, beobachter_)) {
-        beobachter_.EingabeVerworfen(TVerworfen::Abgelehnt);
+    if (const TRegelbruch bruch = ZugPruefen(z.Stellung, zug, z.AmZug); bruch != TRegelbruch::Keiner) {
+        beobachter_.EingabeVerworfen(TVerworfen::Abgelehnt, bruch);
         return;
     }
     SpielerzugSpielen(zug);
@@ -184,7 +185,7 @@ TComputerSchritt TSpiel::ComputerSchritt() {
         case TPhase::Auflisten: {
             const TTageszeit beginn = uhr_.Jetzt();
             zugwahl_.ZugBeginnen(ZugwahlEingabe(zustand_));
-            if (zugwahl_.Uebergelaufen()) beobachter_.MeldungSetzen(UeberlaufMeldung);
+            if (zugwahl_.Uebergelaufen()) beobachter_.ZuglisteUebergelaufen();
             phase_ = TPhase::Bewerten;
             RechenzeitBuchen(beginn);
             return TComputerSchritt::KandidatenGelistet;
@@ -192,7 +193,7 @@ TComputerSchritt TSpiel::ComputerSchritt() {
         case TPhase::Bewerten: {
             const TTageszeit beginn = uhr_.Jetzt();
             const TZugwahlSchritt schritt = zugwahl_.Schritt(zufall_);
-            if (zugwahl_.Uebergelaufen()) beobachter_.MeldungSetzen(UeberlaufMeldung);
+            if (zugwahl_.Uebergelaufen()) beobachter_.ZuglisteUebergelaufen();
             if (schritt == TZugwahlSchritt::ZugGewaehlt) phase_ = TPhase::Ausspielen;
             RechenzeitBuchen(beginn);
             if (schritt == TZugwahlSchritt::KandidatBewertet) return TComputerSchritt::KandidatBewertet;
