@@ -8,8 +8,10 @@ the counts by kind, the announcements in their order, and fails when an
 expected announcement is missing or comes more often than once, a clock
 sends an event, no cell tells its selection, the status bar cannot be
 found by its role, an arrow key on the board brings other than one thing
-to say (the focus on one cell, or at the edge one announcement), or F10
-does not put the focus on the menu bar's first entry.
+to say (the focus on one cell, or at the edge one announcement), F10
+does not put the focus on the menu bar's first entry, the focus is not on
+the board after the start by Space or after a window or menu is closed, or
+the keypad's Enter pressed twice quickly picks up a piece.
 """
 
 import argparse
@@ -33,31 +35,48 @@ START_FELD = (1, 6)
 # ahead (refused: triangles move diagonally), D2-D3. The computer's replies never reach row 3 by then.
 ZUEGE = [((3, 5), (3, 4)), ((2, 5), (2, 4)), ((4, 5), (4, 4))]
 
-# Announcements the game must bring, as regular expressions, in any order: the start, the piece picked up,
-# the player's move, the refusal, the computer's move, the resign and the key Z.
+# Announcements the game must bring, as regular expressions, in any order: the start, the board's keys at its
+# first focus, the piece picked up, the player's move, the refusal with the piece let go, the computer's move,
+# the resign, the key Z, the board's edge and the keys of the overview, of the read-back and of the key help.
 ERWARTET = [
     r"^Neues Spiel\. Du spielst Weiß und ziehst zuerst\. Spielstärke Fortgeschrittener\.$",
+    r"^Pfeiltasten wählen ein Feld, Eingabe nimmt oder zieht eine Figur\. F1 nennt alle Tasten\.$",
     r"^C2, weißer kleiner Kreis gewählt\.$",
-    r"^Du ziehst mit dem kleinen Kreis von C2 nach C3\.$",
-    r"^Dreiecke können nur diagonal ziehen\.$",
-    r"^Morvex zieht mit dem (kleinen|großen) (Kreis|Quadrat|Dreieck) von [A-F][1-6] nach [A-F][1-6][ .]",
+    r"(^|\. Dein Zug: )C2 nach C3\.$",
+    r"^Dreiecke können nur diagonal ziehen\. Auswahl aufgehoben\.$",
+    r"^Morvex( auf deiner Grundlinie)?( und)?( schlägt [^:]+)?: [A-F][1-6] nach [A-F][1-6], ",
     r"^Du hast aufgegeben!( |$)",
     r"^Spieler \d\d:\d\d, Computer \d\d:\d\d, Bewertung -?\d+, Spielstärke Fortgeschrittener$",
     r"^Rand\.$",
+    r"^Reihe 1: A1 weißes großes Quadrat, B1 weißes großes Dreieck, C1 weißer großer Kreis, ",
+    r"^Spalte A: A1 weißes großes Quadrat, A2 weißes kleines Quadrat, ",
+    r"^Du hast \d+ Figuren: große Kreise C1 und D1, ",
+    r"^Morvex hat 12 Figuren: große Kreise ",
+    r"^Morvex zieht mit dem ",
+    r"^Zug [1-4]: (Du ziehst|Morvex zieht) mit dem ",
+    r"^Pfeiltasten, Pos1, Ende, Bild auf und Bild ab wählen ein Feld\. ",
 ]
 
 # Arrow keys from the focus field's start at the bottom left: along the board and twice against its edge.
 PFEILE = ["Up", "Up", "Right", "Down", "Down", "Left", "Left"]
 
-# How often F10 is tried; each time it must open the menu bar.
+# The overview and read-back keys, pressed on the start field A1 after the moves.
+UEBERSICHT = ["r", "s", "f", "shift+f", "w", "v", "v", "n", "F1"]
+
+# How often F10 is tried; each time it must open the menu bar, and Escape must give the board its focus back.
 F10_VERSUCHE = 5
+
+# How often each window is opened by Alt and its letter and closed by Escape; the board must have the focus after.
+FENSTER_VERSUCHE = 3
 
 # How often some of them come: each thing once, the computer's move once for each of the two moves played.
 ANZAHL = {
     r"^Neues Spiel": 1,
-    r"^Dreiecke können nur diagonal ziehen\.$": 1,
-    r"^Morvex zieht ": 2,
+    r"^Pfeiltasten wählen ein Feld": 1,
+    r"^Dreiecke können nur diagonal ziehen\.": 1,
+    r"^Morvex( auf deiner Grundlinie)?( und)?( schlägt [^:]+)?: ": 2,
     r"^Du hast aufgegeben!( |$)": 1,
+    r"gewählt\.$": 3,
 }
 
 
@@ -122,6 +141,7 @@ class Spiel:
         self.fehler = []
         self.pfeile = []  # per arrow key: what it gave to say
         self.f10 = []  # per F10: the entry that got the focus
+        self.rueckkehr = []  # per window or menu closed: whether the board had the focus again
 
     def zum_feld(self, ziel):
         tasten = []
@@ -154,8 +174,13 @@ class Spiel:
         self.fokus_auf(("push button",))
         taste("space")  # "weiss", the first button in the tab order
         schlafen(1.0)
+        # The game started by keys goes on on the board.
+        fokus = self.mitschrift.fokus()
+        if not fokus or fokus["rolle"] != "table cell":
+            self.fehler.append(f"after Space on weiss the focus is on {fokus and fokus['rolle']}, not on the board")
         if self.fokus_auf(("table cell",)):
             self.pfeile_pruefen()
+            self.ziffernblock_pruefen()
             for von, nach in ZUEGE:
                 taste(*self.zum_feld(von))
                 schlafen(0.5)
@@ -163,7 +188,12 @@ class Spiel:
                 schlafen(3.0)  # the computer's answer
             taste("z")
             schlafen(1.0)
+            taste(*self.zum_feld(START_FELD)[:-1])
+            for t in UEBERSICHT:
+                taste(t)
+                schlafen(0.4)
             self.f10_pruefen()
+            self.fenster_pruefen()
         # The rest of the span: the clocks run while nobody touches anything.
         schlafen(max(0.0, self.dauer - (time.monotonic() - beginn) - 4.0))
         self.aufgeben()
@@ -188,6 +218,23 @@ class Spiel:
             taste(*["Left"] * 5, *["Down"] * 2)
             schlafen(0.6)
 
+    def ziffernblock_pruefen(self):
+        """The keypad's Enter twice, 12 ms apart, as a screen reader's double press slips through, on C2."""
+        taste("Right", "Right", "Up")
+        schlafen(0.5)
+        ab = len(self.mitschrift.ansagen())
+        subprocess.run(["xdotool", "key", "--delay", "12", "KP_Enter", "KP_Enter"], check=True)
+        schlafen(1.0)
+        gewaehlt = [t for t in self.mitschrift.ansagen()[ab:] if t.endswith("gewählt.")]
+        if gewaehlt:
+            self.fehler.append(f"the keypad's Enter picked up a piece: {gewaehlt}")
+        taste("Left", "Left", "Down")
+        schlafen(0.5)
+
+    def zurueck_auf_dem_brett(self):
+        fokus = self.mitschrift.fokus()
+        return bool(fokus and fokus["rolle"] == "table cell")
+
     def f10_pruefen(self):
         for _ in range(F10_VERSUCHE):
             ab = len(self.mitschrift.ereignisse)
@@ -199,6 +246,24 @@ class Spiel:
             self.f10.append(menue[-1] if menue else None)
             taste("Escape")
             schlafen(0.5)
+            self.rueckkehr.append(("F10, Escape", self.zurueck_auf_dem_brett()))
+        # A menu opened by Alt and its letter, closed by Escape twice (the menu, then the bar).
+        for _ in range(F10_VERSUCHE):
+            taste("alt+s")
+            schlafen(0.5)
+            taste("Escape", "Escape")
+            schlafen(0.5)
+            self.rueckkehr.append(("Alt+S, Escape, Escape", self.zurueck_auf_dem_brett()))
+
+    def fenster_pruefen(self):
+        """The rules and the about window opened by their letters and closed by Escape: the board has the focus."""
+        for _ in range(FENSTER_VERSUCHE):
+            for buchstabe in ("r", "i"):
+                taste(f"alt+{buchstabe}")
+                schlafen(1.0)
+                taste("Escape")
+                schlafen(1.0)
+                self.rueckkehr.append((f"Alt+{buchstabe.upper()}, Escape", self.zurueck_auf_dem_brett()))
 
     def aufgeben(self):
         for _ in range(8):
@@ -273,6 +338,11 @@ def main():
     for pfeil, gesagt in spiel.pfeile:
         print(f"  {pfeil:6s} {' | '.join(gesagt) or '(nothing)'}")
     print(f"F10, the entry focused each time: {spiel.f10}")
+    zurueck = sum(1 for _, ja in spiel.rueckkehr if ja)
+    print(f"focus back on the board after a window or menu: {zurueck} of {len(spiel.rueckkehr)}")
+    for was, ja in spiel.rueckkehr:
+        if not ja:
+            print(f"  not after {was}")
 
     if args.nur_zaehlen:
         return 0
@@ -297,6 +367,8 @@ def main():
             fehler.append(f"the arrow key {pfeil} gave {len(gesagt)} things to say, not one: {gesagt}")
     if len(spiel.pfeile) != len(PFEILE):
         fehler.append("the arrow keys were never tried")
+    if not spiel.rueckkehr or zurueck != len(spiel.rueckkehr):
+        fehler.append(f"the focus came back to the board {zurueck} times of {len(spiel.rueckkehr)}")
     if spiel.f10.count("Info") != F10_VERSUCHE:
         fehler.append(f"F10 opened the menu bar {spiel.f10.count('Info')} times of {F10_VERSUCHE}")
     for text in fehler:

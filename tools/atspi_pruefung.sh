@@ -4,8 +4,9 @@
 # (Xvfb), a private session bus and the accessibility bus, nothing of the
 # desktop the script is started from. With --orca, Debian's screen reader runs
 # too and what it says is printed from its debug log.
-# Usage: bash tools/atspi_pruefung.sh [--orca] BUILD_DIR [options of atspi_pruefung.py]
-# Needs: xvfb xdotool at-spi2-core python3-pyatspi dbus-daemon (and orca for --orca).
+# With --partien after BUILD_DIR, whole games are played and measured instead (tools/orca_partien.py).
+# Usage: bash tools/atspi_pruefung.sh [--orca] BUILD_DIR [--partien] [options of the Python script]
+# Needs: xvfb xdotool at-spi2-core python3-pyatspi dbus-daemon (orca for --orca, espeak-ng for --partien).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,6 +18,11 @@ fi
 build="${1:?usage: tools/atspi_pruefung.sh [--orca] BUILD_DIR [options]}"
 shift
 programm="$(cd "$build" && pwd)/ui/morvex"
+skript=tools/atspi_pruefung.py
+if [ "${1:-}" = "--partien" ]; then
+    skript=tools/orca_partien.py
+    shift
+fi
 [ -x "$programm" ] || { echo "no $programm: build the target morvex first" >&2; exit 1; }
 
 arbeit="$(mktemp -d)"
@@ -33,8 +39,8 @@ cat > "$arbeit/sitzung.sh" << 'EOF'
 #!/usr/bin/env bash
 # Inside the private session bus: the accessibility bus, Orca if asked, then the check.
 set -euo pipefail
-arbeit="$1" orca="$2"
-shift 2
+arbeit="$1" orca="$2" skript="$3"
+shift 3
 /usr/libexec/at-spi-bus-launcher --launch-immediately > "$arbeit/bus.log" 2>&1 &
 sleep 1
 if [ "$orca" = 1 ]; then
@@ -50,12 +56,12 @@ if [ "$orca" = 1 ]; then
     echo 'AudioOutputMethod "libao"' >> "$arbeit/.config/speech-dispatcher/speechd.conf"
     echo "default_driver=null" > "$arbeit/.libao"
     HOME="$arbeit" orca -u "$arbeit/orca" --debug-file="$arbeit/orca.log" > "$arbeit/orca.out" 2>&1 &
-    export MORVEX_ORCA=1
+    export MORVEX_ORCA=1 MORVEX_ORCA_LOG="$arbeit/orca.log"
     orca_pid=$!
     sleep 6
 fi
 status=0
-/usr/bin/python3 tools/atspi_pruefung.py "$@" || status=$?
+/usr/bin/python3 "$skript" "$@" || status=$?
 if [ "$orca" = 1 ]; then
     sleep 2
     kill "$orca_pid" 2> /dev/null || true
@@ -70,4 +76,4 @@ EOF
 # Qt talks to the accessibility bus only when a screen reader is announced or this is set;
 # the X server's platform, whatever the caller chose for the offscreen tests.
 DISPLAY=":$anzeige" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_RUNTIME_DIR="$arbeit" \
-    dbus-run-session -- bash "$arbeit/sitzung.sh" "$arbeit" "$orca" "$programm" "$@"
+    dbus-run-session -- bash "$arbeit/sitzung.sh" "$arbeit" "$orca" "$skript" "$programm" "$@"

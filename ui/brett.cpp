@@ -1,5 +1,6 @@
 #include "ui/brett.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -149,8 +150,15 @@ void TBrett::keyPressEvent(QKeyEvent* ereignis) {
         case Qt::Key_End: ziel.setX(Brettgroesse); break;
         case Qt::Key_PageUp: ziel.setY(1); break;
         case Qt::Key_PageDown: ziel.setY(Brettgroesse); break;
-        case Qt::Key_Return:
         case Qt::Key_Enter:
+            // The keypad's Enter is a screen reader's own key ("where am I"); pressed twice quickly it can slip
+            // through to the program, and must not pick up or play a piece then.
+            if (QAccessible::isActive()) {
+                ereignis->ignore();
+                return;
+            }
+            [[fallthrough]];
+        case Qt::Key_Return:
         case Qt::Key_Space:
             TastenAktivSetzen(true);
             emit FeldGewaehlt(Geometrie().FeldAmBildschirm(fokus_));
@@ -176,7 +184,9 @@ void TBrett::focusInEvent(QFocusEvent* ereignis) {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (hasFocus()) emit FokusGewandert();
+            if (!hasFocus()) return;
+            emit FokusGewandert();
+            emit FokusErhalten();
         },
         Qt::QueuedConnection);
 }

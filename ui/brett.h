@@ -61,12 +61,15 @@ public:
     QImage Bild(bool rahmen) const;
 
 signals:
-    // A click with any mouse button, or Enter or Space on the focus field.
+    // A click with any mouse button, or Enter or Space on the focus field (the keypad's Enter only while no
+    // screen reader listens: it is the reader's key).
     void FeldGewaehlt(TFeldNr feld);
     // Escape: drop the selected piece.
     void AuswahlAufheben();
     // The focus field moved while the board has the focus, or the focus came to the board.
     void FokusGewandert();
+    // The focus came to the board; after FokusGewandert for its focus field.
+    void FokusErhalten();
     // A key would move the focus field past the board's edge: it stays, and nothing else tells so.
     void FokusAmRand();
     // What a field shows may have changed: its piece, the selection, the orientation or the colours.

@@ -217,11 +217,16 @@ private:
     }
 
     void Abgleichen() {
+        // The focused cell changes only by what an announcement says already (a move, a piece picked up or put
+        // back, a new game); a reader speaks the focused cell's new name as well, and ahead of the computer's
+        // answer. Its name is new all the same when asked.
+        const int fokus = brett_.hasFocus() ? Fokusindex(brett_) : -1;
         for (int i = 0; i < Felder; ++i) {
             QString name = Zellname(brett_, FeldZuIndex(i));
             QString& alt = namen_[static_cast<std::size_t>(i)];
             if (name == alt) continue;
             alt = std::move(name);
+            if (i == fokus) continue;
             QAccessibleEvent ereignis(&brett_, QAccessible::NameChanged);
             Melden(ereignis, i);
         }

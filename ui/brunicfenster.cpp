@@ -32,6 +32,7 @@ void TBrunicForm::SpielBegonnen(TSeite spielerseite) {
     LabelSetzen(ZugLabel, "");
     // The coordinate labels for the human's side, which the game has already set.
     BeschriftungSetzen();
+    rueckblick_.Zuruecksetzen();
     spielansage_->SpielBegonnen(spielerseite, spiel_.Stufe());
 }
 
@@ -56,6 +57,7 @@ void TBrunicForm::ZugGespielt(const TGespielterZug& zug) {
     LabelSetzen(zug.Spieler == TSpieler::Mensch ? SpielerZugLabel : ZugLabel, ZugAlsText(zug));
     const TFeldzug felder = AlsFeldzug(zug.Zug);
     Brett->FelderAktualisieren({felder.Von, felder.Nach});
+    rueckblick_.Zuruecksetzen();
     spielansage_->ZugGespielt(zug);
 }
 

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "ui/brettzugang.h"
+#include "ui/fokusrueckkehr.h"
 #include "ui/infoform.h"
 #include "ui/regelform.h"
 #include "ui/runden.h"
@@ -178,8 +179,8 @@ void TBrunicForm::AnzeigenAnlegen(QWidget* client) {
 }
 
 void TBrunicForm::SteuerelementeVerbinden() {
-    connect(SpielerStartButton, &QPushButton::clicked, this, [this] { spiel_.Starten(Weiss); });
-    connect(CompStartButton, &QPushButton::clicked, this, [this] { spiel_.Starten(Schwarz); });
+    connect(SpielerStartButton, &QPushButton::clicked, this, [this] { SpielStartenMit(SpielerStartButton, Weiss); });
+    connect(CompStartButton, &QPushButton::clicked, this, [this] { SpielStartenMit(CompStartButton, Schwarz); });
     connect(AufgebenButton, &QPushButton::clicked, this, [this] { spiel_.Aufgeben(); });
     // Mouse and keys choose a field alike.
     connect(Brett, &TBrett::FeldGewaehlt, this, &TBrunicForm::FeldGewaehlt);
@@ -221,9 +222,19 @@ void TBrunicForm::FeldGewaehlt(TFeldNr feld) {
     spiel_.FeldGewaehlt(feld);
 }
 
+// The button is disabled by the start, and Qt would pass its focus on to the next control: "Aufgeben",
+// which one more Space would press. After a click the board takes the focus too, and shows no frame for it.
+void TBrunicForm::SpielStartenMit(QPushButton* knopf, TSeite seite) {
+    const bool hatteFokus = knopf->hasFocus();
+    spiel_.Starten(seite);
+    if (hatteFokus) Brett->setFocus(Qt::OtherFocusReason);
+}
+
 void TBrunicForm::FensterZuordnen(TRegelForm& regelForm, TInfoForm& infoForm) {
     regelForm_ = &regelForm;
     infoForm_ = &infoForm;
+    Fokusrueckkehr->Beobachten(regelForm);
+    Fokusrueckkehr->Beobachten(infoForm);
 }
 
 // Ends the message loop at once, a computer turn under way included; no window is asked.

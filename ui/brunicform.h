@@ -16,18 +16,21 @@
 #include <QPushButton>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "core/uhr.h"
 #include "spiel/spiel.h"
 #include "ui/ansage.h"
 #include "ui/brett.h"
+#include "ui/rueckblick.h"
 #include "ui/spielansage.h"
 #include "ui/statusleiste.h"
 
 class TRegelForm;
 class TInfoForm;
 class TMenueTasten;
+class TFokusRueckkehr;
 
 class TBrunicForm : public QMainWindow, public TSpielBeobachter {
     Q_OBJECT
@@ -54,6 +57,8 @@ public:
     void ZeitenAnsagen();
     // Screen readers: why Enter or Space on the board did nothing.
     void OhneZugrechtErklaeren();
+    // Screen readers: the keys of the board and the window, in a few short sentences (the key F1).
+    static QString Tastenhilfe();
 
     // The status bar's two panels: the message and the running score.
     static constexpr int MeldungPanel = 0;
@@ -97,6 +102,8 @@ public:
     QAction* EndeMenuItem;
     // F10 and the letters of the menus.
     TMenueTasten* Menuetasten;
+    // The keyboard back in this window after the rules or the about window, a menu or Escape on the bar.
+    TFokusRueckkehr* Fokusrueckkehr;
 
     // Ticks the human's clock while a game runs.
     QTimer* SpielerUhrTakt;
@@ -130,6 +137,9 @@ private:
     void TakteAnlegen();
     void ZugangEinrichten();
     void StufenmenueAnsagen();
+    void Ansagetaste(const QKeySequence& taste, const char* name, std::function<QString()> text);
+    // A start button used by keys hands its focus to the board, not on to "Aufgeben".
+    void SpielStartenMit(QPushButton* knopf, TSeite seite);
     // Measures the board and shows the state before the first game.
     void Einrichten();
     void ComputerSchrittMachen();
@@ -159,6 +169,9 @@ private:
     std::unique_ptr<TSpielAnsage> spielansage_;
     std::array<QLabel*, Brettgroesse> spaltenLabels_{};  // under the board, from the left
     std::array<QLabel*, Brettgroesse> zeilenLabels_{};   // beside it, from the bottom
+    // The game read back ply by ply (the keys V and N).
+    TRueckblick rueckblick_;
+    bool beschreibungGesagt_ = false;  // the board's keys, said at its first focus
     TRegelForm* regelForm_ = nullptr;
     TInfoForm* infoForm_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <QActionGroup>
 
 #include "ui/brunicform.h"
+#include "ui/fokusrueckkehr.h"
 #include "ui/menuetasten.h"
 
 namespace {
@@ -30,6 +31,7 @@ void TBrunicForm::MenueAnlegen() {
     Hauptmenue->setObjectName(QStringLiteral("Hauptmenue"));
     setMenuBar(Hauptmenue);
     Menuetasten = new TMenueTasten(*this, *Hauptmenue);
+    Fokusrueckkehr = new TFokusRueckkehr(*this, *Hauptmenue, *Brett);
 
     InfoMenuItem = Hauptmenue->addAction(QStringLiteral("Info"));
     InfoMenuItem->setObjectName(QStringLiteral("InfoMenuItem"));

@@ -1,32 +1,71 @@
 // The main window's side of screen reading: the clocks change without a word,
-// the board says its keys and its edge, one key speaks both clocks, the score
-// and the level, two read the game back, and the level menu confirms a choice
-// or says why it is locked.
+// the board says its keys once and its edge, F1 names every key, one key
+// speaks both clocks, the score and the level, four give the board at a
+// glance (the focus field's row and column, each side's pieces), others read
+// the game back whole, newest first, ply by ply or the last move in full, and
+// the level menu confirms a choice or says why it is locked.
 #include <QShortcut>
 
 #include "ui/brunicform.h"
+#include "ui/fokusrueckkehr.h"
 #include "ui/stilleanzeige.h"
+#include "ui/uebersicht.h"
 #include "ui/zugsaetze.h"
+
+namespace {
+
+const QString Brettbeschreibung =
+    QStringLiteral("Pfeiltasten wählen ein Feld, Eingabe nimmt oder zieht eine Figur. F1 nennt alle Tasten.");
+
+}  // namespace
+
+QString TBrunicForm::Tastenhilfe() {
+    return QStringLiteral(
+        "Pfeiltasten, Pos1, Ende, Bild auf und Bild ab wählen ein Feld. Eingabe oder Leertaste nimmt eine "
+        "Figur und zieht sie, Escape legt sie zurück. R liest die Reihe, S die Spalte. F nennt deine Figuren, "
+        "Umschalt F die von Morvex. W sagt den letzten Zug ausführlich. L liest die letzten Züge, Umschalt L "
+        "das ganze Spiel, V und N gehen Zug für Zug zurück und vor. Z sagt die Zeiten, die Bewertung und die "
+        "Spielstärke. F10 öffnet das Menü, Tab führt zu den Knöpfen.");
+}
+
+// A key of the window that speaks what its function says.
+void TBrunicForm::Ansagetaste(const QKeySequence& taste, const char* name, std::function<QString()> text) {
+    auto* kurz = new QShortcut(taste, this);
+    kurz->setObjectName(QLatin1String(name));
+    connect(kurz, &QShortcut::activated, this, [this, text = std::move(text)] { Ansager.Ansagen(text()); });
+}
 
 void TBrunicForm::ZugangEinrichten() {
     // The clocks are read on demand; ten changes a second would drown every announcement.
     AnzeigeStillSchalten(*SpielerZeitLabel);
     AnzeigeStillSchalten(*ComputerZeitLabel);
-    Brett->setAccessibleDescription(
-        QStringLiteral("Pfeiltasten, Pos1, Ende, Bild auf und Bild ab wählen ein Feld, Eingabe oder Leertaste "
-                       "nimmt die Figur oder zieht sie, Escape legt sie zurück, Z sagt die Zeiten, die "
-                       "Bewertung und die Spielstärke, L liest die letzten Züge vor, Umschalt und L das ganze "
-                       "Spiel, F10 öffnet das Menü."));
+    Brett->setAccessibleDescription(Brettbeschreibung);
+    // Said once, when the board first has the focus by keys: a reader does not speak a description by itself.
+    connect(Brett, &TBrett::FokusErhalten, this, [this] {
+        if (beschreibungGesagt_ || !Brett->hasFocus() || !Brett->TastenAktiv()) return;
+        beschreibungGesagt_ = true;
+        Ansager.Ansagen(Brettbeschreibung);
+    });
+    Ansagetaste(QKeySequence(Qt::Key_F1), "TastenhilfeTaste", [] { return Tastenhilfe(); });
     auto* zeitenTaste = new QShortcut(QKeySequence(Qt::Key_Z), this);
     zeitenTaste->setObjectName(QStringLiteral("ZeitenTaste"));
     connect(zeitenTaste, &QShortcut::activated, this, &TBrunicForm::ZeitenAnsagen);
+    // The board at a glance: the focus field's row and column as the player sees them, each side's pieces.
+    const auto fokusfeld = [this] { return Geometrie().FeldAmBildschirm(Brett->Fokusfeld()); };
+    Ansagetaste(QKeySequence(Qt::Key_R), "ReiheTaste",
+                [this, fokusfeld] { return Reihenuebersicht(*Brett, fokusfeld()); });
+    Ansagetaste(QKeySequence(Qt::Key_S), "SpalteTaste",
+                [this, fokusfeld] { return Spaltenuebersicht(*Brett, fokusfeld()); });
+    Ansagetaste(QKeySequence(Qt::Key_F), "EigeneFigurenTaste", [this] { return Figurenuebersicht(*Brett, true); });
+    Ansagetaste(QKeySequence(Qt::SHIFT | Qt::Key_F), "MorvexFigurenTaste",
+                [this] { return Figurenuebersicht(*Brett, false); });
     // The game read back from its own list of moves.
-    auto* letzteZuege = new QShortcut(QKeySequence(Qt::Key_L), this);
-    letzteZuege->setObjectName(QStringLiteral("LetzteZuegeTaste"));
-    connect(letzteZuege, &QShortcut::activated, this, [this] { Ansager.Ansagen(LetzteZuege(Zustand().Zuege)); });
-    auto* ganzesSpiel = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_L), this);
-    ganzesSpiel->setObjectName(QStringLiteral("GanzesSpielTaste"));
-    connect(ganzesSpiel, &QShortcut::activated, this, [this] { Ansager.Ansagen(GanzesSpiel(Zustand().Zuege)); });
+    Ansagetaste(QKeySequence(Qt::Key_L), "LetzteZuegeTaste", [this] { return LetzteZuege(Zustand().Zuege); });
+    Ansagetaste(QKeySequence(Qt::SHIFT | Qt::Key_L), "GanzesSpielTaste",
+                [this] { return GanzesSpiel(Zustand().Zuege); });
+    Ansagetaste(QKeySequence(Qt::Key_W), "LetzterZugTaste", [this] { return LetzterZugVoll(Zustand().Zuege); });
+    Ansagetaste(QKeySequence(Qt::Key_V), "ZugZurueckTaste", [this] { return rueckblick_.Zurueck(Zustand().Zuege); });
+    Ansagetaste(QKeySequence(Qt::Key_N), "ZugVorTaste", [this] { return rueckblick_.Vor(Zustand().Zuege); });
     // At the edge the focus field stays where it is and no focus event comes: a word says why.
     connect(Brett, &TBrett::FokusAmRand, this, [this] { Ansager.Ansagen(QStringLiteral("Rand.")); });
     StufenmenueAnsagen();

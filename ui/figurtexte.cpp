@@ -15,13 +15,17 @@ QString Formname(TFigurenform form) {
 // The ending of an adjective before the piece's name without an article: "kleiner Kreis", "kleines Quadrat".
 QString StarkeEndung(const TFigur& figur) { return figur.Form == Kreis ? QStringLiteral("er") : QStringLiteral("es"); }
 
-// Without an article, as a subject: "kleiner Kreis", "großes Quadrat".
+}  // namespace
+
 QString FigurOhneArtikel(const TFigur& figur) {
     return (figur.Groesse == Gross ? QStringLiteral("groß") : QStringLiteral("klein")) + StarkeEndung(figur) +
            QLatin1Char(' ') + Formname(figur.Form);
 }
 
-}  // namespace
+QString ArtMehrzahl(const TFigur& figur) {
+    return (figur.Groesse == Gross ? QStringLiteral("große ") : QStringLiteral("kleine ")) + Formname(figur.Form) +
+           QLatin1Char('e');
+}
 
 QString FigurBeschreibung(const TFigur& figur, bool rotGruen) {
     const bool weiss = figur.Besitzer == Weiss;

@@ -21,5 +21,11 @@ QString GeschlageneFigur(const TFigur& figur, bool deine);
 // As a subject, the human's or the computer's: "dein kleiner Kreis", "das große Quadrat von Morvex".
 QString FigurAlsSubjekt(const TFigur& figur, bool deine);
 
+// Without an article, as a subject: "kleiner Kreis", "großes Quadrat".
+QString FigurOhneArtikel(const TFigur& figur);
+
+// The kind in the plural, without an article: "große Kreise", "kleine Quadrate".
+QString ArtMehrzahl(const TFigur& figur);
+
 // The pronoun that stands for the piece as object: "ihn" for a Kreis, "es" otherwise.
 QString FigurPronomen(const TFigur& figur);

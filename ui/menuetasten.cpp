@@ -54,6 +54,13 @@ void TMenueTasten::LeisteOeffnen() {
 void TMenueTasten::LeisteneintragWaehlen(QAction* eintrag) {
     QMenu* menue = eintrag->menu();
     if (!menue) {
+        // The bar took the Alt of Alt and the letter as pressed alone if its release came to it: it would
+        // keep the focus, in the window a command such as "Regeln" leaves behind, with "Ende" one Enter away.
+        // This filter, installed after the bar's own, sees the release first.
+        if (!altFilter_) {
+            altFilter_ = true;
+            qApp->installEventFilter(this);
+        }
         eintrag->trigger();
         return;
     }
@@ -66,10 +73,27 @@ void TMenueTasten::LeisteneintragWaehlen(QAction* eintrag) {
 
 // A letter highlights its item and then does what Return does there: opens the submenu or chooses the item.
 bool TMenueTasten::eventFilter(QObject* ziel, QEvent* ereignis) {
-    if (ereignis->type() != QEvent::KeyPress) return false;
+    if (altFilter_ && (ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::KeyRelease)) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        const bool alt = taste->key() == Qt::Key_Alt || taste->key() == Qt::Key_Meta;
+        if (alt && ereignis->type() == QEvent::KeyRelease) {
+            altFilter_ = false;
+            qApp->removeEventFilter(this);
+            return true;
+        }
+        // Another key ends the wait, and the bar forgets the Alt too.
+        if (!alt && ereignis->type() == QEvent::KeyPress) {
+            altFilter_ = false;
+            qApp->removeEventFilter(this);
+        }
+        // An open menu's own filter call comes next, for its letters.
+        return false;
+    }
+    auto* menue = qobject_cast<QMenu*>(ziel);
+    if (ereignis->type() != QEvent::KeyPress || !buchstaben_.contains(menue)) return false;
     auto* taste = static_cast<QKeyEvent*>(ereignis);
     if ((taste->modifiers() & ~Qt::AltModifier) != Qt::NoModifier || taste->text().size() != 1) return false;
-    return MenuepunktWaehlen(static_cast<QMenu*>(ziel), taste->text().at(0).toUpper());
+    return MenuepunktWaehlen(menue, taste->text().at(0).toUpper());
 }
 
 bool TMenueTasten::MenuepunktWaehlen(QMenu* menue, QChar buchstabe) {

@@ -38,4 +38,5 @@ private:
     QWidget& fenster_;
     QMenuBar& leiste_;
     QHash<QMenu*, QHash<QChar, QAction*>> buchstaben_;
+    bool altFilter_ = false;  // waiting for the release of Alt after a command chosen by Alt and its letter
 };

@@ -1,5 +1,7 @@
 #include "ui/spielansage.h"
 
+#include <utility>
+
 #include "core/stellung.h"
 #include "spiel/spiel.h"
 #include "ui/ansage.h"
@@ -25,11 +27,22 @@ QString Stufenname(TStufe stufe) {
     return {};
 }
 
-TSpielAnsage::TSpielAnsage(TAnsager& ansager, const TBrett& brett) : ansager_(ansager), brett_(brett) {}
+TSpielAnsage::TSpielAnsage(TAnsager& ansager, const TBrett& brett) : ansager_(ansager), brett_(brett) {
+    warteTakt_.setSingleShot(true);
+    warteTakt_.setInterval(AntwortWarteMs);
+    QObject::connect(&warteTakt_, &QTimer::timeout, [this] { EigenenZugSagen(); });
+}
+
+void TSpielAnsage::EigenenZugSagen() {
+    warteTakt_.stop();
+    ansager_.Ansagen(std::exchange(eigenerZug_, QString()));
+}
 
 void TSpielAnsage::MeldungGesetzt(const std::string& text) { meldung_ = QString::fromStdString(text); }
 
 void TSpielAnsage::SpielBegonnen(TSeite spielerseite, TStufe stufe) {
+    EigenenZugSagen();
+    ebenAbgelegt_ = false;
     // The colour the player sees on the pieces and on the start button.
     const bool rotGruen = brett_.FigurRotGruen();
     const QString farbe = spielerseite == Weiss ? (rotGruen ? QStringLiteral("Grün") : QStringLiteral("Weiß"))
@@ -40,22 +53,42 @@ void TSpielAnsage::SpielBegonnen(TSeite spielerseite, TStufe stufe) {
                               stufe));
 }
 
+// The own move waits a moment for the answer: the ear hears what Morvex did first, and the own move with it.
 void TSpielAnsage::ZugGespielt(const TGespielterZug& zug) {
-    const QString folge = Grundliniensatz(zug);
-    ansager_.Ansagen(folge.isEmpty() ? Zugsatz(zug) : Zugsatz(zug) + QLatin1Char(' ') + folge);
+    ebenAbgelegt_ = false;
+    if (zug.Spieler == TSpieler::Mensch) {
+        EigenenZugSagen();
+        eigenerZug_ = Ansagesatz(zug);
+        warteTakt_.start();
+        return;
+    }
+    const QString eigener = std::exchange(eigenerZug_, QString());
+    warteTakt_.stop();
+    ansager_.Ansagen(eigener.isEmpty() ? Ansagesatz(zug) : Ansagesatz(zug) + QStringLiteral(" Dein Zug: ") + eigener);
 }
 
 void TSpielAnsage::AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) {
+    EigenenZugSagen();
+    ebenAbgelegt_ = !ausgewaehlt;
     if (ausgewaehlt) ansager_.Ansagen(FeldName(brett_, feld) + QStringLiteral(" gewählt."));
 }
 
-// A refused piece or move is said in the words of its message; a piece put back, as such.
+// A refused piece or move is said in the words of its message, and a refused move adds that the piece is no
+// longer in hand; a piece put back, as such.
 void TSpielAnsage::EingabeVerworfen(TVerworfen wie) {
-    ansager_.Ansagen(wie == TVerworfen::Abgelehnt ? meldung_ : QStringLiteral("Auswahl aufgehoben."));
+    EigenenZugSagen();
+    const QString aufgehoben = QStringLiteral("Auswahl aufgehoben.");
+    if (wie == TVerworfen::Abgelehnt)
+        ansager_.Ansagen(ebenAbgelegt_ ? meldung_ + QLatin1Char(' ') + aufgehoben : meldung_);
+    else
+        ansager_.Ansagen(aufgehoben);
+    ebenAbgelegt_ = false;
 }
 
 // The status bar's words, and why.
 void TSpielAnsage::SpielBeendet(TSpielende grund) {
+    EigenenZugSagen();
+    ebenAbgelegt_ = false;
     const QString warum = Endeerklaerung(grund, brett_.Zustand());
     const QString ende = QString::fromStdString(Endetext(grund));
     ansager_.Ansagen(warum.isEmpty() ? ende : ende + QLatin1Char(' ') + warum);

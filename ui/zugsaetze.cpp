@@ -28,11 +28,47 @@ QString SteherAm(const TSpielzustand& z, TFeldNr feld) {
 
 QString KeinZugBisher() { return QStringLiteral("Noch kein Zug in diesem Spiel."); }
 
-QString Nummeriert(const std::vector<TGespielterZug>& zuege, std::size_t i) {
-    return QStringLiteral("Zug %1: %2").arg(i + 1).arg(Zugsatz(zuege[i]));
+QString MitFolge(const QString& satz, const TGespielterZug& zug) {
+    const QString folge = Grundliniensatz(zug);
+    return folge.isEmpty() ? satz : satz + QLatin1Char(' ') + folge;
+}
+
+// "A2 nach B3, du schlägst das kleine Dreieck.", "A5 nach A6, Grundlinie von Morvex."
+QString EigenerKurzsatz(const TGespielterZug& zug) {
+    const TFeldzug felder = AlsFeldzug(zug.Zug);
+    QString satz = Feld(felder.Von) + QStringLiteral(" nach ") + Feld(felder.Nach);
+    if (zug.Geschlagen) satz += QStringLiteral(", du schlägst ") + GeschlageneFigur(*zug.Geschlagen, false);
+    if (zug.Grundlinienzug) satz += QStringLiteral(", Grundlinie von Morvex");
+    return satz + QLatin1Char('.');
+}
+
+// "Morvex: B3 nach A2, kleines Dreieck.", "Morvex schlägt deinen kleinen Kreis: ...", "Morvex auf deiner
+// Grundlinie und schlägt dein großes Quadrat: ..."
+QString Antwortsatz(const TGespielterZug& zug) {
+    const TFeldzug felder = AlsFeldzug(zug.Zug);
+    QString vorn = QStringLiteral("Morvex");
+    if (zug.Grundlinienzug) vorn += QStringLiteral(" auf deiner Grundlinie");
+    if (zug.Grundlinienzug && zug.Geschlagen) vorn += QStringLiteral(" und");
+    if (zug.Geschlagen) vorn += QStringLiteral(" schlägt ") + GeschlageneFigur(*zug.Geschlagen, true);
+    return MitFolge(vorn + QStringLiteral(": ") + Feld(felder.Von) + QStringLiteral(" nach ") + Feld(felder.Nach) +
+                        QStringLiteral(", ") + FigurOhneArtikel(zug.Figur) + QLatin1Char('.'),
+                    zug);
 }
 
 }  // namespace
+
+QString NummerierterZug(const std::vector<TGespielterZug>& zuege, std::size_t i) {
+    return QStringLiteral("Zug %1: %2").arg(i + 1).arg(Zugsatz(zuege[i]));
+}
+
+QString Ansagesatz(const TGespielterZug& zug) {
+    return zug.Spieler == TSpieler::Mensch ? EigenerKurzsatz(zug) : Antwortsatz(zug);
+}
+
+QString LetzterZugVoll(const std::vector<TGespielterZug>& zuege) {
+    if (zuege.empty()) return KeinZugBisher();
+    return MitFolge(Zugsatz(zuege.back()), zuege.back());
+}
 
 QString Zugsatz(const TGespielterZug& zug) {
     const TFeldzug felder = AlsFeldzug(zug.Zug);
@@ -61,14 +97,14 @@ QString LetzteZuege(const std::vector<TGespielterZug>& zuege) {
     if (zuege.empty()) return KeinZugBisher();
     QStringList saetze{QStringLiteral("Letzte Züge, der neueste zuerst.")};
     const std::size_t bis = zuege.size() > LetzteZuegeAnzahl ? zuege.size() - LetzteZuegeAnzahl : 0;
-    for (std::size_t i = zuege.size(); i-- > bis;) saetze << Nummeriert(zuege, i);
+    for (std::size_t i = zuege.size(); i-- > bis;) saetze << NummerierterZug(zuege, i);
     return saetze.join(QLatin1Char(' '));
 }
 
 QString GanzesSpiel(const std::vector<TGespielterZug>& zuege) {
     if (zuege.empty()) return KeinZugBisher();
     QStringList saetze{QStringLiteral("Alle %1 Züge von Anfang an.").arg(zuege.size())};
-    for (std::size_t i = 0; i < zuege.size(); ++i) saetze << Nummeriert(zuege, i);
+    for (std::size_t i = 0; i < zuege.size(); ++i) saetze << NummerierterZug(zuege, i);
     return saetze.join(QLatin1Char(' '));
 }
 

@@ -14,6 +14,11 @@
 // "Du ziehst mit dem kleinen Kreis von A2 nach B3 und schlägst das kleine Dreieck."
 QString Zugsatz(const TGespielterZug& zug);
 
+// As it is said when played, the answer first: the player's own move only by its fields and what it
+// captured ("A2 nach B3, du schlägst das kleine Dreieck."), the computer's with what matters at its start
+// ("Morvex schlägt deinen kleinen Kreis: B3 nach A2, kleines Dreieck."), a base-line move's warning after it.
+QString Ansagesatz(const TGespielterZug& zug);
+
 // What the player must do after a base-line move, or nothing: "Schlage ihn sofort, sonst hast du verloren."
 QString Grundliniensatz(const TGespielterZug& zug);
 
@@ -21,6 +26,11 @@ QString Grundliniensatz(const TGespielterZug& zug);
 inline constexpr int LetzteZuegeAnzahl = 4;
 QString LetzteZuege(const std::vector<TGespielterZug>& zuege);
 QString GanzesSpiel(const std::vector<TGespielterZug>& zuege);
+// The last ply in full, with its base-line warning.
+QString LetzterZugVoll(const std::vector<TGespielterZug>& zuege);
+
+// One ply of the game read back, numbered: "Zug 3: Du ziehst ...".
+QString NummerierterZug(const std::vector<TGespielterZug>& zuege, std::size_t i);
 
 // Why the game ended, in one sentence: whose piece stands where and cannot be
 // taken, no piece left, the base-line move not answered, no move left, resigned.

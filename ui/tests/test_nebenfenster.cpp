@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <array>
 
+#include "ui/menuetasten.h"
 #include "ui/programm.h"
 
 namespace {
@@ -206,6 +207,50 @@ private slots:
         // Only hidden: shown again it is the same window.
         befehl->trigger();
         QVERIFY(fenster->isVisible());
+    }
+
+    // When the rules or the about window hides, the main window has the keyboard again and the focus is where the
+    // player left it, also when nothing hands it back (no window manager here) and when the menu bar was left in
+    // its keyboard mode meanwhile, where the arrows would walk the menu titles and Enter could choose "Ende".
+    void FokusKehrtZurueck_data() {
+        QTest::addColumn<int>("fenster");  // 0 rules, 1 about by "Info", 2 the about window of the start
+        QTest::addColumn<bool>("leisteOffen");
+        QTest::addColumn<bool>("knopf");  // a start button had the focus, else the board
+        QTest::newRow("Regeln, Escape") << 0 << false << false;
+        QTest::newRow("Regeln, the bar left open") << 0 << true << false;
+        QTest::newRow("Regeln, from a button") << 0 << false << true;
+        QTest::newRow("Info, Escape, the bar left open") << 1 << true << false;
+        QTest::newRow("about window of the start hides by itself") << 2 << false << false;
+        QTest::newRow("about window of the start, from a button") << 2 << false << true;
+    }
+
+    void FokusKehrtZurueck() {
+        QFETCH(int, fenster);
+        QFETCH(bool, leisteOffen);
+        QFETCH(bool, knopf);
+        TBrunicForm& haupt = Haupt();
+        QWidget* nebenfenster = fenster == 0 ? static_cast<QWidget*>(&Regeln()) : static_cast<QWidget*>(&Info());
+        QWidget* ziel = knopf ? static_cast<QWidget*>(haupt.CompStartButton) : haupt.Brett;
+        if (fenster != 2) {
+            AusblendenAbwarten();
+            haupt.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &haupt);
+        }
+        ziel->setFocus(Qt::TabFocusReason);
+        if (fenster != 2) (fenster == 0 ? haupt.RegelnMenuItem : haupt.InfoMenuItem)->trigger();
+        QTRY_COMPARE(QApplication::activeWindow(), nebenfenster);
+        if (leisteOffen) {
+            haupt.Menuetasten->LeisteOeffnen();
+            QVERIFY(haupt.Hauptmenue->activeAction());
+        }
+        if (fenster == 2)
+            AusblendenAbwarten();
+        else
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : nebenfenster, Qt::Key_Escape);
+        QVERIFY(!nebenfenster->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &haupt);
+        QTRY_COMPARE(QApplication::focusWidget(), ziel);
+        QVERIFY(!haupt.Hauptmenue->activeAction());
     }
 
     // The about window has no control but its lines: Tab walks them top to bottom for a screen reader.

@@ -15,7 +15,9 @@
 #include "ui/ansage.h"
 #include "ui/brett.h"
 #include "ui/meldungstexte.h"
+#include "ui/rueckblick.h"
 #include "ui/spielansage.h"
+#include "ui/uebersicht.h"
 #include "ui/zugsaetze.h"
 
 namespace {
@@ -77,6 +79,7 @@ public:
 }  // namespace
 
 Q_DECLARE_METATYPE(TZug)
+Q_DECLARE_METATYPE(TFeldNr)
 
 class TestSpielansage : public QObject {
     Q_OBJECT
@@ -92,40 +95,52 @@ private slots:
 
     void init() { ansagen.clear(); }
 
-    // How a move is said: the piece that moved, the fields, the base line and
-    // what it captured, in German grammar for each shape.
-    void ZugsaetzeSagenFigurUndSchlag_data() {
+    // How a move is said as it is played, and in full on request: the player's own move briefly by its fields and
+    // its capture, the computer's with a capture or a base line first; in full with the piece, and German grammar
+    // for each shape.
+    void ZugsaetzeKurzUndVoll_data() {
         QTest::addColumn<QString>("stellung");
         QTest::addColumn<TZug>("zug");
         QTest::addColumn<bool>("mensch");
         QTest::addColumn<bool>("geschlagen");
         QTest::addColumn<bool>("grundlinie");
-        QTest::addColumn<QString>("satz");
+        QTest::addColumn<QString>("gesagt");
+        QTest::addColumn<QString>("voll");
         QTest::newRow("computer, plain") << "6/6/6/1f4/6/6 w" << ZugAus(4, 2, 5, 1) << false << false << false
+                                         << "Morvex: B3 nach A2, kleines Dreieck."
                                          << "Morvex zieht mit dem kleinen Dreieck von B3 nach A2.";
         QTest::newRow("computer takes a circle")
             << "6/6/6/1f4/K5/6 w" << ZugAus(4, 2, 5, 1) << false << true << false
+            << "Morvex schlägt deinen kleinen Kreis: B3 nach A2, kleines Dreieck."
             << "Morvex zieht mit dem kleinen Dreieck von B3 nach A2 und schlägt deinen kleinen Kreis.";
         QTest::newRow("computer takes a square on the base line")
             << "6/6/6/6/1q4/R5 w" << ZugAus(5, 2, 6, 1) << false << true << true
+            << "Morvex auf deiner Grundlinie und schlägt dein großes Quadrat: B2 nach A1, großer Kreis. Schlage ihn "
+               "sofort, sonst hast du verloren."
             << "Morvex zieht mit dem großen Kreis von B2 nach A1 auf deine Grundlinie und schlägt dein großes "
                "Quadrat. Schlage ihn sofort, sonst hast du verloren.";
+        QTest::newRow("player, plain") << "6/6/6/6/K5/6 w" << ZugAus(5, 1, 4, 1) << true << false << false
+                                       << "A2 nach A3."
+                                       << "Du ziehst mit dem kleinen Kreis von A2 nach A3.";
         QTest::newRow("player takes a triangle")
             << "6/6/6/1f4/K5/6 w" << ZugAus(5, 1, 4, 2) << true << true << false
+            << "A2 nach B3, du schlägst das kleine Dreieck."
             << "Du ziehst mit dem kleinen Kreis von A2 nach B3 und schlägst das kleine Dreieck.";
         QTest::newRow("player takes a circle on the base line")
             << "q5/W5/6/6/6/6 w" << ZugAus(2, 1, 1, 1) << true << true << true
+            << "A5 nach A6, du schlägst den großen Kreis, Grundlinie von Morvex."
             << "Du ziehst mit dem kleinen Quadrat von A5 nach A6 auf die Grundlinie von Morvex und schlägst den "
                "großen Kreis. Morvex muss es sofort schlagen, sonst hast du gewonnen.";
     }
 
-    void ZugsaetzeSagenFigurUndSchlag() {
+    void ZugsaetzeKurzUndVoll() {
         QFETCH(QString, stellung);
         QFETCH(TZug, zug);
         QFETCH(bool, mensch);
         QFETCH(bool, geschlagen);
         QFETCH(bool, grundlinie);
-        QFETCH(QString, satz);
+        QFETCH(QString, gesagt);
+        QFETCH(QString, voll);
         TSpielzustand zustand;
         zustand.SpielGestartet = true;
         zustand.Stellung = StellungLesen(stellung.toStdString()).Wert.Stellung;
@@ -136,10 +151,125 @@ private slots:
         const TFigur figur = zustand.Stellung(zug.VonZeile, zug.VonSpalte);
         const std::optional<TFigur> opfer =
             geschlagen ? std::optional(zustand.Stellung(zug.NachZeile, zug.NachSpalte)) : std::nullopt;
+        const TGespielterZug gespielt{mensch ? TSpieler::Mensch : TSpieler::Computer,
+                                      mensch ? Weiss : Schwarz,
+                                      zug,
+                                      figur,
+                                      opfer,
+                                      grundlinie,
+                                      TZugfolge::Weiter};
         ansagen.clear();
-        ansage.ZugGespielt({mensch ? TSpieler::Mensch : TSpieler::Computer, mensch ? Weiss : Schwarz, zug, figur, opfer,
-                            grundlinie, TZugfolge::Weiter});
-        QCOMPARE(ansagen, QStringList{satz});
+        ansage.ZugGespielt(gespielt);
+        // The own move waits a moment for an answer to go first.
+        QTRY_COMPARE(ansagen, QStringList{gesagt});
+        QCOMPARE(LetzterZugVoll({gespielt}), voll);
+    }
+
+    // An answer within that moment is said first, the own move after it in the same utterance; an answer that
+    // takes longer comes alone, after the own move.
+    void AntwortKommtVorDemEigenenZug() {
+        for (const bool schnell : {true, false}) {
+            TAnsageAufbau a;
+            a.Spiel.StufeWaehlen(TStufe::Anfaenger);
+            a.Spiel.Starten(Weiss);
+            a.Ziehen(5, 3, 4, 3);
+            ansagen.clear();
+            if (!schnell) QTest::qWait(TSpielAnsage::AntwortWarteMs + 100);
+            a.ComputerZiehenLassen();
+            QCOMPARE(ansagen.size(), schnell ? 1 : 2);
+            const QString antwort = ansagen.last();
+            QVERIFY2(antwort.startsWith(QStringLiteral("Morvex")), qPrintable(antwort));
+            if (schnell) {
+                QVERIFY2(antwort.endsWith(QStringLiteral(". Dein Zug: C2 nach C3.")), qPrintable(antwort));
+            } else {
+                QCOMPARE(ansagen[0], QStringLiteral("C2 nach C3."));
+                QVERIFY2(!antwort.contains(QStringLiteral("Dein Zug")), qPrintable(antwort));
+            }
+            // Nothing left waiting.
+            QTest::qWait(TSpielAnsage::AntwortWarteMs + 100);
+            QCOMPARE(ansagen.size(), schnell ? 1 : 2);
+        }
+    }
+
+    // The board at a glance: a row from the player's left, a column from the player's side, each side's pieces
+    // by kind; on a turned board too, and for no pieces at all.
+    void UebersichtInEinemSatz_data() {
+        QTest::addColumn<QString>("stellung");
+        QTest::addColumn<bool>("weiss");
+        QTest::addColumn<int>("art");  // 0 row, 1 column, 2 own pieces, 3 the computer's
+        QTest::addColumn<TFeldNr>("feld");
+        QTest::addColumn<QString>("satz");
+        const QString start = QString::fromLatin1(StartNotation.data(), static_cast<int>(StartNotation.size()));
+        QTest::newRow("row of the start, weiss")
+            << start << true << 0 << TFeldNr(5, 4)
+            << "Reihe 2: A2 weißes kleines Quadrat, B2 weißes kleines Dreieck, C2 weißer kleiner Kreis, D2 weißer "
+               "kleiner Kreis, E2 weißes kleines Dreieck, F2 weißes kleines Quadrat.";
+        QTest::newRow("row, schwarz: from F on the left")
+            << "6/6/6/1f3K/6/6 b" << false << 0 << TFeldNr(4, 1)
+            << "Reihe 3: F3 weißer kleiner Kreis, B3 schwarzes kleines Dreieck, sonst leer.";
+        QTest::newRow("empty row") << start << true << 0 << TFeldNr(3, 2) << "Reihe 4 leer.";
+        QTest::newRow("column, weiss: from 1 up")
+            << "6/6/6/1f4/6/1R4 w" << true << 1 << TFeldNr(1, 2)
+            << "Spalte B: B1 weißes großes Quadrat, B3 schwarzes kleines Dreieck, sonst leer.";
+        QTest::newRow("column, schwarz: from 6 down")
+            << "6/6/6/1f4/6/1R4 b" << false << 1 << TFeldNr(4, 2)
+            << "Spalte B: B3 schwarzes kleines Dreieck, B1 weißes großes Quadrat, sonst leer.";
+        QTest::newRow("own pieces of the start")
+            << start << true << 2 << TFeldNr(1, 1)
+            << "Du hast 12 Figuren: große Kreise C1 und D1, große Quadrate A1 und F1, große Dreiecke B1 und E1, "
+               "kleine Kreise C2 und D2, kleine Quadrate A2 und F2, kleine Dreiecke B2 und E2.";
+        QTest::newRow("the computer's, three of one kind") << "f1f3/6/6/4f1/6/2Q3 w" << true << 3 << TFeldNr(1, 1)
+                                                           << "Morvex hat 3 Figuren: kleine Dreiecke A6, C6 und E3.";
+        QTest::newRow("one piece left, as schwarz")
+            << "6/6/6/1f4/6/1R4 b" << false << 3 << TFeldNr(1, 1) << "Morvex hat eine Figur: großes Quadrat B1.";
+        QTest::newRow("no piece left") << "6/6/6/1f4/6/6 w" << true << 2 << TFeldNr(1, 1)
+                                       << "Du hast keine Figur mehr.";
+    }
+
+    void UebersichtInEinemSatz() {
+        QFETCH(QString, stellung);
+        QFETCH(bool, weiss);
+        QFETCH(int, art);
+        QFETCH(TFeldNr, feld);
+        QFETCH(QString, satz);
+        TSpielzustand zustand;
+        zustand.SpielGestartet = true;
+        zustand.Spielerseite = weiss ? Weiss : Schwarz;
+        zustand.Stellung = StellungLesen(stellung.toStdString()).Wert.Stellung;
+        const TBrett brett(nullptr, zustand);
+        const QString gesagt = art == 0   ? Reihenuebersicht(brett, feld)
+                               : art == 1 ? Spaltenuebersicht(brett, feld)
+                                          : Figurenuebersicht(brett, art == 2);
+        QCOMPARE(gesagt, satz);
+    }
+
+    // Ply by ply: back from the newest, forward from the first, each way from the ply read last, with a word at
+    // either end; a new ply starts afresh.
+    void RueckblickZugFuerZug() {
+        TRueckblick rueckblick;
+        std::vector<TGespielterZug> zuege;
+        QCOMPARE(rueckblick.Zurueck(zuege), QStringLiteral("Noch kein Zug in diesem Spiel."));
+        const TFigur kreis{Kreis, Klein, Weiss};
+        for (int i = 0; i < 3; ++i)
+            zuege.push_back({i % 2 == 0 ? TSpieler::Mensch : TSpieler::Computer, i % 2 == 0 ? Weiss : Schwarz,
+                             ZugAus(5, i + 1, 4, i + 1), kreis, std::nullopt, false, TZugfolge::Weiter});
+        const QString zug1 = NummerierterZug(zuege, 0), zug2 = NummerierterZug(zuege, 1),
+                      zug3 = NummerierterZug(zuege, 2);
+        QCOMPARE(zug1, QStringLiteral("Zug 1: Du ziehst mit dem kleinen Kreis von A2 nach A3."));
+        const QString anfang = QStringLiteral("Anfang des Spiels, Zug 1 war der erste.");
+        const QString ende = QStringLiteral("Ende des Spiels, Zug 3 ist der neueste.");
+        QStringList gehoert;
+        for (const char schritt : std::string("VVVVNNNN")) {
+            gehoert << (schritt == 'V' ? rueckblick.Zurueck(zuege) : rueckblick.Vor(zuege));
+        }
+        QCOMPARE(gehoert, (QStringList{zug3, zug2, zug1, anfang, zug2, zug3, ende, ende}));
+        rueckblick.Zuruecksetzen();
+        QCOMPARE(rueckblick.Vor(zuege), zug1);
+        rueckblick.Zuruecksetzen();
+        QCOMPARE(rueckblick.Zurueck(zuege), zug3);
+        // A new game's shorter list: the reading starts afresh from its newest ply.
+        zuege.resize(1);
+        QCOMPARE(rueckblick.Zurueck(zuege), zug1);
     }
 
     // Whole turns of the real game: each thing said once, in order, a
@@ -156,8 +286,7 @@ private slots:
                  a.SpielAb("6/2K3/6/6/6/5r w", 0);
                  a.Ziehen(2, 3, 1, 3);
              },
-             {"C5, weißer kleiner Kreis gewählt.",
-              "Du ziehst mit dem kleinen Kreis von C5 nach C6 auf die Grundlinie von Morvex.",
+             {"C5, weißer kleiner Kreis gewählt.", "C5 nach C6, Grundlinie von Morvex.",
               "Du hast gewonnen! Dein kleiner Kreis auf C6 steht auf der Grundlinie von Morvex und kann nicht "
               "geschlagen werden."}},
             {"last piece taken",
@@ -165,15 +294,14 @@ private slots:
                  a.SpielAb("6/6/6/k5/6/R5 w", 0);
                  a.Ziehen(6, 1, 4, 1);
              },
-             {"A1, weißes großes Quadrat gewählt.",
-              "Du ziehst mit dem großen Quadrat von A1 nach A3 und schlägst den kleinen Kreis.",
+             {"A1, weißes großes Quadrat gewählt.", "A1 nach A3, du schlägst den kleinen Kreis.",
               "Du hast gewonnen! Morvex hat keine Figur mehr."}},
             {"base-line piece not answered: the message comes before the move",
              [](TAnsageAufbau& a) {
                  a.SpielAb("6/6/6/3W2/6/R1k3 w", 1000);
                  a.Ziehen(4, 4, 3, 4);
              },
-             {"D3, weißes kleines Quadrat gewählt.", "Du ziehst mit dem kleinen Quadrat von D3 nach D4.",
+             {"D3, weißes kleines Quadrat gewählt.", "D3 nach D4.",
               "Du hast verloren! (nicht geklärter Grundlinienzug) Der kleine Kreis von Morvex auf C1 stand auf deiner "
               "Grundlinie, und du hast ihn nicht sofort geschlagen."}},
             {"lost after the move",
@@ -181,7 +309,7 @@ private slots:
                  a.SpielAb("6/6/6/6/4W1/R1k3 w", 1000);
                  a.Ziehen(5, 5, 6, 5);
              },
-             {"E2, weißes kleines Quadrat gewählt.", "Du ziehst mit dem kleinen Quadrat von E2 nach E1.",
+             {"E2, weißes kleines Quadrat gewählt.", "E2 nach E1.",
               "Du hast verloren! Der kleine Kreis von Morvex auf C1 steht noch auf deiner Grundlinie: dein Zug "
               "dorthin hat ihn nicht geschlagen."}},
             {"the computer's winning move",
@@ -189,15 +317,14 @@ private slots:
                  a.SpielAb("R5/6/6/6/2k3/6 b", 0);
                  a.ComputerZiehenLassen();
              },
-             {"Morvex zieht mit dem kleinen Kreis von C2 nach *",
-              "Du hast verloren!! Der kleine Kreis von Morvex auf *"}},
+             {"Morvex auf deiner Grundlinie: C2 nach *", "Du hast verloren!! Der kleine Kreis von Morvex auf *"}},
             {"no move left",
              [](TAnsageAufbau& a) {
                  a.SpielAb("k5/6/6/3W2/6/6 w", -701);
                  a.Ziehen(4, 4, 3, 4);
                  a.ComputerZiehenLassen();
              },
-             {"D3, weißes kleines Quadrat gewählt.", "Du ziehst mit dem kleinen Quadrat von D3 nach D4*",
+             {"D3, weißes kleines Quadrat gewählt.", "D3 nach D4*",
               "Morvex kann nicht mehr ziehen. Du hast gewonnen! Keine Figur von Morvex kann ziehen."}},
             {"picked up, refused, put back, resigned with a piece in hand",
              [](TAnsageAufbau& a) {
@@ -209,7 +336,7 @@ private slots:
                  a.Spiel.Aufgeben();
              },
              {"Neues Spiel. Du spielst Weiß und ziehst zuerst. Spielstärke Fortgeschrittener.",
-              "C2, weißer kleiner Kreis gewählt.", "Kleine Figuren dürfen nur 1 Feld weit ziehen!",
+              "C2, weißer kleiner Kreis gewählt.", "Kleine Figuren dürfen nur 1 Feld weit ziehen! Auswahl aufgehoben.",
               "B2, weißes kleines Dreieck gewählt.", "Auswahl aufgehoben.", "B2, weißes kleines Dreieck gewählt.",
               "Du hast aufgegeben! Damit hat Morvex das Spiel gewonnen."}},
         };

@@ -64,6 +64,34 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Brett());
     }
 
+    // A game started from the keyboard goes on on the board, not on "Aufgeben", which one more Space would
+    // press; started by the mouse the board has the focus too, without the frame.
+    void StartLegtDenFokusAufsBrett_data() {
+        QTest::addColumn<bool>("weiss");
+        QTest::addColumn<bool>("maus");
+        QTest::newRow("weiss by Space") << true << false;
+        QTest::newRow("schwarz by Space") << false << false;
+        QTest::newRow("weiss by the mouse") << true << true;
+    }
+
+    void StartLegtDenFokusAufsBrett() {
+        QFETCH(bool, weiss);
+        QFETCH(bool, maus);
+        QPushButton* knopf = weiss ? form_->SpielerStartButton : form_->CompStartButton;
+        if (maus) {
+            QTest::mouseClick(knopf, Qt::LeftButton);
+        } else {
+            knopf->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(knopf, Qt::Key_Space);
+        }
+        QVERIFY(form_->Zustand().SpielLaeuft);
+        QCOMPARE(QApplication::focusWidget(), Brett());
+        QCOMPARE(Brett()->RahmenSichtbar(), !maus);
+        // The next Space is a move key, or the word that the computer is to move: the game goes on.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(form_->Zustand().SpielLaeuft);
+    }
+
     // Mouse and keys mix: a click takes the focus field along.
     void MausUndTastenAbwechselnd() {
         QTest::mouseClick(form_->SpielerStartButton, Qt::LeftButton);

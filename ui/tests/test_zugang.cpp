@@ -5,6 +5,8 @@
 #include <QtGui/qpa/qplatformintegration.h>
 
 #include <QAccessible>
+#include <QRegularExpression>
+#include <QShortcut>
 #include <QtTest>
 
 #include "core/stellung.h"
@@ -259,6 +261,89 @@ private slots:
         QCOMPARE(form_->Zustand().Zuege.size(), 2u);
     }
 
+    // The board at a glance and the game read back, each key one announcement and no move: the focus field's row
+    // and column, each side's pieces, the last move in full, ply by ply back and forth.
+    void UebersichtsTastenSagenEinenSatz() {
+        form_->SpielerStartButton->click();
+        FeldKlicken(TFeldNr(5, 3));
+        FeldKlicken(TFeldNr(4, 3));
+        QTRY_VERIFY_WITH_TIMEOUT(form_->Zustand().Zuege.size() == 2 && form_->Zustand().SpielerAmZug(), 60000);
+        const TGespielterZug antwort = form_->Zustand().Zuege[1];
+        form_->Brett->FokusfeldSetzen({3, 4});  // C3, where the circle went
+        form_->Brett->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const std::vector<std::tuple<Qt::Key, Qt::KeyboardModifiers, QString>> faelle{
+            {Qt::Key_R, Qt::NoModifier, QStringLiteral("Reihe 3: C3 weißer kleiner Kreis, sonst leer.")},
+            // Morvex's answer may have come to C4.
+            {Qt::Key_S, Qt::NoModifier, QStringLiteral("Spalte C: C1 weißer großer Kreis, C3 weißer kleiner Kreis, *")},
+            {Qt::Key_F, Qt::NoModifier,
+             QStringLiteral("Du hast 12 Figuren: große Kreise C1 und D1, große Quadrate A1 und F1, große Dreiecke B1 "
+                            "und E1, kleine Kreise C3 und D2, kleine Quadrate A2 und F2, kleine Dreiecke B2 und E2.")},
+            {Qt::Key_F, Qt::ShiftModifier, QStringLiteral("Morvex hat 12 Figuren: große Kreise C6 und D6*")},
+            {Qt::Key_W, Qt::NoModifier, QStringLiteral("Morvex zieht mit dem *")},
+            {Qt::Key_V, Qt::NoModifier, QStringLiteral("Zug 2: Morvex zieht mit dem *")},
+            {Qt::Key_V, Qt::NoModifier, QStringLiteral("Zug 1: Du ziehst mit dem kleinen Kreis von C2 nach C3.")},
+            {Qt::Key_N, Qt::NoModifier, QStringLiteral("Zug 2: Morvex zieht mit dem *")},
+            {Qt::Key_N, Qt::NoModifier, QStringLiteral("Ende des Spiels, Zug 2 ist der neueste.")},
+        };
+        for (const auto& [taste, modifikator, satz] : faelle) {
+            ereignisse.clear();
+            QTest::keyClick(form_->Brett, taste, modifikator);
+            const QStringList gesagt = Ansagen();
+            QVERIFY2(gesagt.size() == 1, qPrintable(satz + QStringLiteral(": ") + gesagt.join(" | ")));
+            const bool passt =
+                satz.endsWith(QLatin1Char('*')) ? gesagt[0].startsWith(satz.chopped(1)) : gesagt[0] == satz;
+            QVERIFY2(passt, qPrintable(gesagt[0]));
+        }
+        QCOMPARE(form_->Zustand().Zuege.size(), 2u);
+        QVERIFY(!form_->Brett->Auswahl().has_value());
+        QCOMPARE(antwort.Spieler, TSpieler::Computer);
+    }
+
+    // The focused cell's news is in the announcements: picked up, moved there. It tells no new name, which a
+    // reader would speak before the computer's answer; other cells do, and the focused one has it when asked.
+    void FokussierteZelleSchweigtUeberIhrenNamen() {
+        form_->AnfaengerMenuItem->trigger();
+        form_->SpielerStartButton->click();
+        form_->Brett->FokusfeldSetzen({3, 5});  // C2
+        form_->Brett->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const auto namensaenderungen = [this] {
+            std::vector<int> zellen;
+            for (const TEreignis& e : Ereignisse(QAccessible::NameChanged))
+                if (e.Objekt == form_->Brett) zellen.push_back(e.Kind);
+            return zellen;
+        };
+        ereignisse.clear();
+        QTest::keyClick(form_->Brett, Qt::Key_Return);
+        QCOMPARE(namensaenderungen(), std::vector<int>{});
+        QCOMPARE(Ansagen(), QStringList{QStringLiteral("C2, weißer kleiner Kreis gewählt.")});
+        QTest::keyClick(form_->Brett, Qt::Key_Up);
+        ereignisse.clear();
+        QTest::keyClick(form_->Brett, Qt::Key_Return);
+        // C2 lets go of its piece, then of its name's "gewählt" and its piece: all of it from C2, none from C3.
+        const std::vector<int> geaendert = namensaenderungen();
+        QVERIFY(!geaendert.empty());
+        for (const int zelle : geaendert) QCOMPARE(zelle, Zellindex(TFeldNr(5, 3)));
+        QTRY_VERIFY(Ansagen().join(' ').contains(QStringLiteral("C2 nach C3.")));
+        QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form_->Brett);
+        QCOMPARE(tabelle->child(Zellindex(TFeldNr(4, 3)))->text(QAccessible::Name),
+                 QStringLiteral("C3, weißer kleiner Kreis"));
+    }
+
+    // The keypad's Enter is the screen reader's: pressed twice quickly it reaches the board, and picks up nothing.
+    void ZiffernblockEingabeGehoertDemLeser() {
+        form_->SpielerStartButton->click();
+        form_->Brett->FokusfeldSetzen({3, 5});  // C2
+        form_->Brett->setFocus(Qt::TabFocusReason);
+        ereignisse.clear();
+        QTest::keyClick(form_->Brett, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(form_->Brett, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(!form_->Brett->Auswahl().has_value());
+        QTest::keyClick(form_->Brett, Qt::Key_Return);
+        QCOMPARE(form_->Brett->Auswahl(), std::optional(TFeldNr(5, 3)));
+    }
+
     // Enter on the board with no game running says how to start one; during the computer's turn, that it thinks.
     void EingabeOhneSpielSagtWieEsBeginnt() {
         form_->Brett->setFocus(Qt::TabFocusReason);
@@ -268,8 +353,9 @@ private slots:
                                                        "oder schwarz, Tab führt zu ihnen.")});
     }
 
-    // Orca's "read status bar" looks for the role; the board's description names its keys.
-    void StatuszeileUndBrettbeschreibung() {
+    // Orca's "read status bar" looks for the role; the board's description names the keys to start with and the
+    // key help, which names every key of the window but the menus' letters.
+    void StatuszeileBeschreibungUndTastenhilfe() {
         QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(form_->MeldungStatusBar);
         QCOMPARE(leiste->role(), QAccessible::StatusBar);
         QCOMPARE(leiste->childCount(), 2);
@@ -277,10 +363,44 @@ private slots:
         QCOMPARE(leiste->child(0)->text(QAccessible::Name), form_->MeldungStatusBar->Panel(0)->text());
         const QString beschreibung =
             QAccessible::queryAccessibleInterface(form_->Brett)->text(QAccessible::Description);
-        QCOMPARE(beschreibung.count(QLatin1Char('.')), 1);
-        QVERIFY(beschreibung.endsWith(QLatin1Char('.')));
-        for (const char* taste : {"Pfeiltasten", "Eingabe", "Escape", "Z "})
+        for (const char* taste : {"Pfeiltasten", "Eingabe", "F1 "})
             QVERIFY2(beschreibung.contains(QLatin1String(taste)), taste);
+
+        form_->Brett->setFocus(Qt::TabFocusReason);
+        ereignisse.clear();
+        QTest::keyClick(form_->Brett, Qt::Key_F1);
+        const QStringList hilfe = Ansagen();
+        QCOMPARE(hilfe.size(), 1);
+        QCOMPARE(hilfe[0], TBrunicForm::Tastenhilfe());
+        const auto tasten = form_->findChildren<QShortcut*>();
+        QVERIFY(tasten.size() > 10);
+        for (const QShortcut* taste : tasten) {
+            const QKeyCombination k = taste->key()[0];
+            if (k.keyboardModifiers() & Qt::AltModifier || k.key() == Qt::Key_F1) continue;
+            QString wort = QKeySequence(k.key()).toString();
+            if (k.keyboardModifiers() & Qt::ShiftModifier) wort = QStringLiteral("Umschalt ") + wort;
+            // As a word of its own: "F" is not found in "F10".
+            const QRegularExpression alsWort(QStringLiteral("(^|[ ,])%1[ ,.]").arg(QRegularExpression::escape(wort)));
+            QVERIFY2(hilfe[0].contains(alsWort), qPrintable(taste->objectName() + QLatin1Char(' ') + wort));
+        }
+    }
+
+    // The description is said when the board first has the focus by keys, and only then: a click on it says
+    // nothing, Tab onto it says the description, and Tab onto it once more no longer.
+    void BeschreibungEinmalBeimErstenFokus() {
+        FeldKlicken(TFeldNr(4, 4));
+        QVERIFY(form_->Brett->hasFocus());
+        QCoreApplication::processEvents();
+        QCOMPARE(Ansagen(), QStringList{});
+        for (const bool erstesMal : {true, false}) {
+            form_->SpielerStartButton->setFocus(Qt::TabFocusReason);
+            ereignisse.clear();
+            QTest::keyClick(form_->SpielerStartButton, Qt::Key_Tab);
+            QTest::keyClick(form_->CompStartButton, Qt::Key_Tab);
+            QVERIFY(form_->Brett->hasFocus());
+            QCoreApplication::processEvents();
+            QCOMPARE(Ansagen(), erstesMal ? QStringList{form_->Brett->accessibleDescription()} : QStringList{});
+        }
     }
 
     // The names a reader hears are the names the coordinate labels give each
@@ -325,8 +445,8 @@ private slots:
         QCOMPARE(form_->ZugLabel->text().left(7), von + QStringLiteral(" - ") + nach);
         const QStringList ansagen = Ansagen();
         QCOMPARE(ansagen.size(), 1);
-        QVERIFY2(ansagen[0].startsWith(QStringLiteral("Morvex zieht mit dem ")), qPrintable(ansagen[0]));
-        QVERIFY2(ansagen[0].endsWith(QStringLiteral(" von %1 nach %2.").arg(von, nach)), qPrintable(ansagen[0]));
+        // The opening move captures nothing and reaches no base line: the fields come first, then the piece.
+        QVERIFY2(ansagen[0].startsWith(QStringLiteral("Morvex: %1 nach %2, ").arg(von, nach)), qPrintable(ansagen[0]));
 
         std::vector<int> zellen;
         for (const TEreignis& e : Ereignisse(QAccessible::NameChanged)) {
@@ -390,7 +510,8 @@ private slots:
         QVERIFY(tabelle->child(fokus.back().Kind)->state().focused);
     }
 
-    // Each refused piece or move is said once, in the words the status bar shows.
+    // Each refused piece or move is said once, in the words the status bar shows, and a refused move's piece as
+    // no longer picked up.
     void AblehnungWirdEinmalAngesagt_data() {
         QTest::addColumn<TZug>("zug");  // VonZeile 0: only the first click
         QTest::addColumn<QString>("meldung");
@@ -417,7 +538,10 @@ private slots:
         ereignisse.clear();
         FeldKlicken({zug.NachZeile, zug.NachSpalte});
         QCOMPARE(form_->MeldungStatusBar->Panel(0)->text(), meldung);
-        QCOMPARE(Ansagen(), QStringList{meldung});
+        // A refused move drops the piece that was picked up, and the player hears that too.
+        QVERIFY(!form_->Brett->Auswahl().has_value());
+        QCOMPARE(Ansagen(),
+                 QStringList{zug.VonZeile != 0 ? meldung + QStringLiteral(" Auswahl aufgehoben.") : meldung});
     }
 
     // One key on the board, one thing to hear: the focus event of the cell it reaches, named with its field and

@@ -1,0 +1,80 @@
+#include "ui/uebersicht.h"
+
+#include <QStringList>
+#include <array>
+
+#include "core/stellung.h"
+#include "ui/brett.h"
+#include "ui/figurtexte.h"
+
+namespace {
+
+QString Feld(TFeldNr feld) { return QString::fromStdString(Feldtext(feld)); }
+
+// "A", "B und C", "A, B und C".
+QString Aufzaehlung(const QStringList& teile) {
+    if (teile.size() < 2) return teile.join(QString());
+    return teile.mid(0, teile.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") + teile.last();
+}
+
+// The occupied fields of a line in the order given, each with its piece; the empty ones are summed up.
+QString Linie(const TBrett& brett, const QString& titel, const std::array<TFeldNr, Brettgroesse>& felder) {
+    const TSpielzustand& z = brett.Zustand();
+    QStringList besetzt;
+    for (TFeldNr feld : felder) {
+        const TFigur& figur = z.Stellung.AnFeld(feld);
+        if (z.SpielGestartet && figur.Besitzer != Leer)
+            besetzt << Feld(feld) + QLatin1Char(' ') + FigurBeschreibung(figur, brett.FigurRotGruen());
+    }
+    if (besetzt.isEmpty()) return titel + QStringLiteral(" leer.");
+    if (besetzt.size() < Brettgroesse) besetzt << QStringLiteral("sonst leer");
+    return titel + QStringLiteral(": ") + besetzt.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+}  // namespace
+
+QString Reihenuebersicht(const TBrett& brett, TFeldNr feld) {
+    const TBrettGeometrie g = brett.Geometrie();
+    const int zeile = g.Bildschirmfeld(feld).y();
+    std::array<TFeldNr, Brettgroesse> felder{};
+    for (int x = 1; x <= Brettgroesse; ++x) felder[static_cast<std::size_t>(x - 1)] = g.FeldAmBildschirm({x, zeile});
+    return Linie(brett, QStringLiteral("Reihe ") + Feld(feld).mid(1), felder);
+}
+
+QString Spaltenuebersicht(const TBrett& brett, TFeldNr feld) {
+    const TBrettGeometrie g = brett.Geometrie();
+    const int spalte = g.Bildschirmfeld(feld).x();
+    std::array<TFeldNr, Brettgroesse> felder{};
+    for (int y = Brettgroesse; y >= 1; --y)
+        felder[static_cast<std::size_t>(Brettgroesse - y)] = g.FeldAmBildschirm({spalte, y});
+    return Linie(brett, QStringLiteral("Spalte ") + Feld(feld).left(1), felder);
+}
+
+QString Figurenuebersicht(const TBrett& brett, bool eigene) {
+    const TSpielzustand& z = brett.Zustand();
+    if (!z.SpielGestartet) return QStringLiteral("Noch kein Spiel, das Brett ist leer.");
+    const TSeite seite = eigene ? z.Spielerseite : z.Computerseite();
+    // Large before small, circles, squares, triangles; within a kind the fields in the order of their names.
+    QStringList arten;
+    int anzahl = 0;
+    for (const TFigurengroesse groesse : {Gross, Klein})
+        for (const TFigurenform form : {Kreis, Quadrat, Dreieck}) {
+            const TFigur art{form, groesse, seite};
+            QStringList felder;
+            for (int spalte = 1; spalte <= Brettgroesse; ++spalte)
+                for (int zeile = Brettgroesse; zeile >= 1; --zeile) {
+                    const TFigur& figur = z.Stellung(zeile, spalte);
+                    if (figur.Besitzer == seite && figur.Form == form && figur.Groesse == groesse)
+                        felder << Feld(TFeldNr(zeile, spalte));
+                }
+            if (felder.isEmpty()) continue;
+            anzahl += static_cast<int>(felder.size());
+            arten << (felder.size() == 1 ? FigurOhneArtikel(art) : ArtMehrzahl(art)) + QLatin1Char(' ') +
+                         Aufzaehlung(felder);
+        }
+    if (anzahl == 0)
+        return eigene ? QStringLiteral("Du hast keine Figur mehr.") : QStringLiteral("Morvex hat keine Figur mehr.");
+    const QString zahl = anzahl == 1 ? QStringLiteral("eine Figur") : QStringLiteral("%1 Figuren").arg(anzahl);
+    return (eigene ? QStringLiteral("Du hast ") : QStringLiteral("Morvex hat ")) + zahl + QStringLiteral(": ") +
+           arten.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
