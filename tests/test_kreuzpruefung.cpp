@@ -129,7 +129,7 @@ TEST(Kreuzpruefung, GrundlinienSchlaegeSindDieSchlaegeDerFigurInDerHoechstenSpal
                 EXPECT_TRUE(schlaege.empty());
                 continue;
             }
-            ASSERT_EQ(schlaege.empty(), !FeldBedroht(stellung, basis, spalte, seite));
+            ASSERT_EQ(schlaege.empty(), !FeldBedroht(stellung, TFeldNr(basis, spalte), seite));
             std::vector<TZug> erwartet;
             for (const TZug& zug : Alle(stellung, seite))
                 if (zug.NachZeile == basis && zug.NachSpalte == spalte) erwartet.push_back(zug);
@@ -157,7 +157,7 @@ TEST(Kreuzpruefung, BedrohungUndRueckschlagPassenZuDenSchlaegen) {
                                                    zug.VonSpalte);
                     std::sort(schlaeger.begin(), schlaeger.end());
 
-                    ASSERT_EQ(FeldBedroht(stellung, zeile, spalte, seite), !schlaeger.empty());
+                    ASSERT_EQ(FeldBedroht(stellung, TFeldNr(zeile, spalte), seite), !schlaeger.empty());
                     TSchlagfeld billigster{9, 9}, bestplatziert{9, 9};
                     RueckschlagSuchen(stellung, zeile, spalte, seite, billigster, bestplatziert);
                     if (schlaeger.empty()) {
