@@ -8,7 +8,7 @@
 
 namespace {
 
-bool Besetzt(const TStellung& stellung, int zeile, int spalte) { return stellung(zeile, spalte).Besitzer != Leer; }
+bool Besetzt(const TStellung& stellung, TFeldNr feld) { return stellung.AnFeld(feld).Besitzer != Leer; }
 
 // The rule a shape breaks when it does not move that way, by TFigurenform.
 constexpr std::array<TRegelbruch, 3> FormFehler{TRegelbruch::KreisRichtung, TRegelbruch::QuadratRichtung,
@@ -28,45 +28,45 @@ bool InEinerSeinerRichtungen(int art, TFeldNr von, TFeldNr nach) {
 // the falling-diagonal form) is not read and counts as empty: the shape
 // message then stands, which names the real fault.
 template <class Pruefe>
-void ZugwegAbgehen(const TStellung& stellung, TZug zug, Pruefe pruefe) {
-    const int rmin = std::min(zug.VonZeile, zug.NachZeile), rmax = std::max(zug.VonZeile, zug.NachZeile);
-    const int cmin = std::min(zug.VonSpalte, zug.NachSpalte), cmax = std::max(zug.VonSpalte, zug.NachSpalte);
-    const TRichtungen richtungen = Zugweisen[Figurenart(stellung(zug.VonZeile, zug.VonSpalte))].Richtungen;
+void ZugwegAbgehen(const TStellung& stellung, TFeldzug zug, Pruefe pruefe) {
+    const int vonZeile = zug.Von.Zeile(), vonSpalte = zug.Von.Spalte();
+    const int nachZeile = zug.Nach.Zeile(), nachSpalte = zug.Nach.Spalte();
+    const int rmin = std::min(vonZeile, nachZeile), rmax = std::max(vonZeile, nachZeile);
+    const int cmin = std::min(vonSpalte, nachSpalte), cmax = std::max(vonSpalte, nachSpalte);
+    const TRichtungen richtungen = Zugweisen[Figurenart(stellung.AnFeld(zug.Von))].Richtungen;
     const bool gerade = (richtungen & Gerade) != 0, schraeg = (richtungen & Schraeg) != 0;
 
-    const bool zeilenweg = gerade && zug.VonZeile == zug.NachZeile;
-    const bool spaltenweg = !zeilenweg && gerade && (!schraeg || zug.VonSpalte == zug.NachSpalte);
+    const bool zeilenweg = gerade && vonZeile == nachZeile;
+    const bool spaltenweg = !zeilenweg && gerade && (!schraeg || vonSpalte == nachSpalte);
     if (zeilenweg) {
-        for (int j = cmin + 1; j <= cmax - 1; ++j) pruefe(zug.VonZeile, j);
+        for (int j = cmin + 1; j <= cmax - 1; ++j) pruefe(TFeldNr(vonZeile, j));
     } else if (spaltenweg) {
-        for (int i = rmin + 1; i <= rmax - 1; ++i) pruefe(i, zug.VonSpalte);
+        for (int i = rmin + 1; i <= rmax - 1; ++i) pruefe(TFeldNr(i, vonSpalte));
     } else {
-        const bool steigend = zug.VonZeile - zug.VonSpalte == zug.NachZeile - zug.NachSpalte;
+        const bool steigend = vonZeile - vonSpalte == nachZeile - nachSpalte;
         for (int i = rmin + 1; i <= rmax - 1; ++i) {
             const int j = steigend ? cmin + (i - rmin) : cmax - (i - rmin);
-            if (AufDemBrett(i, j)) pruefe(i, j);
+            if (AufDemBrett(i, j)) pruefe(TFeldNr(i, j));
         }
     }
 }
 
 }  // namespace
 
-TRegelbruch FigurPruefen(const TStellung& stellung, TZug zug, TSeite seite) {
-    return stellung(zug.VonZeile, zug.VonSpalte).Besitzer == seite ? TRegelbruch::Keiner : TRegelbruch::FremdeFigur;
+TRegelbruch FigurPruefen(const TStellung& stellung, TFeldNr feld, TSeite seite) {
+    return stellung.AnFeld(feld).Besitzer == seite ? TRegelbruch::Keiner : TRegelbruch::FremdeFigur;
 }
 
-TRegelbruch ZugPruefen(const TStellung& stellung, TZug zug, TSeite seite) {
-    const TFigur figur = stellung(zug.VonZeile, zug.VonSpalte);
-    const int dr = zug.NachZeile - zug.VonZeile;
-    const int dc = zug.NachSpalte - zug.VonSpalte;
+TRegelbruch ZugPruefen(const TStellung& stellung, TFeldzug zug, TSeite seite) {
+    const TFigur figur = stellung.AnFeld(zug.Von);
+    const int dr = zug.Nach.Zeile() - zug.Von.Zeile();
+    const int dc = zug.Nach.Spalte() - zug.Von.Spalte();
     const TZugweise& weise = Zugweisen[Figurenart(figur)];
     TRegelbruch ergebnis = TRegelbruch::Keiner;
 
-    if (stellung(zug.NachZeile, zug.NachSpalte).Besitzer == seite) ergebnis = TRegelbruch::EigeneFigurGeschlagen;
+    if (stellung.AnFeld(zug.Nach).Besitzer == seite) ergebnis = TRegelbruch::EigeneFigurGeschlagen;
 
-    if (!InEinerSeinerRichtungen(Figurenart(figur), TFeldNr(zug.VonZeile, zug.VonSpalte),
-                                 TFeldNr(zug.NachZeile, zug.NachSpalte)))
-        ergebnis = FormFehler[figur.Form];
+    if (!InEinerSeinerRichtungen(Figurenart(figur), zug.Von, zug.Nach)) ergebnis = FormFehler[figur.Form];
 
     // Only a piece of limited reach can move too far; the whole check of such a piece ends here.
     if (weise.Reichweite < Unbegrenzt) {
@@ -74,8 +74,8 @@ TRegelbruch ZugPruefen(const TStellung& stellung, TZug zug, TSeite seite) {
         return ergebnis;
     }
 
-    ZugwegAbgehen(stellung, zug, [&](int zeile, int spalte) {
-        if (Besetzt(stellung, zeile, spalte)) ergebnis = TRegelbruch::ZugwegBesetzt;
+    ZugwegAbgehen(stellung, zug, [&](TFeldNr feld) {
+        if (Besetzt(stellung, feld)) ergebnis = TRegelbruch::ZugwegBesetzt;
     });
     return ergebnis;
 }

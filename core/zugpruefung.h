@@ -19,9 +19,9 @@ enum class TRegelbruch : std::uint8_t {
     ZugwegBesetzt,          // a field between source and target is occupied
 };
 
-// Keiner when the source field of zug holds a piece of seite.
-TRegelbruch FigurPruefen(const TStellung& stellung, TZug zug, TSeite seite);
+// Keiner when feld holds a piece of seite.
+TRegelbruch FigurPruefen(const TStellung& stellung, TFeldNr feld, TSeite seite);
 
 // Runs every test; each failing one overwrites the answer, so the user
 // hears of the rule that was broken last.
-TRegelbruch ZugPruefen(const TStellung& stellung, TZug zug, TSeite seite);
+TRegelbruch ZugPruefen(const TStellung& stellung, TFeldzug zug, TSeite seite);

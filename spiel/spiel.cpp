@@ -103,8 +103,7 @@ void TSpiel::FeldGewaehlt(TFeldNr feld) {
     if (!z.SpielLaeuft || !z.SpielerAmZug() || feld.Nr >= Brettgroesse * Brettgroesse) return;
 
     if (!z.Auswahl) {
-        const TZug figur = ZugAus(feld.Zeile(), feld.Spalte(), 0, 0);
-        const TRegelbruch bruch = FigurPruefen(z.Stellung, figur, z.AmZug);
+        const TRegelbruch bruch = FigurPruefen(z.Stellung, feld, z.AmZug);
         if (bruch == TRegelbruch::Keiner) {
             z.Auswahl = feld;
             beobachter_.AuswahlGeaendert(feld, true);
@@ -116,7 +115,7 @@ void TSpiel::FeldGewaehlt(TFeldNr feld) {
 
     const TFeldNr von = *z.Auswahl;
     AuswahlLoesen();
-    const TZug zug = ZugAus(von.Zeile(), von.Spalte(), feld.Zeile(), feld.Spalte());
+    const TFeldzug zug{von, feld};
     if (const TRegelbruch bruch = ZugPruefen(z.Stellung, zug, z.AmZug); bruch != TRegelbruch::Keiner) {
         beobachter_.EingabeVerworfen(TVerworfen::Abgelehnt, bruch);
         return;
@@ -130,8 +129,8 @@ void TSpiel::ZugMelden(const TGespielterZug& gespielt) {
     beobachter_.ZugGespielt(gespielt);
 }
 
-void TSpiel::SpielerzugSpielen(TZug zug) {
-    const TGespielterZug gespielt = ZugSpielen(zustand_, zug);
+void TSpiel::SpielerzugSpielen(TFeldzug zug) {
+    const TGespielterZug gespielt = ZugSpielen(zustand_, AlsZug(zug));
     ZugMelden(gespielt);
     switch (gespielt.Folge) {
         case TZugfolge::GrundlinieNichtGeklaert: SpielBeenden(TSpielende::GrundlinieNichtGeklaert); return;

@@ -58,11 +58,11 @@ TEST(Kreuzpruefung, ZugPruefenUndAlleZuegeErzeugenKennenDieselbenZuege) {
             for (int von = 0; von < 36; ++von) {
                 const int vz = von / 6 + 1, vs = von % 6 + 1;
                 const bool eigene = stellung(vz, vs).Besitzer == seite;
-                ASSERT_EQ(FigurPruefen(stellung, Zug(vz, vs, 1, 1), seite) == TRegelbruch::Keiner, eigene);
+                ASSERT_EQ(FigurPruefen(stellung, TFeldNr(von), seite) == TRegelbruch::Keiner, eigene);
                 if (!eigene) continue;
                 for (int nach = 0; nach < 36; ++nach) {
                     const TZug zug = Zug(vz, vs, nach / 6 + 1, nach % 6 + 1);
-                    if (ZugPruefen(stellung, zug, seite) == TRegelbruch::Keiner) erlaubt.push_back(zug);
+                    if (ZugPruefen(stellung, AlsFeldzug(zug), seite) == TRegelbruch::Keiner) erlaubt.push_back(zug);
                 }
             }
             const std::vector<TZug> alle = Alle(stellung, seite);

@@ -31,8 +31,8 @@ int SpielSpielen(TSpielAufbau& s, std::mt19937& zufall, bool spielerWeiss, int m
         if (!z.SpielLaeuft) return;
         ASSERT_EQ(s.LetzterSchritt, TComputerSchritt::ZugGewaehlt);
         const TZug gewaehlt = s.Spiel.Zugwahl().GewaehlterZug();
-        ASSERT_EQ(FigurPruefen(z.Stellung, gewaehlt, z.AmZug), TRegelbruch::Keiner);
-        ASSERT_EQ(ZugPruefen(z.Stellung, gewaehlt, z.AmZug), TRegelbruch::Keiner)
+        ASSERT_EQ(FigurPruefen(z.Stellung, AlsFeldzug(gewaehlt).Von, z.AmZug), TRegelbruch::Keiner);
+        ASSERT_EQ(ZugPruefen(z.Stellung, AlsFeldzug(gewaehlt), z.AmZug), TRegelbruch::Keiner)
             << StellungSchreiben(z.Stellung, z.AmZug) << " " << ZugText(gewaehlt, false, false);
         summe += ZugBewerten(z.Stellung, z.AmZug, gewaehlt);
         ASSERT_TRUE(s.EinEreignis());

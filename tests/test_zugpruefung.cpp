@@ -28,7 +28,7 @@ TEST(FigurPruefen, NurEineFigurDerSeiteAmZugDarfGewaehltWerden) {
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.Name);
         const TNotationsStellung f = Fixture(fall.Stellung);
-        EXPECT_EQ(FigurPruefen(f.Stellung, Zug(fall.Zeile, fall.Spalte, 1, 1), f.AmZug),
+        EXPECT_EQ(FigurPruefen(f.Stellung, TFeldNr(fall.Zeile, fall.Spalte), f.AmZug),
                   fall.Erwartet ? TRegelbruch::Keiner : TRegelbruch::FremdeFigur);
     }
 }
@@ -47,7 +47,7 @@ class TZugPruefenFall : public testing::TestWithParam<TPruefFall> {};
 TEST_P(TZugPruefenFall, NenntDieZuletztGepruefteVerletzteRegel) {
     const TPruefFall& fall = GetParam();
     const TNotationsStellung f = Fixture(fall.Stellung);
-    EXPECT_EQ(ZugPruefen(f.Stellung, fall.Zug, f.AmZug), fall.Bruch);
+    EXPECT_EQ(ZugPruefen(f.Stellung, AlsFeldzug(fall.Zug), f.AmZug), fall.Bruch);
 }
 
 INSTANTIATE_TEST_SUITE_P(

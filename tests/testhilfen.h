@@ -80,7 +80,7 @@ inline std::vector<TZug> ReferenzZuege(const TStellung& stellung, TSeite seite) 
                     const int z = zeile + d * dz, s = spalte + d * ds;
                     if (z < 1 || z > 6 || s < 1 || s > 6) break;
                     const TZug zug = Zug(zeile, spalte, z, s);
-                    if (ZugPruefen(stellung, zug, seite) == TRegelbruch::Keiner) zuege.push_back(zug);
+                    if (ZugPruefen(stellung, AlsFeldzug(zug), seite) == TRegelbruch::Keiner) zuege.push_back(zug);
                 }
         }
     return zuege;
