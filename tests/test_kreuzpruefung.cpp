@@ -146,7 +146,7 @@ TEST(Kreuzpruefung, BedrohungUndRueckschlagPassenZuDenSchlaegen) {
         for (TSeite seite : {Weiss, Schwarz})
             for (int zeile = 1; zeile <= 6; ++zeile)
                 for (int spalte = 1; spalte <= 6; ++spalte) {
-                    SCOPED_TRACE(Text(stellung, seite) + ", field " + Feldtext(zeile, spalte));
+                    SCOPED_TRACE(Text(stellung, seite) + ", field " + Feldtext(TFeldNr(zeile, spalte)));
                     TStellung mitOpfer = stellung;
                     mitOpfer(zeile, spalte) = TFigur{Kreis, Klein, AndereSeite(seite)};
                     // The capturers in the order of the rays seen from the field.
