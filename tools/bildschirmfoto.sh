@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Starts the program under Xvfb, plays three moves with the mouse and takes a
+# Starts the program on an X server of its own (tools/dienste.sh), plays three moves with the mouse and takes a
 # picture of the main window: docs/bildschirmfoto.png, the README's picture.
-# Needs xvfb, xauth, xdotool and imagemagick.
+# Needs xvfb, xdotool and imagemagick.
 # Usage: bash tools/bildschirmfoto.sh PROGRAM [PICTURE]
 set -euo pipefail
 programm="$(realpath "${1:?usage: bildschirmfoto.sh PROGRAM [PICTURE]}")"
 bild="${2:-docs/bildschirmfoto.png}"
 
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$programm" "$bild"
+if [ -z "${MORVEX_FOTO_X:-}" ]; then
+    MORVEX_FOTO_X=1 exec bash "$(dirname "$0")/dienste.sh" --x -- bash "$0" "$programm" "$bild"
 fi
 
 "$programm" &

@@ -2,12 +2,15 @@
 # Installs the Debian packages Morvex needs, but only those that are missing, so a
 # prepared machine is not touched.
 #
-#   bash tools/deps.sh              building and playing (tools/run.sh)
-#   bash tools/deps.sh test         also every test tool (tools/test.sh): GoogleTest, Google
-#                                   Benchmark, clang, Xvfb, the package checks, and what "windows" needs
+#   bash tools/deps.sh              building and playing (the preset "spielen")
+#   bash tools/deps.sh paket        also what the Debian package is built with (the preset "paket")
+#   bash tools/deps.sh test         also every test and check (the workflow preset "ci"): GoogleTest,
+#                                   Google Benchmark, clang, Xvfb, the package checks, and what
+#                                   "windows" needs
 #   bash tools/deps.sh windows      the Windows build and its tests under Wine (tools/windows.sh)
-#   bash tools/deps.sh x11          an X server without a display (tools/latenz_x11.sh) with the
-#                                   tools that read it from outside (tools/startbild_x11.sh)
+#   bash tools/deps.sh x11          an X server without a display, a session bus and the tools that
+#                                   read the screen from outside (tools/latenz_x11.sh,
+#                                   tools/startzeit.sh with X11=1, tools/startbild_x11.sh)
 set -euo pipefail
 
 # The compiler, Qt and the fonts the windows ask for (ui/schriften.h).
@@ -20,17 +23,18 @@ for gruppe in "$@"; do
             # headers only switch its accessibility on in a test that runs without a screen reader.
             pakete+=(qt6-base-private-dev libgtest-dev libbenchmark-dev dpkg-dev file desktop-file-utils appstream
                 lintian clang-format-14 clang-tidy-14)
-            # The check over the real AT-SPI bus (tools/atspi_pruefung.sh): an X server, keys, the buses and pyatspi.
+            # The check over the real AT-SPI bus (ctest -L bildschirmleser): an X server, keys, the buses and pyatspi.
             pakete+=(xvfb xdotool at-spi2-core python3-pyatspi dbus-daemon)
             # The fuzz targets: Debian's clang 14 and its runtime libraries, which hold libFuzzer.
             pakete+=(clang-14 libclang-rt-14-dev)
             # The rules, the engine and the game cross-compiled and tested under Wine.
             windows=1
             ;;
+        paket) pakete+=(dpkg-dev file) ;;
         windows) windows=1 ;;
         x11) pakete+=(xvfb xauth xdotool x11-apps dbus-daemon) ;;
         *)
-            echo "deps.sh: unknown group '$gruppe' (test, windows, x11)" >&2
+            echo "deps.sh: unknown group '$gruppe' (paket, test, windows, x11)" >&2
             exit 2
             ;;
     esac
@@ -38,7 +42,10 @@ done
 if ((windows)); then
     # The mingw-w64 cross compiler (posix threads), Wine to run what it builds, GoogleTest's sources
     # to build it for Windows, Ninja for Qt's build and dpkg-dev for fetching Qt's sources.
-    pakete+=(g++-mingw-w64-x86-64-posix wine wine64 googletest ninja-build dpkg-dev)
+    # Wine's own fonts (Tahoma, the dialog and symbol fonts) are only recommended by wine, and
+    # recommendations are not installed here: without them Wine draws in a fallback no Windows
+    # user sees.
+    pakete+=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest ninja-build dpkg-dev)
     # The installer, the icon file, the portable zip, and an X server with clicks and screenshots
     # for the installer's smoke test.
     pakete+=(nsis icoutils zip xvfb xauth xdotool imagemagick)

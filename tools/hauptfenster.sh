@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Morvex's main window as a script on an X server meets it: where the board and the button
 # "weiss" lie, and mouse clicks on them. Sourced by tools/bildschirmfoto.sh and
-# tools/windows/rauchtest.sh; needs xdotool.
+# tests/windows/rauchtest.sh; needs xdotool.
 #
 #   hauptfenster_finden [SECONDS]  waits for the window "Morvex" (60 s), then for the about
 #                                  window above it to hide; sets fenster, X, Y, WIDTH, HEIGHT and

@@ -14,11 +14,8 @@
 set -euo pipefail
 [ $# -ge 3 ] || { sed -n '2,13s/^# \{0,1\}//p' "$0" >&2; exit 2; }
 
-# -noreset: the server would otherwise reset when the last client leaves, between two programs,
-# and refuse the next one for a moment.
 if [ -z "${STARTBILD_IM_SERVER:-}" ]; then
-    exec env -u QT_QPA_PLATFORM STARTBILD_IM_SERVER=1 xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24 -noreset" \
-        dbus-run-session -- bash "$0" "$@"
+    exec env -u QT_QPA_PLATFORM STARTBILD_IM_SERVER=1 bash "$(dirname "$0")/dienste.sh" --x --bus -- bash "$0" "$@"
 fi
 
 alt=$(realpath "$1") neu=$(realpath "$2") leer=$(realpath "$3") runden=${4:-9}

@@ -10,47 +10,15 @@
 # ROUNDS defaults to 40. ALT_BRETT=NAME (environment) names the old build's
 # board widget when it is not "Brett". The programs run offscreen (QT_QPA_PLATFORM=offscreen)
 # unless X11=1 (environment): then on an Xvfb server with a session bus of its
-# own, as on a desktop (needs xvfb and dbus-daemon: bash tools/deps.sh x11).
+# own (tools/dienste.sh), as on a desktop (needs xvfb and dbus-daemon: bash tools/deps.sh x11).
 set -euo pipefail
 [ $# -ge 3 ] || { sed -n '2,14s/^# \{0,1\}//p' "$0" >&2; exit 2; }
 alt=$(realpath "$1") neu=$(realpath "$2") leer=$(realpath "$3") runden=${4:-40}
 
-messen=$(mktemp)
-trap 'rm -f "$messen"' EXIT
-cat >"$messen" <<'PY'
-import os, statistics, subprocess, sys, time
-alt, neu, leer, runden, altBrett = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5]
-programme = [("old", alt, altBrett), ("new", neu, "Brett"), ("minimal", leer, "Leerfenster")]
-wand = {name: [] for name, _, _ in programme}
-cpu = {name: [] for name, _, _ in programme}
-for runde in range(runden + 1):
-    for name, pfad, widget in programme:
-        umgebung = dict(os.environ, MORVEX_STARTMESSUNG=widget)
-        beginn = time.perf_counter()
-        kind = subprocess.Popen([pfad], env=umgebung, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        _, status, verbrauch = os.wait4(kind.pid, 0)
-        dauer = (time.perf_counter() - beginn) * 1000
-        if os.waitstatus_to_exitcode(status) != 0:
-            sys.exit(f"{pfad} ended with {os.waitstatus_to_exitcode(status)} before its first paint")
-        if runde > 0:  # the first round only warms the file cache
-            wand[name].append(dauer)
-            cpu[name].append((verbrauch.ru_utime + verbrauch.ru_stime) * 1000)
-plattform = os.environ.get("QT_QPA_PLATFORM") or "xcb on Xvfb"
-print(f"{runden} rounds, {plattform}: ms from process start to the end of the first paint (wall),")
-print("and the CPU time (user + system) the process used until then")
-print(f"{'program':<8} {'wall':>7} {'p90':>7} {'x min.':>7} {'CPU':>7} {'x min.':>7}")
-for name, _, _ in programme:
-    w, c = sorted(wand[name]), sorted(cpu[name])
-    wx = statistics.median(a / b for a, b in zip(wand[name], wand["minimal"]))
-    cx = statistics.median(a / b for a, b in zip(cpu[name], cpu["minimal"]))
-    p90 = w[int(0.9 * (len(w) - 1))]
-    print(f"{name:<8} {statistics.median(w):7.1f} {p90:7.1f} {wx:7.2f} {statistics.median(c):7.1f} {cx:7.2f}")
-print("x min.: median over the rounds of the ratio to the minimal window of the same round")
-PY
+messen="$(dirname "$0")/startzeit.py"
 
 if [ "${X11:-}" = 1 ]; then
-    env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" \
-        dbus-run-session -- python3 "$messen" "$alt" "$neu" "$leer" "$runden" "${ALT_BRETT:-Brett}"
+    env -u QT_QPA_PLATFORM bash "$(dirname "$0")/dienste.sh" --x --bus -- python3 "$messen" "$alt" "$neu" "$leer" "$runden" "${ALT_BRETT:-Brett}"
 else
     QT_QPA_PLATFORM=offscreen python3 "$messen" "$alt" "$neu" "$leer" "$runden" "${ALT_BRETT:-Brett}"
 fi

@@ -48,12 +48,7 @@ for ((runde = 1; runde <= runden; ++runde)); do
 done
 rm -f "$werte.perft"
 
-awk -F'\t' '
-    function median(liste,   n, v, i, j, t) {
-        n = split(liste, v, " ")
-        for (i = 2; i <= n; ++i) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
-        return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-    }
+awk -F'\t' -f "$(dirname "$0")/median.awk" -f <(echo '
     !($2 in gesehen) { gesehen[$2] = 1; reihe[++n] = $2 }
     { w[$1, $2] = w[$1, $2] " " $3 }
     END {
@@ -70,4 +65,4 @@ awk -F'\t' '
             a = median(w["alt", f]); b = median(w["neu", f])
             printf "%-52s %12.2f %12.2f %8.2f\n", f, a, b, (b > 0 ? a / b : 0)
         }
-    }' "$werte"
+    }') "$werte"

@@ -7,13 +7,11 @@
 #include "core/stellung.h"
 #include "ui/brunicform.h"
 #include "ui/meldungstexte.h"
+#include "ui/zuglabel.h"
 
 namespace {
 
-void LabelSetzen(QLabel* label, const std::string& text) {
-    label->setText(QString::fromStdString(text));
-    label->adjustSize();
-}
+void LabelSetzen(QLabel* label, const std::string& text) { ZugLabelSetzen(label, QString::fromStdString(text)); }
 
 // A label tells screen readers itself when its text really changes.
 void PanelSetzen(TStatusleiste* leiste, int panel, const std::string& text) {

@@ -11,6 +11,7 @@
 #include "ui/regelform.h"
 #include "ui/runden.h"
 #include "ui/schriften.h"
+#include "ui/zuglabel.h"
 
 namespace {
 
@@ -168,12 +169,13 @@ void TBrunicForm::AnzeigenAnlegen(QWidget* client) {
     ComputerZeitLabel = LabelAnlegen(ZeitenBox, "ComputerZeitLabel", 64, 48, QStringLiteral("00:00"));
 
     SpielerZugBox = GroupBoxAnlegen(client, "SpielerZugBox", {480, 376, 105, 49}, QStringLiteral("Spieler Zug"));
-    SpielerZugLabel = LabelAnlegen(SpielerZugBox, "SpielerZugLabel", 18, 18, QString(16, QLatin1Char(' ')));
+    SpielerZugLabel =
+        LabelAnlegen(SpielerZugBox, "SpielerZugLabel", ZugLabelLinks, ZugLabelOben, QString(16, QLatin1Char(' ')));
     SpielerZugLabel->setFont(FensterSchrift(19));
     SpielerZugLabel->adjustSize();
 
     ComputerZugBox = GroupBoxAnlegen(client, "ComputerZugBox", {480, 432, 105, 49}, QStringLiteral("Comp. Zug:"));
-    ZugLabel = LabelAnlegen(ComputerZugBox, "ZugLabel", 18, 18, QString(12, QLatin1Char(' ')));
+    ZugLabel = LabelAnlegen(ComputerZugBox, "ZugLabel", ZugLabelLinks, ZugLabelOben, QString(12, QLatin1Char(' ')));
     ZugLabel->setFont(FensterSchrift(19));
     ZugLabel->adjustSize();
 }

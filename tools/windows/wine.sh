@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Starts a Windows program under Wine, with the compiler's runtime DLLs (and the
 # folders in MORVEX_WINEPATH, e.g. Qt's bin) on its DLL path, in a Wine prefix of
-# Morvex's own, quietly. CMake and CTest start the cross-built programs through it.
+# Morvex's own, quietly. CMake and CTest start the cross-built programs through it. When
+# MORVEX_DIENSTE names the file of a running tools/dienste.sh --starten, its X server and Wine
+# prefix are used.
 #
 #   bash tools/windows/wine.sh PROGRAM.exe [ARGUMENTS...]
 set -euo pipefail
 
+if [ -n "${MORVEX_DIENSTE:-}" ] && [ -f "$MORVEX_DIENSTE" ]; then
+    # shellcheck source=/dev/null
+    source "$MORVEX_DIENSTE"
+fi
 export WINEPREFIX="${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/morvex-windows/wine}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No offer to download Mono or Gecko when the prefix is made: nothing here needs them. And

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks of .clang-tidy over every source file of a
 # build's compile_commands.json, one file per core at a time. Fails on any finding.
-# Usage: bash tools/lint.sh BUILD_DIR
+# Usage: bash tests/pruefungen/lint.sh BUILD_DIR (ctest -L lint)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
-build="${1:?usage: tools/lint.sh BUILD_DIR}"
+build="${1:?usage: tests/pruefungen/lint.sh BUILD_DIR}"
 datenbank="$build/compile_commands.json"
 [ -f "$datenbank" ] || { echo "no $datenbank: configure that build first" >&2; exit 1; }
 

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Smoke test of the Windows installer under Wine, on an X server of its own (Xvfb): a fresh
+# Smoke test of the Windows installer under Wine, on an X server of its own (tools/dienste.sh): a fresh
 # Wine prefix, a silent install, the program started from its Start-menu entry, the move
 # C2 - C3 by two mouse clicks as "weiss", the computer's answer read back from the X
 # server's pixels, a picture of the screen, a silent uninstall, and nothing of Morvex may
 # be left in the prefix.
 #
-#   bash tools/windows/rauchtest.sh SETUP.exe WORK_DIR
+#   bash tests/windows/rauchtest.sh SETUP.exe WORK_DIR     (ctest --preset windows -R rauchtest)
 #
 # WORK_DIR is emptied; the picture is WORK_DIR/morvex-unter-wine.png.
 set -euo pipefail
@@ -14,12 +14,13 @@ setup=$(realpath "${1:?usage: rauchtest.sh SETUP.exe WORK_DIR}")
 arbeit=${2:?usage: rauchtest.sh SETUP.exe WORK_DIR}
 hier=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tools/hauptfenster.sh
-source "$hier/../hauptfenster.sh"
+source "$hier/../../tools/hauptfenster.sh"
 
 if [ -z "${MORVEX_RAUCHTEST_X:-}" ]; then
     rm -rf "$arbeit"
     mkdir -p "$arbeit"
-    MORVEX_RAUCHTEST_X=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$setup" "$arbeit"
+    # Wine's server is part of what is tested here (its start, restart and end): not a shared one.
+    MORVEX_RAUCHTEST_X=1 exec bash "$hier/../../tools/dienste.sh" --x -- bash "$0" "$setup" "$arbeit"
 fi
 arbeit=$(cd "$arbeit" && pwd)
 
@@ -78,6 +79,14 @@ if [ -n "$fenster" ]; then
     warte_auf_wine 30
 fi
 
+echo "== installed again, into another folder: the installed Morvex is updated where it is"
+wine "$setup" /S '/D=C:\Anderswo\Morvex'
+warte_auf_wine
+pruefe "the program is still in its folder" test -f "$programme/morvex.exe"
+pruefe "no second copy in the folder asked for" test ! -e "$WINEPREFIX/drive_c/Anderswo"
+pruefe "the list of installed apps still names the first folder" \
+    grep -qiF "\"InstallLocation\"=\"C:\\\\users\\\\$nutzer\\\\AppData\\\\Local\\\\Programs\\\\Morvex\"" "$WINEPREFIX/user.reg"
+
 echo "== silent uninstall"
 wine "C:\\users\\$nutzer\\AppData\\Local\\Programs\\Morvex\\Deinstallieren.exe" /S
 warte_auf_wine
@@ -95,4 +104,10 @@ neu=$(diff <(grep '^\./' "$arbeit/vorher.txt") <(grep '^\./' "$arbeit/nachher.tx
 pruefe "no new file in the Wine prefix" test -z "$(while read -r pfad; do
     [ -z "$pfad" ] || [ -d "$WINEPREFIX/$pfad" ] || echo "$pfad"; done <<< "$neu")"
 [ -z "$neu" ] || echo "new folders: $neu"
+# Nor an empty folder or key that only Morvex had filled: the user's folder of programs, the
+# uninstaller's temporary folder, the list of installed apps.
+pruefe "no empty folder of programs" test -n "$(grep -xF './drive_c/users/'"$nutzer"'/AppData/Local/Programs' "$arbeit/vorher.txt")" -o ! -e "$heim/AppData/Local/Programs"
+pruefe "no temporary folder of the uninstaller" test -z "$(find "$heim/AppData/Local/Temp" -maxdepth 1 -name '~nsu*' 2> /dev/null)"
+leer=$(diff "$arbeit/vorher.txt" "$arbeit/nachher.txt" | grep -F '> [Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall]' || true)
+pruefe "no empty key of the list of installed apps" test -z "$leer"
 exit $fehler

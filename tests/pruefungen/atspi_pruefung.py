@@ -2,7 +2,7 @@
 """Plays a short keyboard game in the running program over the real AT-SPI bus
 and checks what a screen reader is told.
 
-Run by tools/atspi_pruefung.sh, which provides the X server, the session bus
+Run by atspi_pruefung.sh beside it, which provides the X server, the session bus
 and the accessibility bus. Records every AT-SPI event of the program, prints
 the counts by kind, the announcements in their order, and fails when an
 expected announcement is missing or comes more often than once, a clock

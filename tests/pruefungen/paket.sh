@@ -3,7 +3,7 @@
 # the files a desktop needs are in it, its dependencies are filled in, the
 # menu entry and the AppStream metadata pass their validators, the changelog
 # describes this version, and lintian finds no error and no warning.
-# Usage: bash tools/paket.sh BUILD_DIR
+# Usage: bash tests/pruefungen/paket.sh BUILD_DIR (ctest -L paket)
 set -euo pipefail
 dir="$(realpath "${1:?usage: paket.sh BUILD_DIR}")"
 

@@ -5,7 +5,7 @@ Enter of a move to the start of the computer's answer, seconds of speech of
 an overview of the whole board, and whether the focus comes back to the
 board after the rules window, the about window and a menu.
 
-Run by tools/atspi_pruefung.sh --partien (with --orca for Orca beside it),
+Run by tests/pruefungen/atspi_pruefung.sh PROGRAM --partien (with --orca for Orca beside it),
 which provides the X server and the buses. The player reads the board from
 the cells' names on the AT-SPI bus, picks a legal move (a capture of a piece
 on its own base line first, then any capture, else a seeded random move) and
@@ -145,7 +145,7 @@ class Partie:
 
     def fenster_pruefen(self):
         """The rules and the about window opened and closed by keys; the menus are the check's
-        (tools/atspi_pruefung.py). A focus not back on the board is counted and then found again by Tab, so
+        (atspi_pruefung.py). A focus not back on the board is counted and then found again by Tab, so
         that the game goes on."""
         for kombination in ("alt+r", "alt+i"):
             taste(kombination)

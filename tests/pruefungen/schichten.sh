@@ -6,7 +6,7 @@
 #   ui/      the windows          -> all of the above and ui/
 # and that nothing below ui/ includes Qt. Fails with the offending lines.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 erlaubt() {
     case "$1" in

@@ -2,7 +2,7 @@
 # Fails when a C++ file of the repository is not formatted as .clang-format
 # says, and prints the command that formats it.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 mapfile -t dateien < <(git ls-files '*.cpp' '*.h')
 if ! clang-format-14 --dry-run --Werror "${dateien[@]}" 2> /tmp/morvex-format.$$; then
