@@ -1,12 +1,12 @@
 #include "core/bedrohung.h"
 
-bool FeldBedroht(const TStellung& stellung, int zeile, int spalte, TSeite seite) {
+bool FeldBedroht(const TStellung& stellung, TFeldNr feld, TSeite seite) {
     const TMasken masken = MaskenAus(stellung);
-    return (Angreifer(masken, TFeldNr(zeile, spalte), masken.Alle()) & masken.Seite[seite]) != 0;
+    return (Angreifer(masken, feld, masken.Alle()) & masken.Seite[seite]) != 0;
 }
 
-bool GewinnPruefen(const TStellung& stellung, int zeile, int spalte, TSeite ziehender, TSeite andere,
+bool GewinnPruefen(const TStellung& stellung, TFeldNr ziel, TSeite ziehender, TSeite andere,
                    const TFigurenzahl& figurenzahl) {
-    if (zeile == Zielreihe(ziehender) && !FeldBedroht(stellung, zeile, spalte, andere)) return true;
+    if (ziel.Zeile() == Zielreihe(ziehender) && !FeldBedroht(stellung, ziel, andere)) return true;
     return figurenzahl[andere] == 0;
 }

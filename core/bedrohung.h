@@ -29,10 +29,10 @@ inline TMaske Angreifer(const TMasken& masken, TFeldNr ziel, TMaske belegt) {
     return Reichende(masken, ziel) & Naechste(ziel, belegt);
 }
 
-bool FeldBedroht(const TStellung& stellung, int zeile, int spalte, TSeite seite);
+bool FeldBedroht(const TStellung& stellung, TFeldNr feld, TSeite seite);
 
-// After the mover's move to (zeile, spalte) has been applied: the mover wins
+// After the mover's move to ziel has been applied: the mover wins
 // by standing on its goal row where the other side cannot capture at once,
 // or by having taken the other side's last piece.
-bool GewinnPruefen(const TStellung& stellung, int zeile, int spalte, TSeite ziehender, TSeite andere,
+bool GewinnPruefen(const TStellung& stellung, TFeldNr ziel, TSeite ziehender, TSeite andere,
                    const TFigurenzahl& figurenzahl);

@@ -26,12 +26,13 @@ void ZugAusfuehren(TStellung& stellung, TZug zug) {
     stellung(zug.VonZeile, zug.VonSpalte).Besitzer = Leer;
 }
 
-std::string Feldtext(int zeile, int spalte) {
-    return {static_cast<char>('A' + spalte - 1), static_cast<char>('0' + 7 - zeile)};
+std::string Feldtext(TFeldNr feld) {
+    return {static_cast<char>('A' + feld.Spalte() - 1), static_cast<char>('0' + 7 - feld.Zeile())};
 }
 
 std::string ZugText(TZug zug, bool geschlagen, bool grundlinienzug) {
-    std::string text = Feldtext(zug.VonZeile, zug.VonSpalte) + " - " + Feldtext(zug.NachZeile, zug.NachSpalte);
+    std::string text =
+        Feldtext(TFeldNr(zug.VonZeile, zug.VonSpalte)) + " - " + Feldtext(TFeldNr(zug.NachZeile, zug.NachSpalte));
     if (geschlagen && grundlinienzug)
         text += "+#";
     else if (geschlagen)

@@ -16,8 +16,7 @@ void ZugAusfuehren(TStellung& stellung, TZug zug);
 constexpr TSeite AndereSeite(TSeite seite) { return seite == Weiss ? Schwarz : Weiss; }
 
 // "B1" for row 6, column 2: the column letter, then the rank 7 - row.
-std::string Feldtext(int zeile, int spalte);
-inline std::string Feldtext(TFeldNr feld) { return Feldtext(feld.Zeile(), feld.Spalte()); }
+std::string Feldtext(TFeldNr feld);
 
 // "B1 - D3", followed by " +" for a capture, " #" for a base-line move, "+#" for both.
 std::string ZugText(TZug zug, bool geschlagen, bool grundlinienzug);

@@ -8,12 +8,11 @@
 
 namespace {
 
-bool Besetzt(const TStellung& stellung, int zeile, int spalte) { return stellung(zeile, spalte).Besitzer != Leer; }
+bool Besetzt(const TStellung& stellung, TFeldNr feld) { return stellung.AnFeld(feld).Besitzer != Leer; }
 
-// What the user reads when a shape does not move that way, by TFigurenform.
-constexpr std::array<const char*, 3> FormFehler{"Kreise können nur diagonal oder gerade ziehen.",
-                                                "Quadrate können nur gerade ziehen.",
-                                                "Dreiecke können nur diagonal ziehen."};
+// The rule a shape breaks when it does not move that way, by TFigurenform.
+constexpr std::array<TRegelbruch, 3> FormFehler{TRegelbruch::KreisRichtung, TRegelbruch::QuadratRichtung,
+                                                TRegelbruch::DreieckRichtung};
 
 // Whether the piece may move from von to nach: along a line in one of its
 // directions. A move of length 0 has no direction and passes.
@@ -29,62 +28,54 @@ bool InEinerSeinerRichtungen(int art, TFeldNr von, TFeldNr nach) {
 // the falling-diagonal form) is not read and counts as empty: the shape
 // message then stands, which names the real fault.
 template <class Pruefe>
-void ZugwegAbgehen(const TStellung& stellung, TZug zug, Pruefe pruefe) {
-    const int rmin = std::min(zug.VonZeile, zug.NachZeile), rmax = std::max(zug.VonZeile, zug.NachZeile);
-    const int cmin = std::min(zug.VonSpalte, zug.NachSpalte), cmax = std::max(zug.VonSpalte, zug.NachSpalte);
-    const TRichtungen richtungen = Zugweisen[Figurenart(stellung(zug.VonZeile, zug.VonSpalte))].Richtungen;
+void ZugwegAbgehen(const TStellung& stellung, TFeldzug zug, Pruefe pruefe) {
+    const int vonZeile = zug.Von.Zeile(), vonSpalte = zug.Von.Spalte();
+    const int nachZeile = zug.Nach.Zeile(), nachSpalte = zug.Nach.Spalte();
+    const int rmin = std::min(vonZeile, nachZeile), rmax = std::max(vonZeile, nachZeile);
+    const int cmin = std::min(vonSpalte, nachSpalte), cmax = std::max(vonSpalte, nachSpalte);
+    const TRichtungen richtungen = Zugweisen[Figurenart(stellung.AnFeld(zug.Von))].Richtungen;
     const bool gerade = (richtungen & Gerade) != 0, schraeg = (richtungen & Schraeg) != 0;
 
-    const bool zeilenweg = gerade && zug.VonZeile == zug.NachZeile;
-    const bool spaltenweg = !zeilenweg && gerade && (!schraeg || zug.VonSpalte == zug.NachSpalte);
+    const bool zeilenweg = gerade && vonZeile == nachZeile;
+    const bool spaltenweg = !zeilenweg && gerade && (!schraeg || vonSpalte == nachSpalte);
     if (zeilenweg) {
-        for (int j = cmin + 1; j <= cmax - 1; ++j) pruefe(zug.VonZeile, j);
+        for (int j = cmin + 1; j <= cmax - 1; ++j) pruefe(TFeldNr(vonZeile, j));
     } else if (spaltenweg) {
-        for (int i = rmin + 1; i <= rmax - 1; ++i) pruefe(i, zug.VonSpalte);
+        for (int i = rmin + 1; i <= rmax - 1; ++i) pruefe(TFeldNr(i, vonSpalte));
     } else {
-        const bool steigend = zug.VonZeile - zug.VonSpalte == zug.NachZeile - zug.NachSpalte;
+        const bool steigend = vonZeile - vonSpalte == nachZeile - nachSpalte;
         for (int i = rmin + 1; i <= rmax - 1; ++i) {
             const int j = steigend ? cmin + (i - rmin) : cmax - (i - rmin);
-            if (AufDemBrett(i, j)) pruefe(i, j);
+            if (AufDemBrett(i, j)) pruefe(TFeldNr(i, j));
         }
     }
 }
 
 }  // namespace
 
-bool FigurPruefen(const TStellung& stellung, TZug zug, TSeite seite, TMeldungsZiel& meldung) {
-    if (stellung(zug.VonZeile, zug.VonSpalte).Besitzer == seite) return true;
-    meldung.MeldungSetzen("Es dürfen nur eigene Figuren bewegt werden");
-    return false;
+TRegelbruch FigurPruefen(const TStellung& stellung, TFeldNr feld, TSeite seite) {
+    return stellung.AnFeld(feld).Besitzer == seite ? TRegelbruch::Keiner : TRegelbruch::FremdeFigur;
 }
 
-bool ZugPruefen(const TStellung& stellung, TZug zug, TSeite seite, TMeldungsZiel& meldung) {
-    const TFigur figur = stellung(zug.VonZeile, zug.VonSpalte);
-    const int dr = zug.NachZeile - zug.VonZeile;
-    const int dc = zug.NachSpalte - zug.VonSpalte;
+TRegelbruch ZugPruefen(const TStellung& stellung, TFeldzug zug, TSeite seite) {
+    const TFigur figur = stellung.AnFeld(zug.Von);
+    const int dr = zug.Nach.Zeile() - zug.Von.Zeile();
+    const int dc = zug.Nach.Spalte() - zug.Von.Spalte();
     const TZugweise& weise = Zugweisen[Figurenart(figur)];
-    bool ergebnis = true;
-    auto verwerfen = [&](const char* text) {
-        ergebnis = false;
-        meldung.MeldungSetzen(text);
-    };
+    TRegelbruch ergebnis = TRegelbruch::Keiner;
 
-    if (stellung(zug.NachZeile, zug.NachSpalte).Besitzer == seite)
-        verwerfen("Eine eigene Figur kann nicht geschlagen werden");
+    if (stellung.AnFeld(zug.Nach).Besitzer == seite) ergebnis = TRegelbruch::EigeneFigurGeschlagen;
 
-    if (!InEinerSeinerRichtungen(Figurenart(figur), TFeldNr(zug.VonZeile, zug.VonSpalte),
-                                 TFeldNr(zug.NachZeile, zug.NachSpalte)))
-        verwerfen(FormFehler[figur.Form]);
+    if (!InEinerSeinerRichtungen(Figurenart(figur), zug.Von, zug.Nach)) ergebnis = FormFehler[figur.Form];
 
     // Only a piece of limited reach can move too far; the whole check of such a piece ends here.
     if (weise.Reichweite < Unbegrenzt) {
-        if (std::max(std::abs(dr), std::abs(dc)) > weise.Reichweite)
-            verwerfen("Kleine Figuren dürfen nur 1 Feld weit ziehen!");
+        if (std::max(std::abs(dr), std::abs(dc)) > weise.Reichweite) ergebnis = TRegelbruch::ZuWeit;
         return ergebnis;
     }
 
-    ZugwegAbgehen(stellung, zug, [&](int zeile, int spalte) {
-        if (Besetzt(stellung, zeile, spalte)) verwerfen("Zugweg nicht frei!");
+    ZugwegAbgehen(stellung, zug, [&](TFeldNr feld) {
+        if (Besetzt(stellung, feld)) ergebnis = TRegelbruch::ZugwegBesetzt;
     });
     return ergebnis;
 }

@@ -93,7 +93,7 @@ bool TSpiel::AuswahlLoesen() {
 
 void TSpiel::AuswahlAufheben() {
     if (!zustand_.SpielLaeuft || !AuswahlLoesen()) return;
-    beobachter_.EingabeVerworfen(TVerworfen::Abgelegt);
+    beobachter_.EingabeVerworfen(TVerworfen::Abgelegt, TRegelbruch::Keiner);
 }
 
 void TSpiel::FeldGewaehlt(TFeldNr feld) {
@@ -101,21 +101,21 @@ void TSpiel::FeldGewaehlt(TFeldNr feld) {
     if (!z.SpielLaeuft || !z.SpielerAmZug() || feld.Nr >= Brettgroesse * Brettgroesse) return;
 
     if (!z.Auswahl) {
-        const TZug figur = ZugAus(feld.Zeile(), feld.Spalte(), 0, 0);
-        if (FigurPruefen(z.Stellung, figur, z.AmZug, beobachter_)) {
+        const TRegelbruch bruch = FigurPruefen(z.Stellung, feld, z.AmZug);
+        if (bruch == TRegelbruch::Keiner) {
             z.Auswahl = feld;
             beobachter_.AuswahlGeaendert(feld, true);
         } else {
-            beobachter_.EingabeVerworfen(TVerworfen::Abgelehnt);
+            beobachter_.EingabeVerworfen(TVerworfen::Abgelehnt, bruch);
         }
         return;
     }
 
     const TFeldNr von = *z.Auswahl;
     AuswahlLoesen();
-    const TZug zug = ZugAus(von.Zeile(), von.Spalte(), feld.Zeile(), feld.Spalte());
-    if (!ZugPruefen(z.Stellung, zug, z.AmZug, beobachter_)) {
-        beobachter_.EingabeVerworfen(TVerworfen::Abgelehnt);
+    const TFeldzug zug{von, feld};
+    if (const TRegelbruch bruch = ZugPruefen(z.Stellung, zug, z.AmZug); bruch != TRegelbruch::Keiner) {
+        beobachter_.EingabeVerworfen(TVerworfen::Abgelehnt, bruch);
         return;
     }
     SpielerzugSpielen(zug);
@@ -127,8 +127,8 @@ void TSpiel::ZugMelden(const TGespielterZug& gespielt) {
     beobachter_.ZugGespielt(gespielt);
 }
 
-void TSpiel::SpielerzugSpielen(TZug zug) {
-    const TGespielterZug gespielt = ZugSpielen(zustand_, zug);
+void TSpiel::SpielerzugSpielen(TFeldzug zug) {
+    const TGespielterZug gespielt = ZugSpielen(zustand_, AlsZug(zug));
     ZugMelden(gespielt);
     switch (gespielt.Folge) {
         case TZugfolge::GrundlinieNichtGeklaert: SpielBeenden(TSpielende::GrundlinieNichtGeklaert); return;
@@ -181,7 +181,7 @@ TComputerSchritt TSpiel::ComputerSchritt() {
         case TPhase::Auflisten: {
             const TTageszeit beginn = uhr_.Jetzt();
             zugwahl_.ZugBeginnen(ZugwahlEingabe(zustand_));
-            if (zugwahl_.Uebergelaufen()) beobachter_.MeldungSetzen(UeberlaufMeldung);
+            if (zugwahl_.Uebergelaufen()) beobachter_.ZuglisteUebergelaufen();
             phase_ = TPhase::Bewerten;
             RechenzeitBuchen(beginn);
             return TComputerSchritt::KandidatenGelistet;
@@ -189,7 +189,7 @@ TComputerSchritt TSpiel::ComputerSchritt() {
         case TPhase::Bewerten: {
             const TTageszeit beginn = uhr_.Jetzt();
             const TZugwahlSchritt schritt = zugwahl_.Schritt(zufall_);
-            if (zugwahl_.Uebergelaufen()) beobachter_.MeldungSetzen(UeberlaufMeldung);
+            if (zugwahl_.Uebergelaufen()) beobachter_.ZuglisteUebergelaufen();
             if (schritt == TZugwahlSchritt::ZugGewaehlt) phase_ = TPhase::Ausspielen;
             RechenzeitBuchen(beginn);
             if (schritt == TZugwahlSchritt::KandidatBewertet) return TComputerSchritt::KandidatBewertet;

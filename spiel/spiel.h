@@ -69,7 +69,7 @@ private:
     enum class TPhase : std::uint8_t { Auflisten, Bewerten, Ausspielen };
 
     void SpielBeenden(TSpielende grund);
-    void SpielerzugSpielen(TZug zug);
+    void SpielerzugSpielen(TFeldzug zug);
     void ComputerzugSpielen();
     void ZugMelden(const TGespielterZug& gespielt);
     // Drops the selected piece and reports it; false when none was selected.

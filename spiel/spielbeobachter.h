@@ -5,9 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "core/meldung.h"
 #include "core/typen.h"
+#include "core/zugpruefung.h"
 #include "engine/zugwahl.h"
 #include "spiel/gespielterzug.h"
 
@@ -25,7 +26,7 @@ enum class TSpielende : std::uint8_t {
 
 // Why the piece or move being entered is gone.
 enum class TVerworfen : std::uint8_t {
-    Abgelehnt,  // the rules refused it; their message says why
+    Abgelehnt,  // the rules refused it; the broken rule comes with it
     Abgelegt,   // the human put the selected piece back
 };
 
@@ -39,10 +40,12 @@ struct TAktionen {
     friend bool operator==(const TAktionen&, const TAktionen&) = default;
 };
 
-class TSpielBeobachter : public TMeldungsZiel {
+class TSpielBeobachter {
 public:
-    // MeldungSetzen (TMeldungsZiel): a message for the person, from the game or from a rule; the end of a
-    // game comes as SpielBeendet alone.
+    virtual ~TSpielBeobachter() = default;
+    // The game's message for the person (the banner); a refusal comes as
+    // EingabeVerworfen, the end of a game as SpielBeendet alone.
+    virtual void MeldungSetzen(const std::string& text) = 0;
 
     // A new game has begun; the human plays spielerseite, the board is oriented for it.
     virtual void SpielBegonnen(TSeite spielerseite) = 0;
@@ -52,14 +55,17 @@ public:
     virtual void ZugGespielt(const TGespielterZug& zug) = 0;
     // The human's piece on feld is selected, or no longer.
     virtual void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) = 0;
-    // The piece or move being entered was refused or dropped: the human starts again.
-    virtual void EingabeVerworfen(TVerworfen wie) = 0;
+    // The piece or move being entered was refused or dropped: the human starts again. bruch is
+    // the rule it broke, Keiner when it was put back.
+    virtual void EingabeVerworfen(TVerworfen wie, TRegelbruch bruch) = 0;
     // The running score, from the computer's point of view.
     virtual void BewertungGeaendert(std::int32_t spielbewertung) = 0;
     virtual void UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden) = 0;
     virtual void ZugrechtGeaendert(TZugrecht zugrecht) = 0;
     virtual void AktionenGeaendert(TAktionen aktionen) = 0;
     virtual void StufeGewaehlt(TStufe stufe) = 0;
+    // A move list of the computer's turn was full: no game has ever needed that many moves.
+    virtual void ZuglisteUebergelaufen() = 0;
     // The game is over; Endetext(grund) says how.
     virtual void SpielBeendet(TSpielende grund) = 0;
 };

@@ -11,8 +11,6 @@
 
 inline const std::string Bannertext = "Morvex – Brunic gegen den Computer";
 inline const std::string KeinZugText = "Morvex kann nicht mehr ziehen. Du hast gewonnen!";
-// A move list of the computer's turn was full: no game has ever needed that many moves.
-inline const std::string UeberlaufMeldung = "Stapelüberlauf - bitte Meldung an der Autor!";
 
 // The message that says how a game ended.
 inline std::string Endetext(TSpielende grund) {

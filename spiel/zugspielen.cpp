@@ -26,7 +26,7 @@ TGespielterZug ZugSpielen(TSpielzustand& z, TZug zug) {
         --z.Figurenzahl[andere];
     }
     ZugAusfuehren(z.Stellung, zug);
-    if (GewinnPruefen(z.Stellung, zug.NachZeile, zug.NachSpalte, seite, andere, z.Figurenzahl))
+    if (GewinnPruefen(z.Stellung, TFeldNr(zug.NachZeile, zug.NachSpalte), seite, andere, z.Figurenzahl))
         gespielt.Folge = TZugfolge::Gewonnen;
     else if (z.Bewertung(seite) < -Grundlinienschwelle)
         gespielt.Folge = TZugfolge::GrundlinieBesetzt;

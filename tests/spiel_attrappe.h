@@ -24,7 +24,7 @@ public:
     std::string SpielerZeit = "00:00";
     std::string ComputerZeit = "00:00";
     std::optional<std::string> Bewertung;     // empty until the first game
-    std::vector<std::string> Meldungen;       // every message in the order written
+    std::vector<std::string> Meldungen;       // every message text in the order written
     std::vector<std::pair<int, int>> Marken;  // (spalte, zeile) of every mark set or removed
     std::vector<TGespielterZug> Zuege;
     int StellungenGezeichnet = 0;
@@ -34,6 +34,8 @@ public:
     std::vector<TStufe> Stufen;  // every level chosen
     std::vector<TSpielende> Enden;
     std::vector<TVerworfen> Verworfen;
+    std::vector<TRegelbruch> Regelbrueche;  // the rule of every refusal
+    int Ueberlaeufe = 0;                    // full move lists reported
 
     void MeldungSetzen(const std::string& text) override { Meldungen.push_back(text); }
     void SpielBegonnen(TSeite) override {
@@ -50,8 +52,9 @@ public:
         Marken.emplace_back(feld.Spalte(), feld.Zeile());
         if (ausgewaehlt) SpielerZug = EingabeText(feld);
     }
-    void EingabeVerworfen(TVerworfen wie) override {
+    void EingabeVerworfen(TVerworfen wie, TRegelbruch bruch) override {
         Verworfen.push_back(wie);
+        if (wie == TVerworfen::Abgelehnt) Regelbrueche.push_back(bruch);
         SpielerZug = EingabeLeerText;
     }
     void BewertungGeaendert(std::int32_t spielbewertung) override { Bewertung = std::to_string(spielbewertung); }
@@ -61,12 +64,14 @@ public:
     void ZugrechtGeaendert(TZugrecht zugrecht) override { Zugrecht = zugrecht; }
     void AktionenGeaendert(TAktionen aktionen) override { Aktionen = aktionen; }
     void StufeGewaehlt(TStufe stufe) override { Stufen.push_back(stufe); }
+    void ZuglisteUebergelaufen() override { ++Ueberlaeufe; }
     void SpielBeendet(TSpielende grund) override {
         Enden.push_back(grund);
         Meldungen.push_back(Endetext(grund));
     }
 
     std::string Meldung() const { return Meldungen.empty() ? "" : Meldungen.back(); }
+    TRegelbruch Regelbruch() const { return Regelbrueche.empty() ? TRegelbruch::Keiner : Regelbrueche.back(); }
     std::vector<TZug> GezeichneteZuege() const {
         std::vector<TZug> zuege;
         for (const TGespielterZug& z : Zuege) zuege.push_back(z.Zug);

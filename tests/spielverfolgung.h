@@ -56,7 +56,7 @@ public:
 #define VERFOLGUNG_PRUEFEN(bedingung) \
     if (!(bedingung)) return "check failed: " #bedingung
         VERFOLGUNG_PRUEFEN(vorher.SpielLaeuft);
-        VERFOLGUNG_PRUEFEN(ZugPruefen(vorher.Stellung, zug, vorher.AmZug, KeineMeldung()));
+        VERFOLGUNG_PRUEFEN(ZugPruefen(vorher.Stellung, AlsFeldzug(zug), vorher.AmZug) == TRegelbruch::Keiner);
         TStellung erwartet = vorher.Stellung;
         ZugAusfuehren(erwartet, zug);
         VERFOLGUNG_PRUEFEN(Gleich(jetzt, erwartet));

@@ -98,7 +98,8 @@ std::int32_t ReferenzAbtausch(const TStellung& stellung, TZug zug, TSeite seite,
     TSchlagfeld billigster, bestplatziert;
     RueckschlagSuchen(kopie, zug.NachZeile, zug.NachSpalte, andere, billigster, bestplatziert);
     if (bestplatziert.Zeile == 0) return ergebnis;
-    const TSchlagfeld s = FeldBedroht(kopie, zug.NachZeile, zug.NachSpalte, seite) ? billigster : bestplatziert;
+    const TSchlagfeld s =
+        FeldBedroht(kopie, TFeldNr(zug.NachZeile, zug.NachSpalte), seite) ? billigster : bestplatziert;
     ergebnis -= ReferenzAbtausch(kopie, Zug(s.Zeile, s.Spalte, zug.NachZeile, zug.NachSpalte), andere, aufrufe);
     return ergebnis < 0 ? 0 : ergebnis;
 }

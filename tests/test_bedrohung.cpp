@@ -42,7 +42,7 @@ TEST(FeldBedroht, FixturenMitNachbarnSchildenUndEcken) {
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.Name);
-        EXPECT_EQ(FeldBedroht(Lesen(fall.Stellung), fall.Zeile, fall.Spalte, fall.Seite), fall.Erwartet);
+        EXPECT_EQ(FeldBedroht(Lesen(fall.Stellung), TFeldNr(fall.Zeile, fall.Spalte), fall.Seite), fall.Erwartet);
     }
 }
 
@@ -86,7 +86,8 @@ TEST(FeldBedroht, GleicheRegelnAufAllenAchtStrahlen) {
             // What stands on the field itself plays no part.
             for (TSeite aufDemFeld : {Leer, Weiss, Schwarz}) {
                 stellung(3, 3) = TFigur{Kreis, Gross, aufDemFeld};
-                EXPECT_EQ(FeldBedroht(stellung, 3, 3, Weiss), fall.Erwartet) << "field owner " << int{aufDemFeld};
+                EXPECT_EQ(FeldBedroht(stellung, TFeldNr(3, 3), Weiss), fall.Erwartet)
+                    << "field owner " << int{aufDemFeld};
             }
         }
     }
@@ -116,7 +117,7 @@ TEST(GewinnPruefen, ZielreiheUnbedrohtOderLetzteFigurGeschlagen) {
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.Name);
-        EXPECT_EQ(GewinnPruefen(Lesen(fall.Stellung), fall.Zeile, fall.Spalte, fall.Ziehender,
+        EXPECT_EQ(GewinnPruefen(Lesen(fall.Stellung), TFeldNr(fall.Zeile, fall.Spalte), fall.Ziehender,
                                 AndereSeite(fall.Ziehender), fall.Figurenzahl),
                   fall.Erwartet);
     }

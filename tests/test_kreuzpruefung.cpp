@@ -58,15 +58,11 @@ TEST(Kreuzpruefung, ZugPruefenUndAlleZuegeErzeugenKennenDieselbenZuege) {
             for (int von = 0; von < 36; ++von) {
                 const int vz = von / 6 + 1, vs = von % 6 + 1;
                 const bool eigene = stellung(vz, vs).Besitzer == seite;
-                ASSERT_EQ(FigurPruefen(stellung, Zug(vz, vs, 1, 1), seite, KeineMeldung()), eigene);
+                ASSERT_EQ(FigurPruefen(stellung, TFeldNr(von), seite) == TRegelbruch::Keiner, eigene);
                 if (!eigene) continue;
                 for (int nach = 0; nach < 36; ++nach) {
                     const TZug zug = Zug(vz, vs, nach / 6 + 1, nach % 6 + 1);
-                    TMeldungsProtokoll protokoll;
-                    const bool ok = ZugPruefen(stellung, zug, seite, protokoll);
-                    // A rejection always tells the user why; an accepted move says nothing.
-                    ASSERT_EQ(protokoll.Meldungen.empty(), ok) << testing::PrintToString(zug);
-                    if (ok) erlaubt.push_back(zug);
+                    if (ZugPruefen(stellung, AlsFeldzug(zug), seite) == TRegelbruch::Keiner) erlaubt.push_back(zug);
                 }
             }
             const std::vector<TZug> alle = Alle(stellung, seite);
@@ -133,7 +129,7 @@ TEST(Kreuzpruefung, GrundlinienSchlaegeSindDieSchlaegeDerFigurInDerHoechstenSpal
                 EXPECT_TRUE(schlaege.empty());
                 continue;
             }
-            ASSERT_EQ(schlaege.empty(), !FeldBedroht(stellung, basis, spalte, seite));
+            ASSERT_EQ(schlaege.empty(), !FeldBedroht(stellung, TFeldNr(basis, spalte), seite));
             std::vector<TZug> erwartet;
             for (const TZug& zug : Alle(stellung, seite))
                 if (zug.NachZeile == basis && zug.NachSpalte == spalte) erwartet.push_back(zug);
@@ -150,7 +146,7 @@ TEST(Kreuzpruefung, BedrohungUndRueckschlagPassenZuDenSchlaegen) {
         for (TSeite seite : {Weiss, Schwarz})
             for (int zeile = 1; zeile <= 6; ++zeile)
                 for (int spalte = 1; spalte <= 6; ++spalte) {
-                    SCOPED_TRACE(Text(stellung, seite) + ", field " + Feldtext(zeile, spalte));
+                    SCOPED_TRACE(Text(stellung, seite) + ", field " + Feldtext(TFeldNr(zeile, spalte)));
                     TStellung mitOpfer = stellung;
                     mitOpfer(zeile, spalte) = TFigur{Kreis, Klein, AndereSeite(seite)};
                     // The capturers in the order of the rays seen from the field.
@@ -161,7 +157,7 @@ TEST(Kreuzpruefung, BedrohungUndRueckschlagPassenZuDenSchlaegen) {
                                                    zug.VonSpalte);
                     std::sort(schlaeger.begin(), schlaeger.end());
 
-                    ASSERT_EQ(FeldBedroht(stellung, zeile, spalte, seite), !schlaeger.empty());
+                    ASSERT_EQ(FeldBedroht(stellung, TFeldNr(zeile, spalte), seite), !schlaeger.empty());
                     TSchlagfeld billigster{9, 9}, bestplatziert{9, 9};
                     RueckschlagSuchen(stellung, zeile, spalte, seite, billigster, bestplatziert);
                     if (schlaeger.empty()) {

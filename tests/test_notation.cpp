@@ -18,7 +18,7 @@ TEST(StellungLesen, StartNotationIstDieGrundstellung) {
     EXPECT_EQ(gelesen.AmZug, Weiss);
     for (int zeile = 1; zeile <= 6; ++zeile)
         for (int spalte = 1; spalte <= 6; ++spalte) {
-            SCOPED_TRACE(Feldtext(zeile, spalte));
+            SCOPED_TRACE(Feldtext(TFeldNr(zeile, spalte)));
             const TFigur a = gelesen.Stellung(zeile, spalte), b = grund(zeile, spalte);
             ASSERT_EQ(a.Besitzer, b.Besitzer);
             if (a.Besitzer == Leer) continue;
@@ -73,10 +73,10 @@ TEST(StellungSchreiben, ZufaelligeStellungenUeberstehenHinUndZurueck) {
         for (int zeile = 1; zeile <= 6; ++zeile)
             for (int spalte = 1; spalte <= 6; ++spalte) {
                 const TFigur a = gelesen.Wert.Stellung(zeile, spalte), b = stellung(zeile, spalte);
-                ASSERT_EQ(a.Besitzer, b.Besitzer) << Feldtext(zeile, spalte);
+                ASSERT_EQ(a.Besitzer, b.Besitzer) << Feldtext(TFeldNr(zeile, spalte));
                 if (a.Besitzer == Leer) continue;
-                EXPECT_EQ(a.Form, b.Form) << Feldtext(zeile, spalte);
-                EXPECT_EQ(a.Groesse, b.Groesse) << Feldtext(zeile, spalte);
+                EXPECT_EQ(a.Form, b.Form) << Feldtext(TFeldNr(zeile, spalte));
+                EXPECT_EQ(a.Groesse, b.Groesse) << Feldtext(TFeldNr(zeile, spalte));
             }
     }
 }

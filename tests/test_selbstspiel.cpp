@@ -30,10 +30,9 @@ int SpielSpielen(TSpielAufbau& s, std::mt19937& zufall, bool spielerWeiss, int m
         }
         if (!z.SpielLaeuft) return;
         ASSERT_EQ(s.LetzterSchritt, TComputerSchritt::ZugGewaehlt);
-        TKeineMeldung still;
         const TZug gewaehlt = s.Spiel.Zugwahl().GewaehlterZug();
-        ASSERT_TRUE(FigurPruefen(z.Stellung, gewaehlt, z.AmZug, still));
-        ASSERT_TRUE(ZugPruefen(z.Stellung, gewaehlt, z.AmZug, still))
+        ASSERT_EQ(FigurPruefen(z.Stellung, AlsFeldzug(gewaehlt).Von, z.AmZug), TRegelbruch::Keiner);
+        ASSERT_EQ(ZugPruefen(z.Stellung, AlsFeldzug(gewaehlt), z.AmZug), TRegelbruch::Keiner)
             << StellungSchreiben(z.Stellung, z.AmZug) << " " << ZugText(gewaehlt, false, false);
         summe += ZugBewerten(z.Stellung, z.AmZug, gewaehlt);
         ASSERT_TRUE(s.EinEreignis());

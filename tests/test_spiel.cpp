@@ -85,34 +85,31 @@ TEST(Spiel, AbgelehnteKlicks) {
     struct TFall {
         const char* name;
         std::vector<std::pair<int, int>> klicks;  // (zeile, spalte)
-        std::string meldung;
+        TRegelbruch bruch;                        // of the last refusal
         std::string spielerZug;
         std::size_t marken;
         bool ersterKlick;
     } faelle[] = {
-        {"leeres Feld", {{4, 1}}, "Es dürfen nur eigene Figuren bewegt werden", "?? - ??", 0, false},
-        {"gegnerische Figur", {{2, 1}}, "Es dürfen nur eigene Figuren bewegt werden", "?? - ??", 0, false},
-        {"eigene Figur gewaehlt", {{5, 2}}, Bannertext, "B2 - ??", 1, true},
-        {"zweiter Klick auf dasselbe Feld",
-         {{5, 2}, {5, 2}},
-         "Eine eigene Figur kann nicht geschlagen werden",
+        {"leeres Feld", {{4, 1}}, TRegelbruch::FremdeFigur, "?? - ??", 0, false},
+        {"gegnerische Figur", {{2, 1}}, TRegelbruch::FremdeFigur, "?? - ??", 0, false},
+        {"eigene Figur gewaehlt", {{5, 2}}, TRegelbruch::Keiner, "B2 - ??", 1, true},
+        {"zweiter Klick auf dasselbe Feld", {{5, 2}, {5, 2}}, TRegelbruch::EigeneFigurGeschlagen, "?? - ??", 2, false},
+        {"kleine Figur zu weit", {{5, 1}, {3, 1}}, TRegelbruch::ZuWeit, "?? - ??", 2, false},
+        {"grosses Quadrat schief durch eigene Figur",
+         {{6, 1}, {4, 3}},
+         TRegelbruch::ZugwegBesetzt,
          "?? - ??",
          2,
          false},
-        {"kleine Figur zu weit",
-         {{5, 1}, {3, 1}},
-         "Kleine Figuren dürfen nur 1 Feld weit ziehen!",
-         "?? - ??",
-         2,
-         false},
-        {"grosses Quadrat schief durch eigene Figur", {{6, 1}, {4, 3}}, "Zugweg nicht frei!", "?? - ??", 2, false},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
         TSpielAufbau s;
         s.Spiel.Starten(Weiss);
         for (auto [zeile, spalte] : f.klicks) s.Klicken(zeile, spalte);
-        EXPECT_EQ(s.Anzeige.Meldung(), f.meldung);
+        EXPECT_EQ(s.Anzeige.Regelbruch(), f.bruch);
+        // A refusal comes as its rule: the message stays the banner.
+        EXPECT_EQ(s.Anzeige.Meldung(), Bannertext);
         EXPECT_EQ(s.Anzeige.SpielerZug, f.spielerZug);
         ASSERT_EQ(s.Anzeige.Marken.size(), f.marken);
         // Every mark is set and removed on the field of the first click; a refused piece is never marked.

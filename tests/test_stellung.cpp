@@ -23,7 +23,7 @@ TEST(Grundstellung, StelltBeideSeitenAufUndLaesstDieLeerenFelderSonstUnberuehrt)
     // Rows 3 and 4 only lose their owner; shape and size keep their old bytes.
     for (int zeile = 3; zeile <= 4; ++zeile)
         for (int spalte = 1; spalte <= 6; ++spalte) {
-            SCOPED_TRACE(Feldtext(zeile, spalte));
+            SCOPED_TRACE(Feldtext(TFeldNr(zeile, spalte)));
             EXPECT_EQ(stellung(zeile, spalte).Besitzer, Leer);
             EXPECT_EQ(stellung(zeile, spalte).Form, Dreieck);
             EXPECT_EQ(stellung(zeile, spalte).Groesse, Klein);
@@ -31,8 +31,8 @@ TEST(Grundstellung, StelltBeideSeitenAufUndLaesstDieLeerenFelderSonstUnberuehrt)
     // The large pieces stand on ranks 1 (Weiss) and 6 (Schwarz).
     const char* const spalten = "ABCDEF";
     for (int spalte = 1; spalte <= 6; ++spalte) {
-        EXPECT_EQ(Feldtext(6, spalte), std::string(1, spalten[spalte - 1]) + "1");
-        EXPECT_EQ(Feldtext(1, spalte), std::string(1, spalten[spalte - 1]) + "6");
+        EXPECT_EQ(Feldtext(TFeldNr(6, spalte)), std::string(1, spalten[spalte - 1]) + "1");
+        EXPECT_EQ(Feldtext(TFeldNr(1, spalte)), std::string(1, spalten[spalte - 1]) + "6");
         EXPECT_EQ(stellung(6, spalte).Besitzer, Weiss);
         EXPECT_EQ(stellung(6, spalte).Groesse, Gross);
         EXPECT_EQ(stellung(1, spalte).Besitzer, Schwarz);
@@ -84,7 +84,7 @@ TEST(Feldtext, SpaltenbuchstabeUndRangSiebenMinusZeile) {
         int Zeile, Spalte;
         const char* Text;
     } faelle[] = {{6, 2, "B1"}, {1, 6, "F6"}, {6, 1, "A1"}, {1, 1, "A6"}, {6, 6, "F1"}, {3, 4, "D4"}, {4, 3, "C3"}};
-    for (const auto& fall : faelle) EXPECT_EQ(Feldtext(fall.Zeile, fall.Spalte), fall.Text);
+    for (const auto& fall : faelle) EXPECT_EQ(Feldtext(TFeldNr(fall.Zeile, fall.Spalte)), fall.Text);
 }
 
 TEST(ZugText, HaengtDieMarkenFuerSchlagUndGrundlinienzugAn) {

@@ -81,12 +81,13 @@ public:
     void StellungGeaendert(const TStellung&) override {}
     void ZugGespielt(const TGespielterZug&) override {}
     void AuswahlGeaendert(TFeldNr, bool) override {}
-    void EingabeVerworfen(TVerworfen) override {}
+    void EingabeVerworfen(TVerworfen, TRegelbruch) override {}
     void BewertungGeaendert(std::int32_t) override {}
     void UhrGeaendert(TSpieler, std::uint32_t) override {}
     void ZugrechtGeaendert(TZugrecht) override {}
     void AktionenGeaendert(TAktionen) override {}
     void StufeGewaehlt(TStufe) override {}
+    void ZuglisteUebergelaufen() override {}
     void SpielBeendet(TSpielende) override {}
 };
 

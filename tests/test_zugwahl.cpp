@@ -148,12 +148,14 @@ TEST(Zugwahl, ImSpielMeldetDerSchrittDenUeberlauf) {
         // The computer plays the side to move.
         s.SpielAb(f.Stellung, 0, StellungLesen(f.Stellung).Wert.AmZug == Schwarz);
         int gemeldet = 0;
-        for (std::size_t vorher = s.Anzeige.Meldungen.size(); s.EinEreignis(); vorher = s.Anzeige.Meldungen.size()) {
+        for (std::size_t meldungen = s.Anzeige.Meldungen.size(); s.EinEreignis();
+             meldungen = s.Anzeige.Meldungen.size()) {
             if (s.LetzterSchritt == TComputerSchritt::ZugGespielt) break;  // the move's own messages follow
-            const std::vector<std::string> neu(s.Anzeige.Meldungen.begin() + static_cast<std::ptrdiff_t>(vorher),
-                                               s.Anzeige.Meldungen.end());
-            if (neu.empty()) continue;
-            EXPECT_EQ(neu, std::vector<std::string>{UeberlaufMeldung});
+            const int ueberlaeufe = s.Anzeige.Ueberlaeufe;
+            s.Anzeige.Ueberlaeufe = 0;
+            EXPECT_EQ(s.Anzeige.Meldungen.size(), meldungen) << "a full list is reported as such, not as a message";
+            if (ueberlaeufe == 0) continue;
+            EXPECT_EQ(ueberlaeufe, 1);
             EXPECT_EQ(s.LetzterSchritt, f.Schritt);
             ++gemeldet;
         }

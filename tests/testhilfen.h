@@ -1,5 +1,5 @@
 // Shared helpers of the GoogleTest tests: fixtures from the position
-// notation, a recording message target, move lists as vectors, a slow
+// notation, move lists as vectors, a slow
 // reference move generator that knows nothing but ZugPruefen, and the
 // recapture finder by rows and columns. The seeded positions are in
 // tests/stellungsproben.h.
@@ -16,7 +16,6 @@
 
 #include "core/bedrohung.h"
 #include "core/maskenstellung.h"
-#include "core/meldung.h"
 #include "core/notation.h"
 #include "core/stellung.h"
 #include "core/zugpruefung.h"
@@ -46,13 +45,6 @@ inline TStellung Lesen(std::string_view text) { return Fixture(text).Stellung; }
 
 // The start position as the case tables name it; StartNotation ends a literal.
 inline constexpr const char* Start = StartNotation.data();
-
-// Records every message in the order written; the last one is what the user sees.
-class TMeldungsProtokoll final : public TMeldungsZiel {
-public:
-    std::vector<std::string> Meldungen;
-    void MeldungSetzen(const std::string& text) override { Meldungen.push_back(text); }
-};
 
 // The list in generation order (the bottom of the stack first).
 inline std::vector<TZug> AlsVektor(const TZugListe& liste) {
@@ -88,7 +80,7 @@ inline std::vector<TZug> ReferenzZuege(const TStellung& stellung, TSeite seite) 
                     const int z = zeile + d * dz, s = spalte + d * ds;
                     if (z < 1 || z > 6 || s < 1 || s > 6) break;
                     const TZug zug = Zug(zeile, spalte, z, s);
-                    if (ZugPruefen(stellung, zug, seite, KeineMeldung())) zuege.push_back(zug);
+                    if (ZugPruefen(stellung, AlsFeldzug(zug), seite) == TRegelbruch::Keiner) zuege.push_back(zug);
                 }
         }
     return zuege;

@@ -67,8 +67,9 @@ TAusgang SpielSpielen(const TStufenangabe& erste, const TStufenangabe& zweite, b
             // No candidate: the piece on its base line cannot be taken, the mover has lost.
             if (!ZugWaehlen(zugwahl[seite], ZugwahlEingabe(zustand), zufall, zug)) return ausgang(andere);
         }
-        TKeineMeldung still;
-        if (!FigurPruefen(zustand.Stellung, zug, seite, still) || !ZugPruefen(zustand.Stellung, zug, seite, still))
+        const TFeldzug feldzug = AlsFeldzug(zug);
+        if (FigurPruefen(zustand.Stellung, feldzug.Von, seite) != TRegelbruch::Keiner ||
+            ZugPruefen(zustand.Stellung, feldzug, seite) != TRegelbruch::Keiner)
             Regelbruch("illegal move " + ZugText(zug, false, false), zustand.Stellung, seite, saat);
         const TGespielterZug gespielt = ZugSpielen(zustand, zug);
         if (gespielt.Folge == TZugfolge::Gewonnen) {

@@ -6,6 +6,7 @@
 
 #include "core/stellung.h"
 #include "ui/brunicform.h"
+#include "ui/meldungstexte.h"
 #include "ui/zuglabel.h"
 
 namespace {
@@ -65,7 +66,9 @@ void TBrunicForm::AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) {
     spielansage_->AuswahlGeaendert(feld, ausgewaehlt);
 }
 
-void TBrunicForm::EingabeVerworfen(TVerworfen wie) {
+// A refusal's rule is shown, and said, in its words.
+void TBrunicForm::EingabeVerworfen(TVerworfen wie, TRegelbruch bruch) {
+    if (wie == TVerworfen::Abgelehnt) MeldungSetzen(Regeltext(bruch));
     LabelSetzen(SpielerZugLabel, EingabeLeerText);
     spielansage_->EingabeVerworfen(wie);
 }
@@ -106,6 +109,8 @@ void TBrunicForm::AktionenGeaendert(TAktionen aktionen) {
 }
 
 void TBrunicForm::StufeGewaehlt(TStufe stufe) { StufenMenuItem(stufe)->setChecked(true); }
+
+void TBrunicForm::ZuglisteUebergelaufen() { MeldungSetzen(Ueberlauftext()); }
 
 // The actions and the cursor have changed with the end already; the message says how it came.
 void TBrunicForm::SpielBeendet(TSpielende grund) {

@@ -153,12 +153,13 @@ private:
     void StellungGeaendert(const TStellung& stellung) override;
     void ZugGespielt(const TGespielterZug& zug) override;
     void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) override;
-    void EingabeVerworfen(TVerworfen wie) override;
+    void EingabeVerworfen(TVerworfen wie, TRegelbruch bruch) override;
     void BewertungGeaendert(std::int32_t spielbewertung) override;
     void UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden) override;
     void ZugrechtGeaendert(TZugrecht zugrecht) override;
     void AktionenGeaendert(TAktionen aktionen) override;
     void StufeGewaehlt(TStufe stufe) override;
+    void ZuglisteUebergelaufen() override;
     void SpielBeendet(TSpielende grund) override;
 
     TSystemUhr uhr_;

@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             const bool erreicht = std::any_of(erlaubt.begin(), erlaubt.end(), [&](const TZug& zug) {
                 return zug.NachZeile == z && zug.NachSpalte == s;
             });
-            FUZZ_PRUEFEN(FeldBedroht(arbeit, z, s, seite) == erreicht);
+            FUZZ_PRUEFEN(FeldBedroht(arbeit, TFeldNr(z, s), seite) == erreicht);
             FUZZ_PRUEFEN(Gleich(arbeit, stellung));
         }
     return 0;

@@ -40,7 +40,7 @@ QString FeldProbenAbweichung(const QImage& bild, const TSpielzustand& zustand, i
             const QRgb mitteIst = bild.pixel(x * f - f / 2, y * f - f / 2);
             if (eckeIst != feld || mitteIst != mitte)
                 return QStringLiteral("field %1: corner #%2 (expected #%3), centre #%4 (expected #%5)")
-                    .arg(QString::fromStdString(Feldtext(zeile, spalte)))
+                    .arg(QString::fromStdString(Feldtext(TFeldNr(zeile, spalte))))
                     .arg(eckeIst & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
                     .arg(feld & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
                     .arg(mitteIst & 0xFFFFFFu, 6, 16, QLatin1Char('0'))

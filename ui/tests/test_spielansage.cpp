@@ -14,6 +14,7 @@
 #include "spiel/spiel.h"
 #include "ui/ansage.h"
 #include "ui/brett.h"
+#include "ui/meldungstexte.h"
 #include "ui/rueckblick.h"
 #include "ui/spielansage.h"
 #include "ui/uebersicht.h"
@@ -61,12 +62,17 @@ public:
     void StellungGeaendert(const TStellung&) override {}
     void ZugGespielt(const TGespielterZug& zug) override { Ansage.ZugGespielt(zug); }
     void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) override { Ansage.AuswahlGeaendert(feld, ausgewaehlt); }
-    void EingabeVerworfen(TVerworfen wie) override { Ansage.EingabeVerworfen(wie); }
+    // As the window does: the refused rule's words first, then the refusal.
+    void EingabeVerworfen(TVerworfen wie, TRegelbruch bruch) override {
+        if (wie == TVerworfen::Abgelehnt) Ansage.MeldungGesetzt(Regeltext(bruch));
+        Ansage.EingabeVerworfen(wie);
+    }
     void BewertungGeaendert(std::int32_t) override {}
     void UhrGeaendert(TSpieler, std::uint32_t) override {}
     void ZugrechtGeaendert(TZugrecht) override {}
     void AktionenGeaendert(TAktionen) override {}
     void StufeGewaehlt(TStufe) override {}
+    void ZuglisteUebergelaufen() override { Ansage.MeldungGesetzt(Ueberlauftext()); }
     void SpielBeendet(TSpielende grund) override { Ansage.SpielBeendet(grund); }
 };
 

@@ -438,8 +438,8 @@ private slots:
         // Later events must not repeat it.
         QTest::qWait(200);
         const TZug zug = form_->Zustand().LetzterZug();
-        const QString von = QString::fromStdString(Feldtext(zug.VonZeile, zug.VonSpalte));
-        const QString nach = QString::fromStdString(Feldtext(zug.NachZeile, zug.NachSpalte));
+        const QString von = QString::fromStdString(Feldtext(TFeldNr(zug.VonZeile, zug.VonSpalte)));
+        const QString nach = QString::fromStdString(Feldtext(TFeldNr(zug.NachZeile, zug.NachSpalte)));
         QCOMPARE(form_->ZugLabel->text().left(7), von + QStringLiteral(" - ") + nach);
         const QStringList ansagen = Ansagen();
         QCOMPARE(ansagen.size(), 1);

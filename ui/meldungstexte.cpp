@@ -1,0 +1,17 @@
+#include "ui/meldungstexte.h"
+
+std::string Regeltext(TRegelbruch bruch) {
+    switch (bruch) {
+        case TRegelbruch::Keiner: return {};
+        case TRegelbruch::FremdeFigur: return "Es dürfen nur eigene Figuren bewegt werden";
+        case TRegelbruch::EigeneFigurGeschlagen: return "Eine eigene Figur kann nicht geschlagen werden";
+        case TRegelbruch::KreisRichtung: return "Kreise können nur diagonal oder gerade ziehen.";
+        case TRegelbruch::QuadratRichtung: return "Quadrate können nur gerade ziehen.";
+        case TRegelbruch::DreieckRichtung: return "Dreiecke können nur diagonal ziehen.";
+        case TRegelbruch::ZuWeit: return "Kleine Figuren dürfen nur 1 Feld weit ziehen!";
+        case TRegelbruch::ZugwegBesetzt: return "Zugweg nicht frei!";
+    }
+    return {};
+}
+
+std::string Ueberlauftext() { return "Stapelüberlauf - bitte Meldung an der Autor!"; }
