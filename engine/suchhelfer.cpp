@@ -12,82 +12,81 @@ TSuchhelfer::TSuchhelfer(int helfer) {
 
 TSuchhelfer::~TSuchhelfer() {
     Aufgeben();
-    ende_.store(true);
-    // A new turn number with nothing to take wakes every thread, which then sees the end.
-    anspruch_.store(Anspruch(++runde_, 0, 0), std::memory_order_release);
-    anspruch_.notify_all();
+    {
+        const std::lock_guard<std::mutex> sperre(sperre_);
+        ende_ = true;
+    }
+    arbeit_.notify_all();
     for (std::thread& faden : faeden_) faden.join();
 }
 
 bool TSuchhelfer::Nehmen(int& i, std::uint32_t& runde) {
-    std::uint64_t anspruch = anspruch_.load(std::memory_order_acquire);
-    for (;;) {
-        const auto naechster = static_cast<int>(anspruch & 0xFF);
-        const auto anzahl = static_cast<int>((anspruch >> 8) & 0xFF);
-        if (naechster >= anzahl) return false;
-        if (anspruch_.compare_exchange_weak(anspruch, anspruch + 1, std::memory_order_acq_rel,
-                                            std::memory_order_acquire)) {
-            i = naechster;
-            runde = static_cast<std::uint32_t>(anspruch >> 32);
-            return true;
-        }
-    }
+    if (naechster_ >= anzahl_) return false;
+    i = naechster_++;
+    runde = runde_;
+    ++unterwegs_;
+    return true;
 }
 
-void TSuchhelfer::Bewerten(int i, std::uint32_t runde) {
+void TSuchhelfer::Bewerten(std::unique_lock<std::mutex>& sperre, int i, std::uint32_t runde) {
     const auto platz = static_cast<std::size_t>(i);
+    sperre.unlock();
     TKandidatenwert& wert = werte_[platz];
     wert.Zaehler = {};
     wert.Wert = Suche(stellung_, kandidaten_[platz], seite_, vollBudget_, tiefenBudget_, wert.Zaehler);
-    fertig_[platz].store(runde, std::memory_order_release);
-    fertig_[platz].notify_all();
+    sperre.lock();
+    fertig_[platz] = runde;
+    --unterwegs_;
+    erledigt_.notify_all();
 }
 
 void TSuchhelfer::Arbeiten() {
-    while (!ende_.load()) {
-        // Counted before taking, so that Aufgeben can wait for whatever was taken.
-        aktive_.fetch_add(1, std::memory_order_acq_rel);
+    std::unique_lock<std::mutex> sperre(sperre_);
+    for (;;) {
+        arbeit_.wait(sperre, [this] { return ende_ || naechster_ < anzahl_; });
+        if (ende_) return;
         int i = 0;
         std::uint32_t runde = 0;
-        while (Nehmen(i, runde)) Bewerten(i, runde);
-        aktive_.fetch_sub(1, std::memory_order_acq_rel);
-        // Nothing left to take: sleep until the claim word changes.
-        const std::uint64_t jetzt = anspruch_.load(std::memory_order_acquire);
-        if ((jetzt & 0xFF) >= ((jetzt >> 8) & 0xFF)) anspruch_.wait(jetzt, std::memory_order_acquire);
+        while (Nehmen(i, runde)) Bewerten(sperre, i, runde);
     }
 }
 
 void TSuchhelfer::Aufgeben() {
-    const std::uint64_t anspruch = anspruch_.load(std::memory_order_acquire);
-    const auto anzahl = static_cast<int>((anspruch >> 8) & 0xFF);
-    anspruch_.store(Anspruch(runde_, anzahl, anzahl), std::memory_order_release);
-    while (aktive_.load(std::memory_order_acquire) != 0) std::this_thread::yield();
+    std::unique_lock<std::mutex> sperre(sperre_);
+    naechster_ = anzahl_;
+    erledigt_.wait(sperre, [this] { return unterwegs_ == 0; });
 }
 
 void TSuchhelfer::Beginnen(const TMaskenstellung& stellung, TSeite seite, unsigned vollBudget, unsigned tiefenBudget,
-                           const TFeldzug* kandidaten, int anzahl) {
+                           const TZugListe& kandidaten) {
     Aufgeben();
+    const std::lock_guard<std::mutex> sperre(sperre_);
     stellung_ = stellung;
     seite_ = seite;
     vollBudget_ = vollBudget;
     tiefenBudget_ = tiefenBudget;
-    for (int i = 0; i < anzahl; ++i) kandidaten_[static_cast<std::size_t>(i)] = kandidaten[i];
-    anspruch_.store(Anspruch(++runde_, anzahl, 0), std::memory_order_release);
-    if (!faeden_.empty()) anspruch_.notify_all();
+    // The steps take the list from its top.
+    const int anzahl = kandidaten.Anzahl;
+    for (int i = 0; i < anzahl; ++i)
+        kandidaten_[static_cast<std::size_t>(i)] = kandidaten.Zuege[static_cast<std::size_t>(anzahl - 1 - i)];
+    ++runde_;
+    anzahl_ = anzahl;
+    naechster_ = 0;
+    if (!faeden_.empty()) arbeit_.notify_all();
 }
 
 const TKandidatenwert& TSuchhelfer::Holen(int i) {
     const auto platz = static_cast<std::size_t>(i);
-    std::uint32_t stand = 0;
+    std::unique_lock<std::mutex> sperre(sperre_);
     int j = 0;
     std::uint32_t runde = 0;
     // Rather value the next candidate not yet taken than wait for a thread
     // that has candidate i; wait only when every one is taken.
-    while ((stand = fertig_[platz].load(std::memory_order_acquire)) != runde_) {
+    while (fertig_[platz] != runde_) {
         if (Nehmen(j, runde))
-            Bewerten(j, runde);
+            Bewerten(sperre, j, runde);
         else
-            fertig_[platz].wait(stand, std::memory_order_acquire);
+            erledigt_.wait(sperre);
     }
     return werte_[platz];
 }

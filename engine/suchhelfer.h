@@ -4,12 +4,16 @@
 // candidate's slot, and the steps read them in the list's order, so the
 // turn's outcome, its random draws and its counts do not depend on how
 // many threads there are or which of them was quicker. The threads are
-// started once; a turn allocates nothing.
+// started once; a turn allocates nothing. One lock guards the claims: a
+// candidate's search takes far longer than taking it, and a mutex with
+// condition variables wakes a sleeping thread reliably where libstdc++ 12's
+// atomic wait on a 64-bit word was seen to miss a wake-up.
 #pragma once
 
 #include <array>
-#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -34,13 +38,13 @@ public:
 
     int Helfer() const { return static_cast<int>(faeden_.size()); }
 
-    // Starts valuing the candidates, kandidaten[0] first; a turn still
-    // being valued is given up.
+    // Starts valuing the turn's candidates in the order the steps take them,
+    // the top of the list first; a turn still being valued is given up.
     void Beginnen(const TMaskenstellung& stellung, TSeite seite, unsigned vollBudget, unsigned tiefenBudget,
-                  const TFeldzug* kandidaten, int anzahl);
+                  const TZugListe& kandidaten);
 
-    // The value of candidate i of the turn. While it is not there the caller
-    // values candidates not yet taken, and waits once all are taken.
+    // The value of the i-th candidate taken. While it is not there the
+    // caller values candidates not yet taken, and waits once all are taken.
     const TKandidatenwert& Holen(int i);
 
     // Gives up the turn: no further candidate is taken, and the ones being
@@ -48,30 +52,31 @@ public:
     void Aufgeben();
 
 private:
-    // The claim word: the turn's number in the high half, its number of
-    // candidates in bits 8 to 15 and the next one to take in bits 0 to 7.
-    static std::uint64_t Anspruch(std::uint32_t runde, int anzahl, int naechster) {
-        return (std::uint64_t{runde} << 32) | (static_cast<std::uint64_t>(anzahl) << 8) |
-               static_cast<std::uint64_t>(naechster);
-    }
-    // Takes the next candidate of the turn published last; false when none is left.
+    // Takes the next candidate under the lock; false when none is left.
     bool Nehmen(int& i, std::uint32_t& runde);
-    void Bewerten(int i, std::uint32_t runde);
+    // Values candidate i outside the lock, then marks its slot done.
+    void Bewerten(std::unique_lock<std::mutex>& sperre, int i, std::uint32_t runde);
     void Arbeiten();
 
+    // Written only while no candidate is out (Aufgeben waited for them) and
+    // read only by whoever took a candidate after that, under the lock.
     TMaskenstellung stellung_{TStellung{}};
     TSeite seite_ = Weiss;
     unsigned vollBudget_ = 1;
     unsigned tiefenBudget_ = 1;
     std::array<TFeldzug, MaxZuege> kandidaten_{};
+    // Slot i belongs to whoever took candidate i until its turn stands in fertig_[i].
     std::array<TKandidatenwert, MaxZuege> werte_{};
-    // The turn whose value stands in the slot.
-    std::array<std::atomic<std::uint32_t>, MaxZuege> fertig_{};
 
-    std::atomic<std::uint64_t> anspruch_{0};
-    std::atomic<int> aktive_{0};
-    std::atomic<bool> ende_{false};
-    std::uint32_t runde_ = 0;  // written and read by the caller's thread only
+    std::mutex sperre_;
+    std::condition_variable arbeit_;                // a turn was published, or the end
+    std::condition_variable erledigt_;              // a slot was filled
+    std::array<std::uint32_t, MaxZuege> fertig_{};  // the turn whose value stands in the slot
+    std::uint32_t runde_ = 0;
+    int anzahl_ = 0;
+    int naechster_ = 0;
+    int unterwegs_ = 0;  // candidates taken and not yet valued
+    bool ende_ = false;
     std::vector<std::thread> faeden_;
 };
 

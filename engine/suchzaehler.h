@@ -11,4 +11,11 @@ struct TSuchzaehler {
     std::uint64_t Suche = 0;
     std::uint64_t AbtauschWert = 0;
     std::uint64_t Verworfen = 0;
+
+    TSuchzaehler& operator+=(const TSuchzaehler& andere) {
+        Suche += andere.Suche;
+        AbtauschWert += andere.AbtauschWert;
+        Verworfen += andere.Verworfen;
+        return *this;
+    }
 };

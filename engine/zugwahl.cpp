@@ -18,14 +18,9 @@ void TZugwahl::ZugBeginnen(const TZugwahlEingabe& eingabe) {
     genommen_ = 0;
     mitHelfern_ = helfer_ != nullptr && helfer_->Helfer() > 0;
     if (mitHelfern_) {
-        // In the order the steps take them: the candidate generated last first.
-        std::array<TFeldzug, MaxZuege> reihenfolge;
-        const int anzahl = Kandidatenliste.Anzahl;
-        for (int i = 0; i < anzahl; ++i)
-            reihenfolge[static_cast<std::size_t>(i)] = Kandidatenliste.Zuege[static_cast<std::size_t>(anzahl - 1 - i)];
         const TSuchtiefen tiefen = Suchtiefen(stufe_);
         helfer_->Beginnen(stellung_, amZug_, static_cast<unsigned>(tiefen.Volltiefe),
-                          static_cast<unsigned>(tiefen.Rechentiefe), reihenfolge.data(), anzahl);
+                          static_cast<unsigned>(tiefen.Rechentiefe), Kandidatenliste);
     }
     uebergelaufen_ = Kandidatenliste.Verworfen != 0;
     BesteBewertung = -9999;
@@ -44,9 +39,7 @@ TZugwahlSchritt TZugwahl::Schritt(TZufall& zufall) {
     if (mitHelfern_) {
         const TKandidatenwert& bewertet = helfer_->Holen(genommen_);
         wert = bewertet.Wert;
-        zaehler_.Suche += bewertet.Zaehler.Suche;
-        zaehler_.AbtauschWert += bewertet.Zaehler.AbtauschWert;
-        zaehler_.Verworfen += bewertet.Zaehler.Verworfen;
+        zaehler_ += bewertet.Zaehler;
         uebergelaufen_ = bewertet.Zaehler.Verworfen != 0;
     } else {
         const std::uint64_t verworfen = zaehler_.Verworfen;

@@ -272,3 +272,24 @@ TEST(Stufen, KennungFindetIhreStufe) {
         EXPECT_EQ(StufeAusKennung(f.kennung), f.stufe);
     }
 }
+
+// Helpers are made and dropped with every game: whether they are asleep,
+// valuing a turn or have one given up under them, dropping them must end
+// their threads. A wake-up lost on the way shows as a hang here.
+TEST(Zugwahl, HelferEndenInJedemZustand) {
+    const TLeseergebnis gelesen = StellungLesen("rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w");
+    ASSERT_TRUE(gelesen.Gueltig);
+    const TZugwahlEingabe eingabe{gelesen.Wert.Stellung, gelesen.Wert.AmZug, 0, 0};
+    TZaehlZufall zufall(3);
+    for (int runde = 0; runde < 1000; ++runde) {
+        TSuchhelfer helfer(1 + runde % 3);
+        if (runde % 3 == 0) continue;  // dropped asleep
+        TZugwahl zugwahl;
+        zugwahl.StufeSetzen(TStufe::Anfaenger);
+        zugwahl.HelferSetzen(&helfer);
+        zugwahl.ZugBeginnen(eingabe);
+        // One step, then dropped with the rest of the turn still being valued.
+        EXPECT_EQ(zugwahl.Schritt(zufall), TZugwahlSchritt::KandidatBewertet);
+        if (runde % 3 == 2) zugwahl.ZugBeginnen(eingabe);  // given up, begun anew
+    }
+}
