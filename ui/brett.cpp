@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ui/figurmaler.h"
+#include "ui/spielsignale.h"
 
 namespace {
 
@@ -42,19 +43,28 @@ void TBrett::FeldGroesseSetzen(int feldGroesse) {
 void TBrett::FelderAktualisieren(std::initializer_list<TFeldNr> felder) {
     const TBrettGeometrie geometrie = Geometrie();
     for (TFeldNr feld : felder) update(geometrie.Feldflaeche(feld));
-    emit InhaltGeaendert();
 }
 
-void TBrett::AllesAktualisieren() {
-    update();
-    emit InhaltGeaendert();
+void TBrett::AllesAktualisieren() { update(); }
+
+void TBrett::SpielFolgen(const TSpielSignale& signale) {
+    connect(&signale, &TSpielSignale::SpielBegonnen, this, &TBrett::AllesAktualisieren);
+    connect(&signale, &TSpielSignale::StellungGeaendert, this, &TBrett::AllesAktualisieren);
+    connect(&signale, &TSpielSignale::ZugGespielt, this, [this](const TGespielterZug& zug) {
+        const TFeldzug felder = AlsFeldzug(zug.Zug);
+        FelderAktualisieren({felder.Von, felder.Nach});
+    });
+    connect(&signale, &TSpielSignale::AuswahlGeaendert, this, [this](TFeldNr feld) { FelderAktualisieren({feld}); });
+    connect(&signale, &TSpielSignale::ZugrechtGeaendert, this, [this](TZugrecht zugrecht) {
+        setCursor(zugrecht == TZugrecht::Mensch ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    });
 }
 
 void TBrett::FarbenSetzen(bool feldRotGruen, bool figurRotGruen) {
     feldRotGruen_ = feldRotGruen;
     figurRotGruen_ = figurRotGruen;
     update();
-    emit InhaltGeaendert();
+    emit FarbenGeaendert();
 }
 
 void TBrett::FokusfeldSetzen(QPoint bildschirmfeld) {

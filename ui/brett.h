@@ -20,6 +20,8 @@
 #include "ui/brettgeometrie.h"
 #include "ui/farben.h"
 
+class TSpielSignale;
+
 class TBrett : public QWidget {
     Q_OBJECT
 
@@ -37,6 +39,9 @@ public:
     void FelderAktualisieren(std::initializer_list<TFeldNr> felder);
     // The whole position is new: a repaint of every field.
     void AllesAktualisieren();
+    // Repaints what the game changes (a move's two fields, the selection, a new position or orientation) and
+    // shows the hand while the human is to move.
+    void SpielFolgen(const TSpielSignale& signale);
 
     TFeldFarben Feldfarben() const { return feldRotGruen_ ? SpielfeldRotGruen : SpielfeldSchwarzWeiss; }
     TFigurFarben Figurfarben() const { return figurRotGruen_ ? FigurenRotGruen : FigurenSchwarzWeiss; }
@@ -72,8 +77,8 @@ signals:
     void FokusErhalten();
     // A key would move the focus field past the board's edge: it stays, and nothing else tells so.
     void FokusAmRand();
-    // What a field shows may have changed: its piece, the selection, the orientation or the colours.
-    void InhaltGeaendert();
+    // The colours changed: every field's piece may be named anew.
+    void FarbenGeaendert();
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;

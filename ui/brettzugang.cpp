@@ -2,19 +2,23 @@
 
 #include <QAccessibleWidget>
 #include <array>
+#include <numeric>
+#include <span>
 
 #include "core/stellung.h"
 #include "ui/brett.h"
 #include "ui/figurtexte.h"
+#include "ui/spielsignale.h"
 #include "ui/zugangsfabrik.h"
 
-QString FeldName(const TBrett& brett, TFeldNr feld) {
-    const TSpielzustand& z = brett.Zustand();
+QString FeldName(const TSpielzustand& zustand, bool figurRotGruen, TFeldNr feld) {
     const QString name = QString::fromStdString(Feldtext(feld)) + QStringLiteral(", ");
-    const TFigur& inhalt = z.Stellung.AnFeld(feld);
-    if (!z.SpielGestartet || inhalt.Besitzer == Leer) return name + QStringLiteral("leer");
-    return name + FigurBeschreibung(inhalt, brett.FigurRotGruen());
+    const TFigur& inhalt = zustand.Stellung.AnFeld(feld);
+    if (!zustand.SpielGestartet || inhalt.Besitzer == Leer) return name + QStringLiteral("leer");
+    return name + FigurBeschreibung(inhalt, figurRotGruen);
 }
+
+QString FeldName(const TBrett& brett, TFeldNr feld) { return FeldName(brett.Zustand(), brett.FigurRotGruen(), feld); }
 
 QString Zellname(const TBrett& brett, TFeldNr feld) {
     const QString name = FeldName(brett, feld);
@@ -195,14 +199,23 @@ void FokusMelden(TBrett* brett) {
 }
 
 // Remembers what each cell was last told to be, and tells a cell's new name
-// or selection once, whatever changed it: a move, a new position, a turn of
-// the board, the colours.
+// or selection once: a move names its two fields, a selection its one; a new
+// game or position and the colours may change them all.
 class TZellenWaechter : public QObject {
 public:
-    explicit TZellenWaechter(TBrett& brett) : QObject(&brett), brett_(brett) {
+    TZellenWaechter(TBrett& brett, const TSpielSignale& signale) : QObject(&brett), brett_(brett) {
         for (int i = 0; i < Felder; ++i) namen_[static_cast<std::size_t>(i)] = Zellname(brett, FeldZuIndex(i));
         auswahl_ = Auswahlindex();
-        connect(&brett, &TBrett::InhaltGeaendert, this, &TZellenWaechter::Abgleichen);
+        connect(&signale, &TSpielSignale::SpielBegonnen, this, &TZellenWaechter::AlleAbgleichen);
+        connect(&signale, &TSpielSignale::StellungGeaendert, this, &TZellenWaechter::AlleAbgleichen);
+        connect(&brett, &TBrett::FarbenGeaendert, this, &TZellenWaechter::AlleAbgleichen);
+        connect(&signale, &TSpielSignale::ZugGespielt, this, [this](const TGespielterZug& zug) {
+            const TFeldzug felder = AlsFeldzug(zug.Zug);
+            const std::array zellen{Zellindex(felder.Von), Zellindex(felder.Nach)};
+            Abgleichen(zellen);
+        });
+        connect(&signale, &TSpielSignale::AuswahlGeaendert, this,
+                [this](TFeldNr feld) { Abgleichen(std::array{Zellindex(feld)}); });
     }
 
 private:
@@ -216,12 +229,19 @@ private:
         if (QAccessible::isActive()) QAccessible::updateAccessibility(&ereignis);
     }
 
-    void Abgleichen() {
+    void AlleAbgleichen() {
+        std::array<int, Felder> alle{};
+        std::iota(alle.begin(), alle.end(), 0);
+        Abgleichen(alle);
+    }
+
+    // zellen: the cells whose names may have changed, in the table's order.
+    void Abgleichen(std::span<const int> zellen) {
         // The focused cell changes only by what an announcement says already (a move, a piece picked up or put
         // back, a new game); a reader speaks the focused cell's new name as well, and ahead of the computer's
         // answer. Its name is new all the same when asked.
         const int fokus = brett_.hasFocus() ? Fokusindex(brett_) : -1;
-        for (int i = 0; i < Felder; ++i) {
+        for (const int i : zellen) {
             QString name = Zellname(brett_, FeldZuIndex(i));
             QString& alt = namen_[static_cast<std::size_t>(i)];
             if (name == alt) continue;
@@ -253,8 +273,8 @@ private:
 
 }  // namespace
 
-void BrettZugangEinrichten(TBrett& brett) {
+void BrettZugangEinrichten(TBrett& brett, const TSpielSignale& signale) {
     ZugangsFabrikEinrichten<BrettZugangFabrik>();
     QObject::connect(&brett, &TBrett::FokusGewandert, &brett, [&brett] { FokusMelden(&brett); });
-    new TZellenWaechter(brett);
+    new TZellenWaechter(brett, signale);
 }

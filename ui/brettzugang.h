@@ -17,8 +17,12 @@
 #include "ui/brettgeometrie.h"
 
 class TBrett;
+class TSpielSignale;
+struct TSpielzustand;
 
-// What a screen reader hears for the field: "C5, weißer kleiner Kreis", "D3, leer".
+// What a screen reader hears for the field: "C5, weißer kleiner Kreis", "D3, leer"; figurRotGruen for the
+// colours the pieces are shown in.
+QString FeldName(const TSpielzustand& zustand, bool figurRotGruen, TFeldNr feld);
 QString FeldName(const TBrett& brett, TFeldNr feld);
 
 // The cell's name: the field's, and ", gewählt" while it holds the piece picked up.
@@ -28,5 +32,6 @@ QString Zellname(const TBrett& brett, TFeldNr feld);
 int Zellindex(TFeldNr feld);
 
 // Makes Qt ask for the board's table for every board, and tells screen
-// readers where this board's focus field went and which cells changed.
-void BrettZugangEinrichten(TBrett& brett);
+// readers where this board's focus field went and which cells changed: those
+// the game's notification names, all of them for a new game, position or colours.
+void BrettZugangEinrichten(TBrett& brett, const TSpielSignale& signale);

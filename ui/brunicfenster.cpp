@@ -1,9 +1,7 @@
-// The main window's side of the game: what the game tells it
-// (TSpielBeobachter) shown in the labels, the status bar, the buttons, the
-// menu's check marks, the board's state and cursor, and the two timers
-// switched; what a screen reader is to say goes on to the game's announcer.
-#include <QCoreApplication>
-
+// The main window's side of the game: what the game tells it (TSpielSignale)
+// shown in the labels, the status bar, the buttons and the menu's check
+// marks, and the two timers switched. The board, its cells for screen
+// readers and the announcer listen for themselves.
 #include "core/stellung.h"
 #include "ui/brunicform.h"
 #include "ui/meldungstexte.h"
@@ -20,21 +18,17 @@ void PanelSetzen(TStatusleiste* leiste, int panel, const std::string& text) {
 
 }  // namespace
 
-void TBrunicForm::MeldungSetzen(const std::string& text) {
-    PanelSetzen(MeldungStatusBar, MeldungPanel, text);
-    spielansage_->MeldungGesetzt(text);
-}
+void TBrunicForm::MeldungSetzen(const std::string& text) { PanelSetzen(MeldungStatusBar, MeldungPanel, text); }
 
-void TBrunicForm::SpielBegonnen(TSeite spielerseite) {
+void TBrunicForm::SpielBegonnen() {
     LabelSetzen(SpielerZugLabel, "");
     LabelSetzen(ZugLabel, "");
     // The coordinate labels for the human's side, which the game has already set.
     BeschriftungSetzen();
     rueckblick_.Zuruecksetzen();
-    spielansage_->SpielBegonnen(spielerseite, spiel_.Stufe());
 }
 
-// Each label shows the column letter or rank digit of the fields beside it; the board turns with them.
+// Each label shows the column letter or rank digit of the fields beside it; the board turns with them by itself.
 void TBrunicForm::BeschriftungSetzen() {
     static constexpr char Spalten[] = "ABCDEF";
     static constexpr char Zeilen[] = "123456";
@@ -44,33 +38,21 @@ void TBrunicForm::BeschriftungSetzen() {
         SpaltenLabels[i]->setText(QString(QChar::fromLatin1(Spalten[j])));
         ZeilenLabels[i]->setText(QString(QChar::fromLatin1(Zeilen[j])));
     }
-    // The board turns with the side in the game's state.
-    Brett->AllesAktualisieren();
 }
-
-// The board paints the game's position: a change is a repaint.
-void TBrunicForm::StellungGeaendert(const TStellung&) { Brett->AllesAktualisieren(); }
 
 void TBrunicForm::ZugGespielt(const TGespielterZug& zug) {
     LabelSetzen(zug.Spieler == TSpieler::Mensch ? SpielerZugLabel : ZugLabel, ZugAlsText(zug));
-    const TFeldzug felder = AlsFeldzug(zug.Zug);
-    Brett->FelderAktualisieren({felder.Von, felder.Nach});
     rueckblick_.Zuruecksetzen();
-    spielansage_->ZugGespielt(zug);
 }
 
-// The board shows the game's selection: the field repaints inverted, or no longer.
 void TBrunicForm::AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) {
-    Brett->FelderAktualisieren({feld});
     if (ausgewaehlt) LabelSetzen(SpielerZugLabel, EingabeText(feld));
-    spielansage_->AuswahlGeaendert(feld, ausgewaehlt);
 }
 
 // A refusal's rule is shown, and said, in its words.
 void TBrunicForm::EingabeVerworfen(TVerworfen wie, TRegelbruch bruch) {
     if (wie == TVerworfen::Abgelehnt) MeldungSetzen(Regeltext(bruch));
     LabelSetzen(SpielerZugLabel, EingabeLeerText);
-    spielansage_->EingabeVerworfen(wie);
 }
 
 void TBrunicForm::BewertungGeaendert(std::int32_t spielbewertung) {
@@ -81,19 +63,19 @@ void TBrunicForm::UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden) {
     LabelSetzen(spieler == TSpieler::Mensch ? SpielerZeitLabel : ComputerZeitLabel, ZeitText(millisekunden));
 }
 
-// The hand shows while the human is to move; while the computer is, its steps
-// run. The computer's turn starts only once the window shows the position it
-// starts from: the waiting paints (the human's move, its label) are done and
-// flushed to the screen first, so the human's move is seen before the turn's
-// first step takes the loop.
+// While the computer is to move, its steps run. Its turn starts only once the
+// window shows the position it starts from: the first step waits behind the
+// repaints already asked for (the human's move, its label), so the human's
+// move is seen before the turn takes the loop.
 void TBrunicForm::ZugrechtGeaendert(TZugrecht zugrecht) {
-    Brett->setCursor(zugrecht == TZugrecht::Mensch ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (zugrecht != TZugrecht::Computer) {
         ComputerzugTakt->stop();
         return;
     }
-    if (!ComputerzugTakt->isActive()) QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-    ComputerzugTakt->start();
+    if (ComputerzugTakt->isActive()) return;
+    nachDemMalen_->Einreihen([this] {
+        if (spiel_.Zugrecht() == TZugrecht::Computer) ComputerzugTakt->start();
+    });
 }
 
 void TBrunicForm::AktionenGeaendert(TAktionen aktionen) {
@@ -113,7 +95,4 @@ void TBrunicForm::StufeGewaehlt(TStufe stufe) { StufenMenuItem(stufe)->setChecke
 void TBrunicForm::ZuglisteUebergelaufen() { MeldungSetzen(Ueberlauftext()); }
 
 // The actions and the cursor have changed with the end already; the message says how it came.
-void TBrunicForm::SpielBeendet(TSpielende grund) {
-    PanelSetzen(MeldungStatusBar, MeldungPanel, Endetext(grund));
-    spielansage_->SpielBeendet(grund);
-}
+void TBrunicForm::SpielBeendet(TSpielende grund) { PanelSetzen(MeldungStatusBar, MeldungPanel, Endetext(grund)); }

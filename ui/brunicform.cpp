@@ -62,7 +62,7 @@ constexpr std::array<int, Brettgroesse> ZeilenLabelOben{376, 313, 250, 187, 124,
 
 }  // namespace
 
-TBrunicForm::TBrunicForm(QWidget* eltern) : QMainWindow(eltern), spiel_(*this, uhr_, zufall_) {
+TBrunicForm::TBrunicForm(QWidget* eltern) : QMainWindow(eltern), spiel_(signale_.Beobachter(), uhr_, zufall_) {
     setObjectName(QStringLiteral("BrunicForm"));
     setWindowTitle(QStringLiteral("Morvex"));
     // A single border: system menu and minimise box, no maximise box, not resizable.
@@ -92,6 +92,7 @@ void TBrunicForm::SteuerelementeAnlegen() {
     KnoepfeAnlegen(client);
     AnzeigenAnlegen(client);
     SteuerelementeVerbinden();
+    SpielVerbinden();
 }
 
 QWidget* TBrunicForm::ClientAnlegen() {
@@ -116,7 +117,6 @@ void TBrunicForm::BrettAnlegen(QWidget* client) {
     Brett->setObjectName(QStringLiteral("Brett"));
     Brett->setGeometry(40, 40, 385, 385);
     Brett->setCursor(Qt::ArrowCursor);
-    spielansage_ = std::make_unique<TSpielAnsage>(Ansager, *Brett);
 
     // Never shown: only its height is read, and with it the board follows the form's scaling.
     FeldMass = new QWidget(BrettRahmen);
@@ -181,9 +181,29 @@ void TBrunicForm::SteuerelementeVerbinden() {
     // Mouse and keys choose a field alike.
     connect(Brett, &TBrett::FeldGewaehlt, this, &TBrunicForm::FeldGewaehlt);
     connect(Brett, &TBrett::AuswahlAufheben, this, [this] { spiel_.AuswahlAufheben(); });
-    BrettZugangEinrichten(*Brett);
     // The board comes after the buttons in the tab order.
     setTabOrder(RemisButton, Brett);
+}
+
+// Each part listens for what concerns it, in the order in which a person has
+// always seen and heard the changes: the labels of a new game or a move before
+// the board, a selection's after it; the cells' names before the words.
+void TBrunicForm::SpielVerbinden() {
+    const TSpielSignale* s = &signale_;
+    connect(s, &TSpielSignale::SpielBegonnen, this, &TBrunicForm::SpielBegonnen);
+    connect(s, &TSpielSignale::ZugGespielt, this, &TBrunicForm::ZugGespielt);
+    Brett->SpielFolgen(signale_);
+    BrettZugangEinrichten(*Brett, signale_);
+    connect(s, &TSpielSignale::MeldungSetzen, this, &TBrunicForm::MeldungSetzen);
+    connect(s, &TSpielSignale::AuswahlGeaendert, this, &TBrunicForm::AuswahlGeaendert);
+    connect(s, &TSpielSignale::EingabeVerworfen, this, &TBrunicForm::EingabeVerworfen);
+    connect(s, &TSpielSignale::BewertungGeaendert, this, &TBrunicForm::BewertungGeaendert);
+    connect(s, &TSpielSignale::UhrGeaendert, this, &TBrunicForm::UhrGeaendert);
+    connect(s, &TSpielSignale::AktionenGeaendert, this, &TBrunicForm::AktionenGeaendert);
+    connect(s, &TSpielSignale::StufeGewaehlt, this, &TBrunicForm::StufeGewaehlt);
+    connect(s, &TSpielSignale::ZuglisteUebergelaufen, this, &TBrunicForm::ZuglisteUebergelaufen);
+    connect(s, &TSpielSignale::SpielBeendet, this, &TBrunicForm::SpielBeendet);
+    spielansage_ = std::make_unique<TSpielAnsage>(Ansager, signale_, spiel_);
 }
 
 void TBrunicForm::TakteAnlegen() {
@@ -199,6 +219,8 @@ void TBrunicForm::TakteAnlegen() {
     ComputerzugTakt->setTimerType(Qt::PreciseTimer);
     ComputerzugTakt->setInterval(0);
     connect(ComputerzugTakt, &QTimer::timeout, this, &TBrunicForm::ComputerSchrittMachen);
+    nachDemMalen_ = new TNachDemMalen(this);
+    connect(&signale_, &TSpielSignale::ZugrechtGeaendert, this, &TBrunicForm::ZugrechtGeaendert);
 }
 
 void TBrunicForm::Einrichten() {
@@ -258,5 +280,6 @@ void TBrunicForm::FigurfarbenWaehlen(bool rotGruen) {
     FigurenschwarzweissMenuItem->setChecked(!rotGruen);
     SpielerStartButton->setText(rotGruen ? QStringLiteral("grün") : QStringLiteral("weiss"));
     CompStartButton->setText(rotGruen ? QStringLiteral("rot") : QStringLiteral("schwarz"));
+    spielansage_->FigurfarbenSetzen(rotGruen);
     Brett->FarbenSetzen(Brett->FeldRotGruen(), rotGruen);
 }

@@ -1,6 +1,6 @@
 // The main window: the board, the buttons that start and resign a game, the
 // clocks, the last moves, the status bar and the menus. It shows the game
-// (TSpiel) by what the game tells it (TSpielBeobachter) and drives it: the
+// (TSpiel) by what the game tells it (TSpielSignale) and drives it: the
 // board's clicks and keys become chosen fields, the buttons and menus its
 // actions, and two timers tick the human's clock and run the computer's
 // turn one step per event. The board paints the game's state.
@@ -24,8 +24,10 @@
 #include "spiel/spiel.h"
 #include "ui/ansage.h"
 #include "ui/brett.h"
+#include "ui/nachdemmalen.h"
 #include "ui/rueckblick.h"
 #include "ui/spielansage.h"
+#include "ui/spielsignale.h"
 #include "ui/statusleiste.h"
 
 class TRegelForm;
@@ -33,7 +35,7 @@ class TInfoForm;
 class TMenueTasten;
 class TFokusRueckkehr;
 
-class TBrunicForm : public QMainWindow, public TSpielBeobachter {
+class TBrunicForm : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -131,6 +133,7 @@ private:
     void KnoepfeAnlegen(QWidget* client);
     void AnzeigenAnlegen(QWidget* client);
     void SteuerelementeVerbinden();
+    void SpielVerbinden();
     void MenueAnlegen();
     void SpielstaerkeMenueAnlegen();
     void FarbwahlMenueAnlegen();
@@ -147,26 +150,29 @@ private:
     // The coordinate labels and the board's orientation for the human's side.
     void BeschriftungSetzen();
 
-    // TSpielBeobachter
-    void MeldungSetzen(const std::string& text) override;
-    void SpielBegonnen(TSeite spielerseite) override;
-    void StellungGeaendert(const TStellung& stellung) override;
-    void ZugGespielt(const TGespielterZug& zug) override;
-    void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) override;
-    void EingabeVerworfen(TVerworfen wie, TRegelbruch bruch) override;
-    void BewertungGeaendert(std::int32_t spielbewertung) override;
-    void UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden) override;
-    void ZugrechtGeaendert(TZugrecht zugrecht) override;
-    void AktionenGeaendert(TAktionen aktionen) override;
-    void StufeGewaehlt(TStufe stufe) override;
-    void ZuglisteUebergelaufen() override;
-    void SpielBeendet(TSpielende grund) override;
+    // The window's part of the game's notifications of the same names: labels, status bar, buttons, menus, clocks.
+    void MeldungSetzen(const std::string& text);
+    void SpielBegonnen();
+    void ZugGespielt(const TGespielterZug& zug);
+    void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt);
+    void EingabeVerworfen(TVerworfen wie, TRegelbruch bruch);
+    void BewertungGeaendert(std::int32_t spielbewertung);
+    void UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden);
+    void ZugrechtGeaendert(TZugrecht zugrecht);
+    void AktionenGeaendert(TAktionen aktionen);
+    void StufeGewaehlt(TStufe stufe);
+    void ZuglisteUebergelaufen();
+    void SpielBeendet(TSpielende grund);
 
+    // What the game tells, to whichever part listens; made before the game.
+    TSpielSignale signale_;
     TSystemUhr uhr_;
     TSystemZufall zufall_;  // seeded from the clock when the window is created
     TSpiel spiel_;
     // The game in words for screen readers; made with the board, before the game tells anything.
     std::unique_ptr<TSpielAnsage> spielansage_;
+    // Starts the computer's turn once the window shows the position it starts from.
+    TNachDemMalen* nachDemMalen_ = nullptr;
     // The game read back ply by ply (the keys V and N).
     TRueckblick rueckblick_;
     bool beschreibungGesagt_ = false;  // the board's keys, said at its first focus

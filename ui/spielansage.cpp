@@ -5,8 +5,9 @@
 #include "core/stellung.h"
 #include "spiel/spiel.h"
 #include "ui/ansage.h"
-#include "ui/brett.h"
 #include "ui/brettzugang.h"
+#include "ui/meldungstexte.h"
+#include "ui/spielsignale.h"
 #include "ui/stufennamen.h"
 #include "ui/zugsaetze.h"
 
@@ -21,30 +22,48 @@ QString MitStufe(const QString& satz, TStufe stufe) {
 
 QString Stufenname(TStufe stufe) { return QString::fromUtf8(StufenTitel(stufe)); }
 
-TSpielAnsage::TSpielAnsage(TAnsager& ansager, const TBrett& brett) : ansager_(ansager), brett_(brett) {
+TSpielAnsage::TSpielAnsage(TAnsager& ansager, const TSpielSignale& signale, const TSpiel& spiel)
+    : ansager_(ansager), spiel_(spiel) {
     warteTakt_.setSingleShot(true);
     warteTakt_.setInterval(AntwortWarteMs);
     QObject::connect(&warteTakt_, &QTimer::timeout, [this] { EigenenZugSagen(); });
+    // The timer is this object's: its connections go with it.
+    const QObject* kontext = &warteTakt_;
+    QObject::connect(&signale, &TSpielSignale::SpielBegonnen, kontext, [this](TSeite s) { SpielBegonnen(s); });
+    QObject::connect(&signale, &TSpielSignale::ZugGespielt, kontext,
+                     [this](const TGespielterZug& zug) { ZugGespielt(zug); });
+    QObject::connect(&signale, &TSpielSignale::AuswahlGeaendert, kontext,
+                     [this](TFeldNr feld, bool ausgewaehlt) { AuswahlGeaendert(feld, ausgewaehlt); });
+    QObject::connect(&signale, &TSpielSignale::EingabeVerworfen, kontext,
+                     [this](TVerworfen wie, TRegelbruch bruch) { EingabeVerworfen(wie, bruch); });
+    QObject::connect(&signale, &TSpielSignale::SpielBeendet, kontext,
+                     [this](TSpielende grund) { SpielBeendet(grund); });
+}
+
+void TSpielAnsage::Sagen(const QString& text, bool nachDemMalen) {
+    if (!nachDemMalen && !nachDemMalen_.Wartet()) {
+        ansager_.Ansagen(text);
+        return;
+    }
+    nachDemMalen_.Einreihen([this, text] { ansager_.Ansagen(text); });
 }
 
 void TSpielAnsage::EigenenZugSagen() {
     warteTakt_.stop();
-    ansager_.Ansagen(std::exchange(eigenerZug_, QString()));
+    Sagen(std::exchange(eigenerZug_, QString()));
 }
 
-void TSpielAnsage::MeldungGesetzt(const std::string& text) { meldung_ = QString::fromStdString(text); }
-
-void TSpielAnsage::SpielBegonnen(TSeite spielerseite, TStufe stufe) {
+void TSpielAnsage::SpielBegonnen(TSeite spielerseite) {
     EigenenZugSagen();
     ebenAbgelegt_ = false;
     // The colour the player sees on the pieces and on the start button.
-    const bool rotGruen = brett_.FigurRotGruen();
+    const bool rotGruen = figurRotGruen_;
     const QString farbe = spielerseite == Weiss ? (rotGruen ? QStringLiteral("Grün") : QStringLiteral("Weiß"))
                                                 : (rotGruen ? QStringLiteral("Rot") : QStringLiteral("Schwarz"));
-    ansager_.Ansagen(MitStufe(spielerseite == Weiss
-                                  ? QStringLiteral("Neues Spiel. Du spielst %1 und ziehst zuerst.").arg(farbe)
-                                  : QStringLiteral("Neues Spiel. Du spielst %1, Morvex zieht zuerst.").arg(farbe),
-                              stufe));
+    Sagen(MitStufe(spielerseite == Weiss
+                       ? QStringLiteral("Neues Spiel. Du spielst %1 und ziehst zuerst.").arg(farbe)
+                       : QStringLiteral("Neues Spiel. Du spielst %1, Morvex zieht zuerst.").arg(farbe),
+                   spiel_.Stufe()));
 }
 
 // The own move waits a moment for the answer: the ear hears what Morvex did first, and the own move with it.
@@ -58,24 +77,26 @@ void TSpielAnsage::ZugGespielt(const TGespielterZug& zug) {
     }
     const QString eigener = std::exchange(eigenerZug_, QString());
     warteTakt_.stop();
-    ansager_.Ansagen(eigener.isEmpty() ? Ansagesatz(zug) : Ansagesatz(zug) + QStringLiteral(" Dein Zug: ") + eigener);
+    // Said once the board shows the move: the repaint asked for by it goes first.
+    Sagen(eigener.isEmpty() ? Ansagesatz(zug) : Ansagesatz(zug) + QStringLiteral(" Dein Zug: ") + eigener, true);
 }
 
 void TSpielAnsage::AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) {
     EigenenZugSagen();
     ebenAbgelegt_ = !ausgewaehlt;
-    if (ausgewaehlt) ansager_.Ansagen(FeldName(brett_, feld) + QStringLiteral(" gewählt."));
+    if (ausgewaehlt) Sagen(FeldName(spiel_.Zustand(), figurRotGruen_, feld) + QStringLiteral(" gewählt."));
 }
 
 // A refused piece or move is said in the words of its message, and a refused move adds that the piece is no
 // longer in hand; a piece put back, as such.
-void TSpielAnsage::EingabeVerworfen(TVerworfen wie) {
+void TSpielAnsage::EingabeVerworfen(TVerworfen wie, TRegelbruch bruch) {
     EigenenZugSagen();
     const QString aufgehoben = QStringLiteral("Auswahl aufgehoben.");
+    const QString meldung = QString::fromStdString(Regeltext(bruch));
     if (wie == TVerworfen::Abgelehnt)
-        ansager_.Ansagen(ebenAbgelegt_ ? meldung_ + QLatin1Char(' ') + aufgehoben : meldung_);
+        Sagen(ebenAbgelegt_ ? meldung + QLatin1Char(' ') + aufgehoben : meldung);
     else
-        ansager_.Ansagen(aufgehoben);
+        Sagen(aufgehoben);
     ebenAbgelegt_ = false;
 }
 
@@ -83,7 +104,7 @@ void TSpielAnsage::EingabeVerworfen(TVerworfen wie) {
 void TSpielAnsage::SpielBeendet(TSpielende grund) {
     EigenenZugSagen();
     ebenAbgelegt_ = false;
-    const QString warum = Endeerklaerung(grund, brett_.Zustand());
+    const QString warum = Endeerklaerung(grund, spiel_.Zustand());
     const QString ende = QString::fromStdString(Endetext(grund));
-    ansager_.Ansagen(warum.isEmpty() ? ende : ende + QLatin1Char(' ') + warum);
+    Sagen(warum.isEmpty() ? ende : ende + QLatin1Char(' ') + warum);
 }

@@ -17,6 +17,7 @@
 #include "ui/meldungstexte.h"
 #include "ui/rueckblick.h"
 #include "ui/spielansage.h"
+#include "ui/spielsignale.h"
 #include "ui/uebersicht.h"
 #include "ui/zugsaetze.h"
 
@@ -30,17 +31,16 @@ void Mitschreiben(QAccessibleEvent* ereignis) {
         ansagen.append(zugang->text(QAccessible::Name));
 }
 
-// A game with its announcer and nothing else: the game's notifications go to
-// the announcer as the main window passes them on.
-class TAnsageAufbau : public TSpielBeobachter {
+// A game with its announcer and nothing else, which listens to the game's notifications.
+class TAnsageAufbau {
 public:
+    TSpielSignale Signale;
     TSystemUhr Uhr;
     TSystemZufall Zufall{7};
-    TSpiel Spiel{*this, Uhr, Zufall};
+    TSpiel Spiel{Signale.Beobachter(), Uhr, Zufall};
     QWidget Fenster;
     TAnsager Ansager{Fenster};
-    TBrett Brett{nullptr, Spiel.Zustand()};
-    TSpielAnsage Ansage{Ansager, Brett};
+    TSpielAnsage Ansage{Ansager, Signale, Spiel};
 
     // A game as Weiss, continued from the position.
     void SpielAb(const char* notation, std::int32_t bewertung) {
@@ -53,27 +53,11 @@ public:
         Spiel.FeldGewaehlt(TFeldNr(vonZeile, vonSpalte));
         Spiel.FeldGewaehlt(TFeldNr(nachZeile, nachSpalte));
     }
+    // The computer's move is said once the loop has had its turn, after the board's repaint.
     void ComputerZiehenLassen() {
         for (int i = 0; i < 1000 && Spiel.Zugrecht() == TZugrecht::Computer; ++i) Spiel.ComputerSchritt();
+        QCoreApplication::sendPostedEvents();
     }
-
-    void MeldungSetzen(const std::string& text) override { Ansage.MeldungGesetzt(text); }
-    void SpielBegonnen(TSeite seite) override { Ansage.SpielBegonnen(seite, Spiel.Stufe()); }
-    void StellungGeaendert(const TStellung&) override {}
-    void ZugGespielt(const TGespielterZug& zug) override { Ansage.ZugGespielt(zug); }
-    void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) override { Ansage.AuswahlGeaendert(feld, ausgewaehlt); }
-    // As the window does: the refused rule's words first, then the refusal.
-    void EingabeVerworfen(TVerworfen wie, TRegelbruch bruch) override {
-        if (wie == TVerworfen::Abgelehnt) Ansage.MeldungGesetzt(Regeltext(bruch));
-        Ansage.EingabeVerworfen(wie);
-    }
-    void BewertungGeaendert(std::int32_t) override {}
-    void UhrGeaendert(TSpieler, std::uint32_t) override {}
-    void ZugrechtGeaendert(TZugrecht) override {}
-    void AktionenGeaendert(TAktionen) override {}
-    void StufeGewaehlt(TStufe) override {}
-    void ZuglisteUebergelaufen() override { Ansage.MeldungGesetzt(Ueberlauftext()); }
-    void SpielBeendet(TSpielende grund) override { Ansage.SpielBeendet(grund); }
 };
 
 }  // namespace
@@ -144,10 +128,7 @@ private slots:
         TSpielzustand zustand;
         zustand.SpielGestartet = true;
         zustand.Stellung = StellungLesen(stellung.toStdString()).Wert.Stellung;
-        QWidget fenster;
-        TAnsager ansager(fenster);
-        TBrett brett(nullptr, zustand);
-        TSpielAnsage ansage(ansager, brett);
+        TAnsageAufbau aufbau;
         const TFigur figur = zustand.Stellung(zug.VonZeile, zug.VonSpalte);
         const std::optional<TFigur> opfer =
             geschlagen ? std::optional(zustand.Stellung(zug.NachZeile, zug.NachSpalte)) : std::nullopt;
@@ -159,7 +140,7 @@ private slots:
                                       grundlinie,
                                       TZugfolge::Weiter};
         ansagen.clear();
-        ansage.ZugGespielt(gespielt);
+        aufbau.Ansage.ZugGespielt(gespielt);
         // The own move waits a moment for an answer to go first.
         QTRY_COMPARE(ansagen, QStringList{gesagt});
         QCOMPARE(LetzterZugVoll({gespielt}), voll);
@@ -411,7 +392,7 @@ private slots:
         QFETCH(bool, rotGruen);
         QFETCH(QStringList, erwartet);
         TAnsageAufbau aufbau;
-        aufbau.Brett.FarbenSetzen(false, rotGruen);
+        aufbau.Ansage.FigurfarbenSetzen(rotGruen);
         ansagen.clear();
         aufbau.Spiel.Starten(weiss ? Weiss : Schwarz);
         QCOMPARE(ansagen.value(0), erwartet[0]);
