@@ -45,6 +45,8 @@ public:
     void FensterZuordnen(TRegelForm& regelForm, TInfoForm& infoForm);
 
     const TSpiel& Spiel() const { return spiel_; }
+    // What the game tells, to every part of the window that listens.
+    TSpielSignale& Signale() { return signale_; }
     const TSpielzustand& Zustand() const { return spiel_.Zustand(); }
     // Where the fields lie on the board, for the running game's orientation.
     TBrettGeometrie Geometrie() const { return Brett->Geometrie(); }

@@ -97,7 +97,7 @@ class TestZugang : public QObject {
     // Through the game's notifications, as the game tells the window; the same
     // notification twice shows the same text twice.
     void Melden(TAnzeige anzeige) {
-        TSpielBeobachter& beobachter = *form_;
+        TSpielBeobachter& beobachter = form_->Signale().Beobachter();
         const TZug zug = ZugAus(2, 3, 3, 3);
         const TFigur figur{Kreis, Klein, Schwarz};
         switch (anzeige) {
@@ -219,7 +219,7 @@ private slots:
 
     void ZeitenTasteSagtUhrenUndBewertung() {
         form_->SpielerStartButton->click();
-        TSpielBeobachter& beobachter = *form_;
+        TSpielBeobachter& beobachter = form_->Signale().Beobachter();
         beobachter.UhrGeaendert(TSpieler::Mensch, 62'000);
         beobachter.UhrGeaendert(TSpieler::Computer, 7'400);
         beobachter.BewertungGeaendert(-15);

@@ -1,0 +1,185 @@
+// What the window shows and says follows the game's notifications: the cells
+// a change concerns tell their new names, and a move is on the board before
+// it is said or the computer's turn takes the loop.
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QtTest>
+#include <algorithm>
+#include <vector>
+
+#include "core/notation.h"
+#include "core/stellung.h"
+#include "ui/brettzugang.h"
+#include "ui/brunicform.h"
+
+namespace {
+
+// The position the board showed in its latest paint.
+QString gemalt;
+
+struct TEreignis {
+    QAccessible::Event Art;
+    QObject* Objekt;
+    QAccessible::Role Rolle;
+    QString Name;
+    int Kind;
+    QString Gemalt;  // the position on the screen when the event came
+};
+
+std::vector<TEreignis> ereignisse;
+
+void Mitschreiben(QAccessibleEvent* ereignis) {
+    QAccessibleInterface* zugang = ereignis->accessibleInterface();
+    ereignisse.push_back({ereignis->type(), ereignis->object(), zugang ? zugang->role() : QAccessible::NoRole,
+                          zugang ? zugang->text(QAccessible::Name) : QString(), ereignis->child(), gemalt});
+}
+
+QString Stellungstext(const TBrunicForm& form) {
+    return QString::fromStdString(StellungSchreiben(form.Zustand().Stellung, Weiss));
+}
+
+class TMalprotokoll : public QObject {
+public:
+    explicit TMalprotokoll(const TBrunicForm& form) : form_(form) {}
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Paint) gemalt = Stellungstext(form_);
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    const TBrunicForm& form_;
+};
+
+// What the human does before the cells are watched, and then.
+enum class TAenderung { Nehmen, Ablegen, Ziehen, Farben };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TAenderung)
+
+class TestAnzeigefolge : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TBrunicForm> form_;
+    std::unique_ptr<TMalprotokoll> maler_;
+
+    // As a click on the field does, without moving the focus.
+    void Waehlen(TFeldNr feld) { emit form_->Brett->FeldGewaehlt(feld); }
+
+    std::vector<int> Umbenannt() const {
+        std::vector<int> zellen;
+        for (const TEreignis& e : ereignisse)
+            if (e.Art == QAccessible::NameChanged && e.Objekt == form_->Brett) zellen.push_back(e.Kind);
+        return zellen;
+    }
+
+private slots:
+    // Offscreen no screen reader asks for accessibility; only the platform's private API switches it on.
+    void initTestCase() {
+        QPlatformAccessibility* zugang = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(zugang);
+        zugang->setActive(true);
+    }
+
+    void init() {
+        form_ = std::make_unique<TBrunicForm>();
+        maler_ = std::make_unique<TMalprotokoll>(*form_);
+        form_->Brett->installEventFilter(maler_.get());
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->StufenMenuItem(TStufe::Anfaenger)->trigger();
+        ereignisse.clear();
+        QAccessible::installUpdateHandler(Mitschreiben);
+    }
+
+    void cleanup() {
+        QAccessible::installUpdateHandler(nullptr);
+        form_.reset();
+        maler_.reset();
+    }
+
+    // A piece picked up or put back renames its cell, a move its two cells (the selection's end first); the
+    // pieces' colours rename every cell with a piece. No other cell speaks.
+    void ZellenNennenNurWasSichAendert_data() {
+        QTest::addColumn<TAenderung>("aenderung");
+        QTest::newRow("a piece picked up") << TAenderung::Nehmen;
+        QTest::newRow("the piece put back") << TAenderung::Ablegen;
+        QTest::newRow("a move") << TAenderung::Ziehen;
+        QTest::newRow("the pieces' colours") << TAenderung::Farben;
+    }
+
+    void ZellenNennenNurWasSichAendert() {
+        QFETCH(TAenderung, aenderung);
+        const TFeldNr c2(5, 3), c3(4, 3);
+        form_->SpielerStartButton->click();
+        // The focused cell keeps its news to itself: every cell speaks only while the board has no focus.
+        form_->AufgebenButton->setFocus();
+        QVERIFY(!form_->Brett->hasFocus());
+        if (aenderung == TAenderung::Ablegen || aenderung == TAenderung::Ziehen) Waehlen(c2);
+        std::vector<int> erwartet;
+        ereignisse.clear();
+        switch (aenderung) {
+            case TAenderung::Nehmen:
+                Waehlen(c2);
+                erwartet = {Zellindex(c2)};
+                break;
+            case TAenderung::Ablegen:
+                emit form_->Brett->AuswahlAufheben();
+                erwartet = {Zellindex(c2)};
+                break;
+            case TAenderung::Ziehen:
+                Waehlen(c3);
+                erwartet = {Zellindex(c2), Zellindex(c2), Zellindex(c3)};
+                break;
+            case TAenderung::Farben:
+                form_->FigurenrotgruenMenuItem->trigger();
+                for (int nr = 0; nr < Brettgroesse * Brettgroesse; ++nr)
+                    if (form_->Zustand().Stellung.AnFeld(TFeldNr(nr)).Besitzer != Leer)
+                        erwartet.push_back(Zellindex(TFeldNr(nr)));
+                std::sort(erwartet.begin(), erwartet.end());
+                QCOMPARE(erwartet.size(), 24u);
+                break;
+        }
+        QCOMPARE(Umbenannt(), erwartet);
+    }
+
+    // The computer's turn starts on a board that shows the position it starts
+    // from, the human's move included; its move is said once the board shows it.
+    void ZugIstGemaltBevorErGesagtWird_data() {
+        QTest::addColumn<bool>("weiss");
+        QTest::newRow("Morvex opens") << false;
+        QTest::newRow("Morvex answers") << true;
+    }
+
+    void ZugIstGemaltBevorErGesagtWird() {
+        QFETCH(bool, weiss);
+        QString ersterSchritt;
+        bool gezogen = false;
+        connect(form_.get(), &TBrunicForm::ComputerSchrittGetan, this, [&](TComputerSchritt schritt) {
+            if (ersterSchritt.isEmpty()) ersterSchritt = gemalt + QStringLiteral(" / ") + Stellungstext(*form_);
+            gezogen |= schritt == TComputerSchritt::ZugGespielt;
+        });
+        (weiss ? form_->SpielerStartButton : form_->CompStartButton)->click();
+        if (weiss) {
+            Waehlen(TFeldNr(5, 3));
+            Waehlen(TFeldNr(4, 3));
+        }
+        const QString vorher = Stellungstext(*form_);
+        QTRY_VERIFY_WITH_TIMEOUT(gezogen, 60000);
+        QCOMPARE(ersterSchritt, vorher + QStringLiteral(" / ") + vorher);
+        QTRY_VERIFY(std::any_of(ereignisse.begin(), ereignisse.end(), [](const TEreignis& e) {
+            return e.Rolle == QAccessible::Notification && e.Name.startsWith(QStringLiteral("Morvex"));
+        }));
+        for (const TEreignis& e : ereignisse)
+            if (e.Art == QAccessible::ObjectShow && e.Name.startsWith(QStringLiteral("Morvex")))
+                QCOMPARE(e.Gemalt, Stellungstext(*form_));
+    }
+};
+
+QTEST_MAIN(TestAnzeigefolge)
+#include "test_anzeigefolge.moc"
