@@ -49,7 +49,7 @@ void TBrunicForm::AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) {
     if (ausgewaehlt) LabelSetzen(SpielerZugLabel, EingabeText(feld));
 }
 
-// A refusal's rule is shown, and said, in its words.
+// A refusal's rule is shown in its words; the announcer says them.
 void TBrunicForm::EingabeVerworfen(TVerworfen wie, TRegelbruch bruch) {
     if (wie == TVerworfen::Abgelehnt) MeldungSetzen(Regeltext(bruch));
     LabelSetzen(SpielerZugLabel, EingabeLeerText);
