@@ -11,6 +11,12 @@ namespace {
 
 void LabelSetzen(QLabel* label, const std::string& text) { ZugLabelSetzen(label, QString::fromStdString(text)); }
 
+// A clock keeps its place beside its title; only the move labels are placed by their text.
+void ZeitSetzen(QLabel* label, const std::string& text) {
+    label->setText(QString::fromStdString(text));
+    label->adjustSize();
+}
+
 // A label tells screen readers itself when its text really changes.
 void PanelSetzen(TStatusleiste* leiste, int panel, const std::string& text) {
     leiste->PanelTextSetzen(panel, QString::fromStdString(text));
@@ -60,7 +66,7 @@ void TBrunicForm::BewertungGeaendert(std::int32_t spielbewertung) {
 }
 
 void TBrunicForm::UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden) {
-    LabelSetzen(spieler == TSpieler::Mensch ? SpielerZeitLabel : ComputerZeitLabel, ZeitText(millisekunden));
+    ZeitSetzen(spieler == TSpieler::Mensch ? SpielerZeitLabel : ComputerZeitLabel, ZeitText(millisekunden));
 }
 
 // While the computer is to move, its steps run. Its turn starts only once the

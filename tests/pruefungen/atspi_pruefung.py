@@ -126,6 +126,20 @@ def programm_finden():
     return None
 
 
+def programm_starten(programm):
+    """Starts the program and waits up to ten seconds for it on the bus, then a second more
+    for its windows; returns the process and the application, or None if it never came."""
+    prozess = subprocess.Popen([programm])
+    for _ in range(100):
+        schlafen(0.1)
+        if programm_finden():
+            break
+    app = programm_finden()
+    if app:
+        schlafen(1.0)
+    return prozess, app
+
+
 def rolle_finden(wurzel, rolle):
     return pyatspi.findDescendant(wurzel, lambda o: o is not None and o.getRoleName() == rolle)
 
@@ -298,17 +312,11 @@ def main():
 
     mitschrift = Mitschrift()
     pyatspi.Registry.registerEventListener(mitschrift, "object", "focus", "window")
-    prozess = subprocess.Popen([args.programm])
+    prozess, app = programm_starten(args.programm)
     try:
-        for _ in range(100):
-            schlafen(0.1)
-            if programm_finden():
-                break
-        app = programm_finden()
         if not app:
             print("the program never appeared on the AT-SPI bus", file=sys.stderr)
             return 1
-        schlafen(1.0)
         spiel = Spiel(mitschrift, args.dauer)
         beginn = len(mitschrift.ereignisse)
         spiel.spielen()

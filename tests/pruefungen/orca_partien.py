@@ -28,7 +28,7 @@ import time
 import wave
 
 sys.path.insert(0, __file__.rsplit("/", 1)[0])
-from atspi_pruefung import Mitschrift, PROGRAMM, programm_finden, schlafen  # noqa: E402
+from atspi_pruefung import Mitschrift, programm_starten, schlafen  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -260,14 +260,11 @@ def main():
 
     mitschrift = Mitschrift()
     pyatspi.Registry.registerEventListener(mitschrift, "object", "focus", "window")
-    prozess = subprocess.Popen([args.programm])
+    prozess, app = programm_starten(args.programm)
     try:
-        for _ in range(100):
-            schlafen(0.1)
-            if programm_finden():
-                break
-        app = programm_finden()
-        schlafen(1.0)
+        if not app:
+            print("the program never appeared on the AT-SPI bus", file=sys.stderr)
+            return 1
         taste("Escape")  # the about window of the start
         schlafen(1.0)
         fenster = subprocess.run(["xdotool", "search", "--name", "^Morvex$"], capture_output=True, text=True)

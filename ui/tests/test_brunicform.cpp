@@ -307,6 +307,9 @@ private slots:
 
         QTRY_VERIFY(form_->Zustand().SpielerZeit > 0);
         QTRY_COMPARE(form_->SpielerZeitLabel->text(), QString::fromStdString(ZeitText(form_->Zustand().SpielerZeit)));
+        // A running clock stays beside its title, where the move labels never go.
+        QCOMPARE(form_->SpielerZeitLabel->pos(), QPoint(64, 24));
+        QCOMPARE(form_->ComputerZeitLabel->pos(), QPoint(64, 48));
 
         QTest::mouseClick(form_->AufgebenButton, Qt::LeftButton);
         QCOMPARE(Panel(0), QStringLiteral("Du hast aufgegeben!"));
