@@ -52,7 +52,7 @@ void TBrunicForm::BeschriftungSetzen() {
 void TBrunicForm::StellungGeaendert(const TStellung&) { Brett->AllesAktualisieren(); }
 
 void TBrunicForm::ZugGespielt(const TGespielterZug& zug) {
-    LabelSetzen(zug.Spieler == TSpieler::Mensch ? SpielerZugLabel : ZugLabel, ZugAlsText(zug));
+    LabelSetzen(zug.Seite == Zustand().Spielerseite ? SpielerZugLabel : ZugLabel, ZugAlsText(zug));
     const TFeldzug felder = AlsFeldzug(zug.Zug);
     Brett->FelderAktualisieren({felder.Von, felder.Nach});
     rueckblick_.Zuruecksetzen();
@@ -77,8 +77,8 @@ void TBrunicForm::BewertungGeaendert(std::int32_t spielbewertung) {
     PanelSetzen(MeldungStatusBar, BewertungPanel, std::to_string(spielbewertung));
 }
 
-void TBrunicForm::UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden) {
-    LabelSetzen(spieler == TSpieler::Mensch ? SpielerZeitLabel : ComputerZeitLabel, ZeitText(millisekunden));
+void TBrunicForm::UhrGeaendert(TSeite seite, std::uint32_t millisekunden) {
+    LabelSetzen(seite == Zustand().Spielerseite ? SpielerZeitLabel : ComputerZeitLabel, ZeitText(millisekunden));
 }
 
 // The hand shows while the human is to move; while the computer is, its steps

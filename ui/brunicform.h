@@ -155,7 +155,7 @@ private:
     void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) override;
     void EingabeVerworfen(TVerworfen wie, TRegelbruch bruch) override;
     void BewertungGeaendert(std::int32_t spielbewertung) override;
-    void UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden) override;
+    void UhrGeaendert(TSeite seite, std::uint32_t millisekunden) override;
     void ZugrechtGeaendert(TZugrecht zugrecht) override;
     void AktionenGeaendert(TAktionen aktionen) override;
     void StufeGewaehlt(TStufe stufe) override;

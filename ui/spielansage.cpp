@@ -50,15 +50,17 @@ void TSpielAnsage::SpielBegonnen(TSeite spielerseite, TStufe stufe) {
 // The own move waits a moment for the answer: the ear hears what Morvex did first, and the own move with it.
 void TSpielAnsage::ZugGespielt(const TGespielterZug& zug) {
     ebenAbgelegt_ = false;
-    if (zug.Spieler == TSpieler::Mensch) {
+    const TSeite spielerseite = brett_.Zustand().Spielerseite;
+    if (zug.Seite == spielerseite) {
         EigenenZugSagen();
-        eigenerZug_ = Ansagesatz(zug);
+        eigenerZug_ = Ansagesatz(zug, spielerseite);
         warteTakt_.start();
         return;
     }
     const QString eigener = std::exchange(eigenerZug_, QString());
     warteTakt_.stop();
-    ansager_.Ansagen(eigener.isEmpty() ? Ansagesatz(zug) : Ansagesatz(zug) + QStringLiteral(" Dein Zug: ") + eigener);
+    const QString antwort = Ansagesatz(zug, spielerseite);
+    ansager_.Ansagen(eigener.isEmpty() ? antwort : antwort + QStringLiteral(" Dein Zug: ") + eigener);
 }
 
 void TSpielAnsage::AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) {

@@ -305,8 +305,9 @@ private slots:
         QCOMPARE(form_->SpielerZugLabel->text(), QStringLiteral("?? - ??"));
         QCOMPARE(form_->Brett->Bild(), brett);
 
-        QTRY_VERIFY(form_->Zustand().SpielerZeit > 0);
-        QTRY_COMPARE(form_->SpielerZeitLabel->text(), QString::fromStdString(ZeitText(form_->Zustand().SpielerZeit)));
+        const auto spielerZeit = [this] { return form_->Zustand().Zeit[form_->Zustand().Spielerseite]; };
+        QTRY_VERIFY(spielerZeit() > 0);
+        QTRY_COMPARE(form_->SpielerZeitLabel->text(), QString::fromStdString(ZeitText(spielerZeit())));
 
         QTest::mouseClick(form_->AufgebenButton, Qt::LeftButton);
         QCOMPARE(Panel(0), QStringLiteral("Du hast aufgegeben!"));
