@@ -21,8 +21,6 @@ inline constexpr QSize ClientGroesse{592, 514};
 inline constexpr QPoint BrettRahmenEcke{8, 8};
 inline constexpr QPoint BrettImRahmen{40, 40};
 inline constexpr int EntwurfsFeldGroesse = 64;
-// The board widget: its six fields and the grid's closing line.
-inline constexpr int BrettWidgetKante = Brettgroesse * EntwurfsFeldGroesse + 1;
 
 class TBrettGeometrie {
 public:

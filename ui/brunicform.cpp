@@ -112,7 +112,8 @@ void TBrunicForm::BrettAnlegen(QWidget* client) {
 
     Brett = new TBrett(BrettRahmen, spiel_.Zustand());
     Brett->setObjectName(QStringLiteral("Brett"));
-    Brett->setGeometry(QRect(BrettImRahmen, QSize(BrettWidgetKante, BrettWidgetKante)));
+    const int kante = TBrettGeometrie().BrettKante();
+    Brett->setGeometry(QRect(BrettImRahmen, QSize(kante, kante)));
     Brett->setCursor(Qt::ArrowCursor);
     spielansage_ = std::make_unique<TSpielAnsage>(Ansager, *Brett);
 

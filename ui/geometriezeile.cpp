@@ -21,7 +21,8 @@ std::string Namen(bool gedreht, bool spalten) {
 std::string GeometrieZeile() {
     const QPoint ecke = BrettRahmenEcke + BrettImRahmen;
     std::string zeile = "brett_x=" + std::to_string(ecke.x()) + " brett_y=" + std::to_string(ecke.y()) +
-                        " feld=" + std::to_string(EntwurfsFeldGroesse) + " kante=" + std::to_string(BrettWidgetKante) +
+                        " feld=" + std::to_string(EntwurfsFeldGroesse) +
+                        " kante=" + std::to_string(TBrettGeometrie().BrettKante()) +
                         " client_breite=" + std::to_string(ClientGroesse.width()) +
                         " client_hoehe=" + std::to_string(ClientGroesse.height());
     for (const bool gedreht : {false, true}) {

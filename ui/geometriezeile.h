@@ -1,7 +1,7 @@
 // The board's geometry in the main window as one line for scripts that click
 // on it or read its pixels, so that they carry no numbers of their own:
 //
-//   brett_x=48 brett_y=48 feld=64 kante=385 client_breite=592 client_hoehe=514
+//   brett_x=48 brett_y=48 feld=64 kante=386 client_breite=592 client_hoehe=514
 //   spalten_weiss=ABCDEF zeilen_weiss=654321 spalten_schwarz=FEDCBA zeilen_schwarz=123456
 //
 // (one line). brett_x, brett_y: the board's top left pixel in the client area; feld: a field's edge,
