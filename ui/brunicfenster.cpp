@@ -77,8 +77,11 @@ void TBrunicForm::BewertungGeaendert(std::int32_t spielbewertung) {
     PanelSetzen(MeldungStatusBar, BewertungPanel, std::to_string(spielbewertung));
 }
 
+// A clock keeps its place beside its title: only the move labels move to fit their box.
 void TBrunicForm::UhrGeaendert(TSeite seite, std::uint32_t millisekunden) {
-    LabelSetzen(seite == Zustand().Spielerseite ? SpielerZeitLabel : ComputerZeitLabel, ZeitText(millisekunden));
+    QLabel* uhr = seite == Zustand().Spielerseite ? SpielerZeitLabel : ComputerZeitLabel;
+    uhr->setText(QString::fromStdString(ZeitText(millisekunden)));
+    uhr->adjustSize();
 }
 
 // The hand shows while the human is to move; while the computer is, its steps

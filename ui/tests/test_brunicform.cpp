@@ -102,6 +102,23 @@ private slots:
 
     void cleanup() { form_.reset(); }
 
+    // Each side's time shows on the human's or the computer's clock by the side the human plays, and each
+    // clock stays in its place beside its title.
+    void UhrenZeigenJeSeiteAmPlatz() {
+        const QPoint spielerPlatz = form_->SpielerZeitLabel->pos(), computerPlatz = form_->ComputerZeitLabel->pos();
+        for (const TSeite spielerseite : {Weiss, Schwarz}) {
+            (spielerseite == Weiss ? form_->SpielerStartButton : form_->CompStartButton)->click();
+            TSpielBeobachter& beobachter = *form_;
+            beobachter.UhrGeaendert(spielerseite, 62'000);
+            beobachter.UhrGeaendert(AndereSeite(spielerseite), 7'400);
+            QCOMPARE(form_->SpielerZeitLabel->text(), QStringLiteral("01:02"));
+            QCOMPARE(form_->ComputerZeitLabel->text(), QStringLiteral("00:07"));
+            QCOMPARE(form_->SpielerZeitLabel->pos(), spielerPlatz);
+            QCOMPARE(form_->ComputerZeitLabel->pos(), computerPlatz);
+            form_->AufgebenButton->click();
+        }
+    }
+
     void NachDemErzeugen() {
         QCOMPARE(form_->objectName(), QStringLiteral("BrunicForm"));
         QCOMPARE(form_->windowTitle(), QStringLiteral("Morvex"));
