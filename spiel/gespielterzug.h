@@ -1,4 +1,4 @@
-// A move as it was played: who made it, with which piece, what it took and
+// A move as it was played: the side that made it, with which piece, what it took and
 // what followed from it. The game keeps one per move in its list; the
 // windows show and announce them; the tools count on them.
 #pragma once
@@ -7,8 +7,6 @@
 #include <optional>
 
 #include "core/typen.h"
-
-enum class TSpieler : std::uint8_t { Mensch, Computer };
 
 // What a move meant for the game.
 enum class TZugfolge : std::uint8_t {
@@ -22,7 +20,6 @@ enum class TZugfolge : std::uint8_t {
 };
 
 struct TGespielterZug {
-    TSpieler Spieler;
     TSeite Seite;
     TZug Zug;
     TFigur Figur;                      // the piece that moved

@@ -55,16 +55,15 @@ void TSpiel::Starten(TSeite spielerseite) {
     z.SpielGestartet = true;
     z.SpielLaeuft = true;
     z.Auswahl.reset();
-    z.SpielerZeit = 0;
-    z.ComputerZeit = 0;
+    z.Zeit = {0, 0};
     z.Spielerseite = spielerseite;
     z.Zuege.clear();
     // A turn of an earlier game still under way is dropped with it.
     phase_ = TPhase::Auflisten;
 
     beobachter_.SpielBegonnen(spielerseite);
-    beobachter_.UhrGeaendert(TSpieler::Mensch, 0);
-    beobachter_.UhrGeaendert(TSpieler::Computer, 0);
+    beobachter_.UhrGeaendert(Weiss, 0);
+    beobachter_.UhrGeaendert(Schwarz, 0);
     beobachter_.AktionenGeaendert(SpielLaeuft);
     beobachter_.MeldungSetzen(Bannertext);
     beobachter_.BewertungGeaendert(0);
@@ -160,8 +159,9 @@ void TSpiel::Aufgeben() {
 void TSpiel::UhrTakt() {
     if (!zustand_.SpielLaeuft) return;
     // Each tick adds the nominal period, so the clock lags when long events delay the ticks.
-    zustand_.SpielerZeit += UhrTaktMs;
-    beobachter_.UhrGeaendert(TSpieler::Mensch, zustand_.SpielerZeit);
+    const TSeite seite = zustand_.Spielerseite;
+    zustand_.Zeit[seite] += UhrTaktMs;
+    beobachter_.UhrGeaendert(seite, zustand_.Zeit[seite]);
 }
 
 void TSpiel::StufeWaehlen(TStufe stufe) {
@@ -171,8 +171,9 @@ void TSpiel::StufeWaehlen(TStufe stufe) {
 }
 
 void TSpiel::RechenzeitBuchen(TTageszeit beginn) {
-    zustand_.ComputerZeit += static_cast<std::uint32_t>(ZeitDifferenz(beginn, uhr_.Jetzt()));
-    beobachter_.UhrGeaendert(TSpieler::Computer, zustand_.ComputerZeit);
+    const TSeite seite = zustand_.Computerseite();
+    zustand_.Zeit[seite] += static_cast<std::uint32_t>(ZeitDifferenz(beginn, uhr_.Jetzt()));
+    beobachter_.UhrGeaendert(seite, zustand_.Zeit[seite]);
 }
 
 TComputerSchritt TSpiel::ComputerSchritt() {

@@ -60,7 +60,8 @@ public:
     virtual void EingabeVerworfen(TVerworfen wie, TRegelbruch bruch) = 0;
     // The running score, from the computer's point of view.
     virtual void BewertungGeaendert(std::int32_t spielbewertung) = 0;
-    virtual void UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden) = 0;
+    // The time seite has taken in this game.
+    virtual void UhrGeaendert(TSeite seite, std::uint32_t millisekunden) = 0;
     virtual void ZugrechtGeaendert(TZugrecht zugrecht) = 0;
     virtual void AktionenGeaendert(TAktionen aktionen) = 0;
     virtual void StufeGewaehlt(TStufe stufe) = 0;

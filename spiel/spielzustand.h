@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -22,8 +23,8 @@ struct TSpielzustand {
     bool SpielGestartet = false;  // a game has been started since the program began: the board shows pieces
     // The field of the human's piece picked up as the first half of a move.
     std::optional<TFeldNr> Auswahl;
-    std::uint32_t SpielerZeit = 0;   // milliseconds
-    std::uint32_t ComputerZeit = 0;  // milliseconds
+    // The milliseconds each side has taken in this game, indexed by Weiss and Schwarz.
+    std::array<std::uint32_t, 2> Zeit{0, 0};
     // The moves of this game, from its start.
     std::vector<TGespielterZug> Zuege;
 

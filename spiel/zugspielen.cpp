@@ -6,9 +6,8 @@
 
 TGespielterZug ZugSpielen(TSpielzustand& z, TZug zug) {
     const TSeite seite = z.AmZug, andere = AndereSeite(seite);
-    const TSpieler spieler = seite == z.Spielerseite ? TSpieler::Mensch : TSpieler::Computer;
-    TGespielterZug gespielt{spieler,          seite, zug, z.Stellung(zug.VonZeile, zug.VonSpalte), std::nullopt, false,
-                            TZugfolge::Weiter};
+    TGespielterZug gespielt{seite,        zug,   z.Stellung(zug.VonZeile, zug.VonSpalte),
+                            std::nullopt, false, TZugfolge::Weiter};
     z.AmZug = andere;
 
     if (z.Bewertung(seite) < -Grundlinienschwelle && zug.NachZeile != Grundlinie(seite)) {

@@ -28,6 +28,7 @@ public:
     std::vector<std::pair<int, int>> Marken;  // (spalte, zeile) of every mark set or removed
     std::vector<TGespielterZug> Zuege;
     int StellungenGezeichnet = 0;
+    TSeite Spielerseite = Weiss;  // as the last game began: whose moves and clock are the human's
     int SpieleBegonnen = 0;
     TAktionen Aktionen;
     TZugrecht Zugrecht = TZugrecht::Niemand;
@@ -38,7 +39,8 @@ public:
     int Ueberlaeufe = 0;                    // full move lists reported
 
     void MeldungSetzen(const std::string& text) override { Meldungen.push_back(text); }
-    void SpielBegonnen(TSeite) override {
+    void SpielBegonnen(TSeite spielerseite) override {
+        Spielerseite = spielerseite;
         ++SpieleBegonnen;
         SpielerZug.clear();
         ComputerZug.clear();
@@ -46,7 +48,7 @@ public:
     void StellungGeaendert(const TStellung&) override { ++StellungenGezeichnet; }
     void ZugGespielt(const TGespielterZug& zug) override {
         Zuege.push_back(zug);
-        (zug.Spieler == TSpieler::Mensch ? SpielerZug : ComputerZug) = ZugAlsText(zug);
+        (zug.Seite == Spielerseite ? SpielerZug : ComputerZug) = ZugAlsText(zug);
     }
     void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) override {
         Marken.emplace_back(feld.Spalte(), feld.Zeile());
@@ -58,8 +60,8 @@ public:
         SpielerZug = EingabeLeerText;
     }
     void BewertungGeaendert(std::int32_t spielbewertung) override { Bewertung = std::to_string(spielbewertung); }
-    void UhrGeaendert(TSpieler spieler, std::uint32_t ms) override {
-        (spieler == TSpieler::Mensch ? SpielerZeit : ComputerZeit) = ZeitText(ms);
+    void UhrGeaendert(TSeite seite, std::uint32_t ms) override {
+        (seite == Spielerseite ? SpielerZeit : ComputerZeit) = ZeitText(ms);
     }
     void ZugrechtGeaendert(TZugrecht zugrecht) override { Zugrecht = zugrecht; }
     void AktionenGeaendert(TAktionen aktionen) override { Aktionen = aktionen; }

@@ -147,7 +147,7 @@ TEST(Spiel, ZugUndAntwortDesComputers) {
 
     // One tick of the candidate timer per candidate plus the closing one, and
     // the list itself: each handler reads the clock twice, 7 ms apart.
-    EXPECT_EQ(z.ComputerZeit, 7u * (1 + kandidaten.Anzahl + 1));
+    EXPECT_EQ(z.Zeit[Schwarz], 7u * (1 + kandidaten.Anzahl + 1));
     EXPECT_EQ(z.Spielbewertung, -2 + ZugBewerten(vorher, Schwarz, z.LetzterZug()));
     EXPECT_EQ(s.Anzeige.ComputerZug, ZugText(z.LetzterZug(), false, false));
     EXPECT_EQ(s.Anzeige.GezeichneteZuege().back(), z.LetzterZug());
@@ -465,14 +465,19 @@ TEST(Spiel, NeuesSpielNachSpielendeRaeumtAuf) {
     EXPECT_EQ(StellungSchreiben(s.Spiel.Zustand().Stellung, Weiss), StartNotation);
 }
 
+// The ticks count on the human's side, whichever it is, and show on the human's clock.
 TEST(Spiel, SpielerUhrZaehltDasIntervall) {
-    TSpielAufbau s;
-    s.Spiel.Starten(Weiss);
-    for (int i = 0; i < 599; ++i) s.Spiel.UhrTakt();
-    EXPECT_EQ(s.Anzeige.SpielerZeit, "00:59");
-    s.Spiel.UhrTakt();
-    EXPECT_EQ(s.Spiel.Zustand().SpielerZeit, 60000u);
-    EXPECT_EQ(s.Anzeige.SpielerZeit, "01:00");
+    for (const TSeite seite : {Weiss, Schwarz}) {
+        TSpielAufbau s;
+        s.Spiel.Starten(seite);
+        for (int i = 0; i < 599; ++i) s.Spiel.UhrTakt();
+        EXPECT_EQ(s.Anzeige.SpielerZeit, "00:59") << seite;
+        s.Spiel.UhrTakt();
+        EXPECT_EQ(s.Spiel.Zustand().Zeit[seite], 60000u) << seite;
+        EXPECT_EQ(s.Spiel.Zustand().Zeit[AndereSeite(seite)], 0u) << seite;
+        EXPECT_EQ(s.Anzeige.SpielerZeit, "01:00") << seite;
+        EXPECT_EQ(s.Anzeige.ComputerZeit, "00:00") << seite;
+    }
 }
 
 TEST(Spiel, SpielstaerkeSetztGenauEinenHaken) {
@@ -537,7 +542,7 @@ TEST(Zeit, RechenzeitUeberMitternacht) {
     s.Uhr.Zeit = {23, 59, 59, 990};
     s.Spiel.Starten(Schwarz);
     s.ComputerZiehenLassen();
-    EXPECT_LT(s.Spiel.Zustand().ComputerZeit, 1000u);
+    EXPECT_LT(s.Spiel.Zustand().Zeit[Weiss], 1000u);
     EXPECT_EQ(s.Anzeige.ComputerZeit, "00:00");
 }
 
@@ -553,7 +558,7 @@ TEST(Spiel, ZugListeHaeltJedenGespieltenZug) {
     ASSERT_GE(zuege.size(), 1U);
     for (std::size_t i = 0; i < zuege.size(); ++i) {
         EXPECT_EQ(zuege[i].Zug, s.Anzeige.Zuege[i].Zug);
-        EXPECT_EQ(zuege[i].Spieler, i == 0 ? TSpieler::Mensch : TSpieler::Computer);
+        EXPECT_EQ(zuege[i].Seite, i == 0 ? Weiss : Schwarz);
     }
     const TGespielterZug& erster = zuege[0];
     EXPECT_EQ(erster.Seite, Weiss);
@@ -568,7 +573,10 @@ TEST(Spiel, ZugListeHaeltJedenGespieltenZug) {
     s.Spiel.Starten(Schwarz);
     s.ComputerZiehenLassen();
     ASSERT_EQ(s.Spiel.Zustand().Zuege.size(), 1U);
-    EXPECT_EQ(s.Spiel.Zustand().Zuege[0].Spieler, TSpieler::Computer);
+    EXPECT_EQ(s.Spiel.Zustand().Zuege[0].Seite, Weiss);
+    // The computer's move, with the human on Schwarz: it shows as the computer's.
+    EXPECT_EQ(s.Anzeige.ComputerZug, ZugAlsText(s.Spiel.Zustand().Zuege[0]));
+    EXPECT_EQ(s.Anzeige.SpielerZug, "");
     EXPECT_FALSE(s.Spiel.Zustand().Zuege[0].Geschlagen.has_value());
 }
 

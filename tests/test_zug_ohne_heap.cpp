@@ -83,7 +83,7 @@ public:
     void AuswahlGeaendert(TFeldNr, bool) override {}
     void EingabeVerworfen(TVerworfen, TRegelbruch) override {}
     void BewertungGeaendert(std::int32_t) override {}
-    void UhrGeaendert(TSpieler, std::uint32_t) override {}
+    void UhrGeaendert(TSeite, std::uint32_t) override {}
     void ZugrechtGeaendert(TZugrecht) override {}
     void AktionenGeaendert(TAktionen) override {}
     void StufeGewaehlt(TStufe) override {}

@@ -17,6 +17,7 @@ trap 'kill "$pid" 2> /dev/null || true' EXIT
 
 # shellcheck source=tools/hauptfenster.sh
 source "$(dirname "$0")/hauptfenster.sh"
+brettgeometrie_lesen "$programm"
 KLICK_PAUSE=0.3
 hauptfenster_finden 60
 

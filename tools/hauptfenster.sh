@@ -3,6 +3,10 @@
 # "weiss" lie, and mouse clicks on them. Sourced by tools/bildschirmfoto.sh and
 # tests/windows/rauchtest.sh; needs xdotool.
 #
+#   brettgeometrie_lesen PROGRAM...  asks the program where its board lies (PROGRAM...
+#                                  --brettgeometrie); sets brettgeometrie (the whole line),
+#                                  brett_x, brett_y, feld_kante, brett_kante and client_hoehe,
+#                                  or returns 1. First of all.
 #   hauptfenster_finden [SECONDS]  waits for the window "Morvex" (60 s), then for the about
 #                                  window above it to hide; sets fenster, X, Y, WIDTH, HEIGHT and
 #                                  oben, or returns 1 with fenster empty
@@ -11,11 +15,25 @@
 #   weiss_klicken                  a click on "weiss": a new game, the human moves first
 # KLICK_PAUSE (seconds, default 0.5) is the wait after each click.
 
-# The board's fields of 64 pixels start at 48, 48 of the client area; the board is 385 pixels wide.
-brett_ecke=48
-feld_kante=64
-# shellcheck disable=SC2034  # for the scripts that source this
-brett_kante=385
+# The line names the board's top left pixel in the client area, a field's and the board's edge and
+# the client area's size; the program keeps these numbers, the scripts none of their own.
+# shellcheck disable=SC2034  # brett_kante: for the scripts that source this
+brettgeometrie_lesen() {
+    local paar
+    brettgeometrie=$("$@" --brettgeometrie | tr -d '\r') || return 1
+    brett_x='' brett_y='' feld_kante='' brett_kante='' client_hoehe=''
+    for paar in $brettgeometrie; do
+        case $paar in
+            brett_x=*) brett_x=${paar#*=} ;;
+            brett_y=*) brett_y=${paar#*=} ;;
+            feld=*) feld_kante=${paar#*=} ;;
+            kante=*) brett_kante=${paar#*=} ;;
+            client_hoehe=*) client_hoehe=${paar#*=} ;;
+        esac
+    done
+    [[ "$brett_x $brett_y $feld_kante $brett_kante $client_hoehe" =~ ^[0-9]+( [0-9]+){4}$ ]] ||
+        { echo "no board layout from $* --brettgeometrie: $brettgeometrie" >&2; return 1; }
+}
 
 hauptfenster_finden() {
     fenster=$(timeout "${1:-60}" xdotool search --sync --onlyvisible --name '^Morvex$' | head -n1 || true)
@@ -23,8 +41,8 @@ hauptfenster_finden() {
     # The about window lies above the board until it hides itself after ten seconds.
     sleep 11
     eval "$(xdotool getwindowgeometry --shell "$fenster")"
-    # The menu bar lies above the client area of 592 x 514 pixels.
-    oben=$((HEIGHT - 514))
+    # The menu bar lies above the client area.
+    oben=$((HEIGHT - ${client_hoehe:?brettgeometrie_lesen first}))
 }
 
 klick() {
@@ -34,7 +52,7 @@ klick() {
 
 # The centre of the field.
 feld() {
-    klick $((brett_ecke + $1 * feld_kante - feld_kante / 2)) $((brett_ecke + $2 * feld_kante - feld_kante / 2))
+    klick $((brett_x + $1 * feld_kante - feld_kante / 2)) $((brett_y + $2 * feld_kante - feld_kante / 2))
 }
 
 weiss_klicken() { klick 534 52; }

@@ -23,15 +23,21 @@ bild=$(mktemp)
 trap 'rm -f "$bild" "$bild.err"' EXIT
 
 # Per program: name, path, how xdotool finds its window, the point's column
-# from the left and row from the bottom of the window. Morvex's client area of
-# 592 x 514 lies below its menu bar; its board's fields of 64 pixels start at
-# 48, 48, and the point is in the bottom left one, which the about window
-# (placed at 204, 165 on the screen) leaves free.
+# from the left and row from the bottom of the window. Morvex's client area
+# lies below its menu bar; the point is the centre of the board's bottom left
+# field, which the about window (placed at 204, 165 on the screen) leaves free.
+# Where that lies the new build tells (its layout is the old one's too, or the
+# two would not be compared).
+# shellcheck source=tools/hauptfenster.sh
+source "$(dirname "$0")/hauptfenster.sh"
+brettgeometrie_lesen "$neu"
+ecke_spalte=$((brett_x + feld_kante / 2))
+ecke_von_unten=$((client_hoehe - brett_y - (6 - 1) * feld_kante - feld_kante / 2))
 namen=(old new minimal)
 pfade=("$alt" "$neu" "$leer")
 suchen=('--name ^Morvex$' '--name ^Morvex$' '--class ^morvex-leerfenster$')
-spalten=(80 80 192)
-zeilen_von_unten=(114 114 193)
+spalten=("$ecke_spalte" "$ecke_spalte" 192)
+zeilen_von_unten=("$ecke_von_unten" "$ecke_von_unten" 193)
 
 # Where the point at column $2, row from the bottom $3 lies in the xwd dump in
 # $1: its header is 25 big-endian 32-bit fields (size of header and name, ...,

@@ -93,7 +93,7 @@ private:
     void Malen(QPainter& maler, bool rahmen, const QRect& bereich) const;
 
     const TSpielzustand& zustand_;
-    int feldGroesse_ = 64;
+    int feldGroesse_ = EntwurfsFeldGroesse;
     bool feldRotGruen_ = false;
     bool figurRotGruen_ = false;
     QPoint fokus_{1, 6};

@@ -9,14 +9,22 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QSize>
 #include <algorithm>
 #include <cmath>
 
 #include "core/typen.h"
 
+// The main window at its designed size (a pixel ratio of 1): its client area, the board's frame in it and
+// the board in the frame. The window is built from these, and scripts read them (`morvex --brettlage`).
+inline constexpr QSize ClientGroesse{592, 514};
+inline constexpr QPoint BrettRahmenEcke{8, 8};
+inline constexpr QPoint BrettImRahmen{40, 40};
+inline constexpr int EntwurfsFeldGroesse = 64;
+
 class TBrettGeometrie {
 public:
-    explicit TBrettGeometrie(int feldGroesse = 64, bool gedreht = false)
+    explicit TBrettGeometrie(int feldGroesse = EntwurfsFeldGroesse, bool gedreht = false)
         : feldGroesse_(feldGroesse), gedreht_(gedreht) {}
 
     int FeldGroesse() const { return feldGroesse_; }

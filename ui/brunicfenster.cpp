@@ -47,7 +47,7 @@ void TBrunicForm::BeschriftungSetzen() {
 }
 
 void TBrunicForm::ZugGespielt(const TGespielterZug& zug) {
-    LabelSetzen(zug.Spieler == TSpieler::Mensch ? SpielerZugLabel : ZugLabel, ZugAlsText(zug));
+    LabelSetzen(zug.Seite == Zustand().Spielerseite ? SpielerZugLabel : ZugLabel, ZugAlsText(zug));
     rueckblick_.Zuruecksetzen();
 }
 
@@ -65,8 +65,8 @@ void TBrunicForm::BewertungGeaendert(std::int32_t spielbewertung) {
     PanelSetzen(MeldungStatusBar, BewertungPanel, std::to_string(spielbewertung));
 }
 
-void TBrunicForm::UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden) {
-    ZeitSetzen(spieler == TSpieler::Mensch ? SpielerZeitLabel : ComputerZeitLabel, ZeitText(millisekunden));
+void TBrunicForm::UhrGeaendert(TSeite seite, std::uint32_t millisekunden) {
+    ZeitSetzen(seite == Zustand().Spielerseite ? SpielerZeitLabel : ComputerZeitLabel, ZeitText(millisekunden));
 }
 
 // While the computer is to move, its steps run. Its turn starts only once the

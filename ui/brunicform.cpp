@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QScreen>
 
+#include "ui/brettgeometrie.h"
 #include "ui/brettzugang.h"
 #include "ui/fokusrueckkehr.h"
 #include "ui/infoform.h"
@@ -14,9 +15,6 @@
 #include "ui/zuglabel.h"
 
 namespace {
-
-constexpr int ClientBreite = 592;
-constexpr int ClientHoehe = 514;
 
 // Labels size themselves to their text, keeping their place.
 QLabel* LabelAnlegen(QWidget* eltern, const QString& name, int links, int oben, const QString& text) {
@@ -98,7 +96,7 @@ void TBrunicForm::SteuerelementeAnlegen() {
 QWidget* TBrunicForm::ClientAnlegen() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
-    client->setFixedSize(ClientBreite, ClientHoehe);
+    client->setFixedSize(ClientGroesse);
     client->setFont(FensterSchrift(11));
     // The window's face in the desktop palette's button colour.
     client->setBackgroundRole(QPalette::Button);
@@ -111,17 +109,18 @@ void TBrunicForm::BrettAnlegen(QWidget* client) {
     BrettRahmen = new QFrame(client);
     BrettRahmen->setObjectName(QStringLiteral("BrettRahmen"));
     BrettRahmen->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    BrettRahmen->setGeometry(8, 8, 465, 473);
+    BrettRahmen->setGeometry(QRect(BrettRahmenEcke, QSize(465, 473)));
 
     Brett = new TBrett(BrettRahmen, spiel_.Zustand());
     Brett->setObjectName(QStringLiteral("Brett"));
-    Brett->setGeometry(40, 40, 385, 385);
+    const int kante = TBrettGeometrie().BrettKante();
+    Brett->setGeometry(QRect(BrettImRahmen, QSize(kante, kante)));
     Brett->setCursor(Qt::ArrowCursor);
 
     // Never shown: only its height is read, and with it the board follows the form's scaling.
     FeldMass = new QWidget(BrettRahmen);
     FeldMass->setObjectName(QStringLiteral("FeldMass"));
-    FeldMass->setGeometry(40, 40, 65, 65);
+    FeldMass->setGeometry(QRect(BrettImRahmen, QSize(EntwurfsFeldGroesse + 1, EntwurfsFeldGroesse + 1)));
     FeldMass->hide();
 }
 

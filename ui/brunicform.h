@@ -159,7 +159,7 @@ private:
     void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt);
     void EingabeVerworfen(TVerworfen wie, TRegelbruch bruch);
     void BewertungGeaendert(std::int32_t spielbewertung);
-    void UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden);
+    void UhrGeaendert(TSeite seite, std::uint32_t millisekunden);
     void ZugrechtGeaendert(TZugrecht zugrecht);
     void AktionenGeaendert(TAktionen aktionen);
     void StufeGewaehlt(TStufe stufe);

@@ -60,12 +60,11 @@ void TBrunicForm::ZugangEinrichten() {
     Ansagetaste(QKeySequence(Qt::SHIFT | Qt::Key_F), "MorvexFigurenTaste",
                 [this] { return Figurenuebersicht(*Brett, false); });
     // The game read back from its own list of moves.
-    Ansagetaste(QKeySequence(Qt::Key_L), "LetzteZuegeTaste", [this] { return LetzteZuege(Zustand().Zuege); });
-    Ansagetaste(QKeySequence(Qt::SHIFT | Qt::Key_L), "GanzesSpielTaste",
-                [this] { return GanzesSpiel(Zustand().Zuege); });
-    Ansagetaste(QKeySequence(Qt::Key_W), "LetzterZugTaste", [this] { return LetzterZugVoll(Zustand().Zuege); });
-    Ansagetaste(QKeySequence(Qt::Key_V), "ZugZurueckTaste", [this] { return rueckblick_.Zurueck(Zustand().Zuege); });
-    Ansagetaste(QKeySequence(Qt::Key_N), "ZugVorTaste", [this] { return rueckblick_.Vor(Zustand().Zuege); });
+    Ansagetaste(QKeySequence(Qt::Key_L), "LetzteZuegeTaste", [this] { return LetzteZuege(Zustand()); });
+    Ansagetaste(QKeySequence(Qt::SHIFT | Qt::Key_L), "GanzesSpielTaste", [this] { return GanzesSpiel(Zustand()); });
+    Ansagetaste(QKeySequence(Qt::Key_W), "LetzterZugTaste", [this] { return LetzterZugVoll(Zustand()); });
+    Ansagetaste(QKeySequence(Qt::Key_V), "ZugZurueckTaste", [this] { return rueckblick_.Zurueck(Zustand()); });
+    Ansagetaste(QKeySequence(Qt::Key_N), "ZugVorTaste", [this] { return rueckblick_.Vor(Zustand()); });
     // At the edge the focus field stays where it is and no focus event comes: a word says why.
     connect(Brett, &TBrett::FokusAmRand, this, [this] { Ansager.Ansagen(QStringLiteral("Rand.")); });
     StufenmenueAnsagen();

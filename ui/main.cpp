@@ -1,9 +1,17 @@
 #include <QApplication>
+#include <cstdio>
+#include <string_view>
 
+#include "ui/geometriezeile.h"
 #include "ui/programm.h"
 #include "ui/startmessung.h"
 
 int main(int argc, char* argv[]) {
+    // For scripts that click on the board or read it: told before Qt starts, so without a display.
+    if (argc == 2 && std::string_view(argv[1]) == "--brettgeometrie") {
+        std::puts(GeometrieZeile().c_str());
+        return 0;
+    }
     QApplication anwendung(argc, argv);
     StartMessungEinrichten(anwendung);
     TProgramm programm;

@@ -4,21 +4,21 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <optional>
-#include <vector>
 
-#include "spiel/gespielterzug.h"
+#include "spiel/spielzustand.h"
 
 class TRueckblick {
 public:
     // The ply before the one read last (the newest at first), or why there is none.
-    QString Zurueck(const std::vector<TGespielterZug>& zuege);
+    QString Zurueck(const TSpielzustand& spiel);
     // The ply after the one read last (the first at first), or why there is none.
-    QString Vor(const std::vector<TGespielterZug>& zuege);
+    QString Vor(const TSpielzustand& spiel);
     void Zuruecksetzen() { gelesen_.reset(); }
 
 private:
-    QString Lesen(const std::vector<TGespielterZug>& zuege, std::size_t i);
+    QString Lesen(const TSpielzustand& spiel, std::size_t i);
 
     std::optional<std::size_t> gelesen_;  // the ply read last; none: behind the newest
 };

@@ -69,16 +69,18 @@ void TSpielAnsage::SpielBegonnen(TSeite spielerseite) {
 // The own move waits a moment for the answer: the ear hears what Morvex did first, and the own move with it.
 void TSpielAnsage::ZugGespielt(const TGespielterZug& zug) {
     ebenAbgelegt_ = false;
-    if (zug.Spieler == TSpieler::Mensch) {
+    const TSeite spielerseite = spiel_.Zustand().Spielerseite;
+    if (zug.Seite == spielerseite) {
         EigenenZugSagen();
-        eigenerZug_ = Ansagesatz(zug);
+        eigenerZug_ = Ansagesatz(zug, spielerseite);
         warteTakt_.start();
         return;
     }
     const QString eigener = std::exchange(eigenerZug_, QString());
     warteTakt_.stop();
+    const QString antwort = Ansagesatz(zug, spielerseite);
     // Said once the board shows the move: the repaint asked for by it goes first.
-    Sagen(eigener.isEmpty() ? Ansagesatz(zug) : Ansagesatz(zug) + QStringLiteral(" Dein Zug: ") + eigener, true);
+    Sagen(eigener.isEmpty() ? antwort : antwort + QStringLiteral(" Dein Zug: ") + eigener, true);
 }
 
 void TSpielAnsage::AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) {

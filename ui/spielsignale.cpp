@@ -17,8 +17,8 @@ void TSpielSignale::TWeiterleitung::EingabeVerworfen(TVerworfen wie, TRegelbruch
 void TSpielSignale::TWeiterleitung::BewertungGeaendert(std::int32_t spielbewertung) {
     emit s_.BewertungGeaendert(spielbewertung);
 }
-void TSpielSignale::TWeiterleitung::UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden) {
-    emit s_.UhrGeaendert(spieler, millisekunden);
+void TSpielSignale::TWeiterleitung::UhrGeaendert(TSeite seite, std::uint32_t millisekunden) {
+    emit s_.UhrGeaendert(seite, millisekunden);
 }
 void TSpielSignale::TWeiterleitung::ZugrechtGeaendert(TZugrecht zugrecht) { emit s_.ZugrechtGeaendert(zugrecht); }
 void TSpielSignale::TWeiterleitung::AktionenGeaendert(TAktionen aktionen) { emit s_.AktionenGeaendert(aktionen); }

@@ -28,7 +28,7 @@ signals:
     void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt);
     void EingabeVerworfen(TVerworfen wie, TRegelbruch bruch);
     void BewertungGeaendert(std::int32_t spielbewertung);
-    void UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden);
+    void UhrGeaendert(TSeite seite, std::uint32_t millisekunden);
     void ZugrechtGeaendert(TZugrecht zugrecht);
     void AktionenGeaendert(TAktionen aktionen);
     void StufeGewaehlt(TStufe stufe);
@@ -47,7 +47,7 @@ private:
         void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) override;
         void EingabeVerworfen(TVerworfen wie, TRegelbruch bruch) override;
         void BewertungGeaendert(std::int32_t spielbewertung) override;
-        void UhrGeaendert(TSpieler spieler, std::uint32_t millisekunden) override;
+        void UhrGeaendert(TSeite seite, std::uint32_t millisekunden) override;
         void ZugrechtGeaendert(TZugrecht zugrecht) override;
         void AktionenGeaendert(TAktionen aktionen) override;
         void StufeGewaehlt(TStufe stufe) override;

@@ -28,8 +28,8 @@ QString SteherAm(const TSpielzustand& z, TFeldNr feld) {
 
 QString KeinZugBisher() { return QStringLiteral("Noch kein Zug in diesem Spiel."); }
 
-QString MitFolge(const QString& satz, const TGespielterZug& zug) {
-    const QString folge = Grundliniensatz(zug);
+QString MitFolge(const QString& satz, const TGespielterZug& zug, TSeite spielerseite) {
+    const QString folge = Grundliniensatz(zug, spielerseite);
     return folge.isEmpty() ? satz : satz + QLatin1Char(' ') + folge;
 }
 
@@ -44,7 +44,7 @@ QString EigenerKurzsatz(const TGespielterZug& zug) {
 
 // "Morvex: B3 nach A2, kleines Dreieck.", "Morvex schlägt deinen kleinen Kreis: ...", "Morvex auf deiner
 // Grundlinie und schlägt dein großes Quadrat: ..."
-QString Antwortsatz(const TGespielterZug& zug) {
+QString Antwortsatz(const TGespielterZug& zug, TSeite spielerseite) {
     const TFeldzug felder = AlsFeldzug(zug.Zug);
     QString vorn = QStringLiteral("Morvex");
     if (zug.Grundlinienzug) vorn += QStringLiteral(" auf deiner Grundlinie");
@@ -52,27 +52,27 @@ QString Antwortsatz(const TGespielterZug& zug) {
     if (zug.Geschlagen) vorn += QStringLiteral(" schlägt ") + GeschlageneFigur(*zug.Geschlagen, true);
     return MitFolge(vorn + QStringLiteral(": ") + Feld(felder.Von) + QStringLiteral(" nach ") + Feld(felder.Nach) +
                         QStringLiteral(", ") + FigurOhneArtikel(zug.Figur) + QLatin1Char('.'),
-                    zug);
+                    zug, spielerseite);
 }
 
 }  // namespace
 
-QString NummerierterZug(const std::vector<TGespielterZug>& zuege, std::size_t i) {
-    return QStringLiteral("Zug %1: %2").arg(i + 1).arg(Zugsatz(zuege[i]));
+QString NummerierterZug(const TSpielzustand& spiel, std::size_t i) {
+    return QStringLiteral("Zug %1: %2").arg(i + 1).arg(Zugsatz(spiel.Zuege[i], spiel.Spielerseite));
 }
 
-QString Ansagesatz(const TGespielterZug& zug) {
-    return zug.Spieler == TSpieler::Mensch ? EigenerKurzsatz(zug) : Antwortsatz(zug);
+QString Ansagesatz(const TGespielterZug& zug, TSeite spielerseite) {
+    return zug.Seite == spielerseite ? EigenerKurzsatz(zug) : Antwortsatz(zug, spielerseite);
 }
 
-QString LetzterZugVoll(const std::vector<TGespielterZug>& zuege) {
-    if (zuege.empty()) return KeinZugBisher();
-    return MitFolge(Zugsatz(zuege.back()), zuege.back());
+QString LetzterZugVoll(const TSpielzustand& spiel) {
+    if (spiel.Zuege.empty()) return KeinZugBisher();
+    return MitFolge(Zugsatz(spiel.Zuege.back(), spiel.Spielerseite), spiel.Zuege.back(), spiel.Spielerseite);
 }
 
-QString Zugsatz(const TGespielterZug& zug) {
+QString Zugsatz(const TGespielterZug& zug, TSeite spielerseite) {
     const TFeldzug felder = AlsFeldzug(zug.Zug);
-    const bool mensch = zug.Spieler == TSpieler::Mensch;
+    const bool mensch = zug.Seite == spielerseite;
     QString satz = QStringLiteral("%1 %2 von %3 nach %4")
                        .arg(mensch ? QStringLiteral("Du ziehst") : QStringLiteral("Morvex zieht"),
                             MitDerFigur(zug.Figur), Feld(felder.Von), Feld(felder.Nach));
@@ -85,26 +85,27 @@ QString Zugsatz(const TGespielterZug& zug) {
     return satz + QLatin1Char('.');
 }
 
-QString Grundliniensatz(const TGespielterZug& zug) {
+QString Grundliniensatz(const TGespielterZug& zug, TSeite spielerseite) {
     if (!zug.Grundlinienzug || zug.Folge != TZugfolge::Weiter) return {};
     const QString pronomen = FigurPronomen(zug.Figur);
-    if (zug.Spieler == TSpieler::Computer)
-        return QStringLiteral("Schlage %1 sofort, sonst hast du verloren.").arg(pronomen);
+    if (zug.Seite != spielerseite) return QStringLiteral("Schlage %1 sofort, sonst hast du verloren.").arg(pronomen);
     return QStringLiteral("Morvex muss %1 sofort schlagen, sonst hast du gewonnen.").arg(pronomen);
 }
 
-QString LetzteZuege(const std::vector<TGespielterZug>& zuege) {
+QString LetzteZuege(const TSpielzustand& spiel) {
+    const std::vector<TGespielterZug>& zuege = spiel.Zuege;
     if (zuege.empty()) return KeinZugBisher();
     QStringList saetze{QStringLiteral("Letzte Züge, der neueste zuerst.")};
     const std::size_t bis = zuege.size() > LetzteZuegeAnzahl ? zuege.size() - LetzteZuegeAnzahl : 0;
-    for (std::size_t i = zuege.size(); i-- > bis;) saetze << NummerierterZug(zuege, i);
+    for (std::size_t i = zuege.size(); i-- > bis;) saetze << NummerierterZug(spiel, i);
     return saetze.join(QLatin1Char(' '));
 }
 
-QString GanzesSpiel(const std::vector<TGespielterZug>& zuege) {
+QString GanzesSpiel(const TSpielzustand& spiel) {
+    const std::vector<TGespielterZug>& zuege = spiel.Zuege;
     if (zuege.empty()) return KeinZugBisher();
     QStringList saetze{QStringLiteral("Alle %1 Züge von Anfang an.").arg(zuege.size())};
-    for (std::size_t i = 0; i < zuege.size(); ++i) saetze << NummerierterZug(zuege, i);
+    for (std::size_t i = 0; i < zuege.size(); ++i) saetze << NummerierterZug(spiel, i);
     return saetze.join(QLatin1Char(' '));
 }
 

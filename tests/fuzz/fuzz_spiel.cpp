@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             FUZZ_PRUEFEN(f.Aktionen.StufeWaehlen == !z.SpielLaeuft);
             FUZZ_PRUEFEN(f.Aktionen.Aufgeben == z.SpielLaeuft);
             FUZZ_PRUEFEN(f.Aktionen.UhrLaeuft == z.SpielLaeuft);
-            FUZZ_PRUEFEN(f.SpielerZeit == ZeitText(z.SpielerZeit));
+            FUZZ_PRUEFEN(f.SpielerZeit == ZeitText(z.Zeit[z.Spielerseite]));
         }
         const TZugrecht zugrecht = !z.SpielLaeuft     ? TZugrecht::Niemand
                                    : z.SpielerAmZug() ? TZugrecht::Mensch

@@ -1,8 +1,9 @@
-"""Reads the board from a screenshot (a PPM of the board's 385 x 385 pixels) and names the
-computer's answer to C2 - C3 from the start position: the one black piece that left a
-field and the field it now stands on.
+"""Reads the board from a screenshot (a PPM of the board alone) and names the computer's
+answer to C2 - C3 from the start position: the one black piece that left a field and the
+field it now stands on. Where the fields lie and what they are called comes from the
+program's layout line (morvex --brettgeometrie), for the human playing Weiss.
 
-    python3 brett_lesen.py BOARD.ppm
+    python3 brett_lesen.py BOARD.ppm "$(morvex --brettgeometrie)"
 """
 import sys
 
@@ -17,13 +18,18 @@ def lesen(pfad):
     return breite, hoehe, pixel
 
 
-def belegung(pfad):
+def geometrie_lesen(zeile):
+    """The layout line's names and values: feld, spalten_weiss, zeilen_weiss, ..."""
+    return dict(paar.split("=", 1) for paar in zeile.split())
+
+
+def belegung(pfad, feld):
     """Row 1..6 from the top, column 1..6 from the left: 'W', 'S' or '.'."""
     breite, _, pixel = lesen(pfad)
     brett = {}
     for zeile in range(1, 7):
         for spalte in range(1, 7):
-            x, y = spalte * 64 - 32, zeile * 64 - 32
+            x, y = spalte * feld - feld // 2, zeile * feld - feld // 2
             # A few pixels around the centre: every piece covers them.
             werte = []
             for dx, dy in ((0, 0), (-3, 0), (3, 0), (0, -3), (0, 3)):
@@ -34,18 +40,23 @@ def belegung(pfad):
     return brett
 
 
-def name(feld):
-    zeile, spalte = feld
-    return "ABCDEF"[spalte - 1] + str(7 - zeile)
-
-
 def main():
-    brett = belegung(sys.argv[1])
+    geometrie = geometrie_lesen(sys.argv[2])
+    spalten, zeilen = geometrie["spalten_weiss"], geometrie["zeilen_weiss"]
+
+    def name(f):
+        return spalten[f[1] - 1] + zeilen[f[0] - 1]
+
+    def bei(feldname):
+        return (zeilen.index(feldname[1]) + 1, spalten.index(feldname[0]) + 1)
+
+    brett = belegung(sys.argv[1], int(geometrie["feld"]))
+    # The start position: Schwarz on rows 5 and 6, Weiss on rows 1 and 2; then C2 - C3.
     erwartet = {}
-    for spalte in range(1, 7):
-        for zeile in range(1, 7):
-            erwartet[(zeile, spalte)] = "S" if zeile <= 2 else "W" if zeile >= 5 else "."
-    erwartet[(5, 3)], erwartet[(4, 3)] = ".", "W"  # C2 - C3
+    for f in brett:
+        reihe = int(name(f)[1])
+        erwartet[f] = "S" if reihe >= 5 else "W" if reihe <= 2 else "."
+    erwartet[bei("C2")], erwartet[bei("C3")] = ".", "W"
     print(" / ".join("".join(brett[(z, s)] for s in range(1, 7)) for z in range(1, 7)))
     geraeumt = [f for f in brett if erwartet[f] == "S" and brett[f] == "."]
     besetzt = [f for f in brett if erwartet[f] != "S" and brett[f] == "S"]

@@ -59,6 +59,11 @@ for wert in '"DisplayName"="Morvex"' '"DisplayVersion"=' '"Publisher"="Morvex-En
 done
 echo "$eintrag" | grep -E '^"(DisplayName|DisplayVersion|Publisher|EstimatedSize)"'
 
+echo "== where the board lies, as the installed program tells it"
+# Without it no click would find its field: the rest of the installer's checks cannot run.
+brettgeometrie_lesen wine "$programme/morvex.exe" || { echo "FAIL the program tells where its board lies"; exit 1; }
+echo "ok   the program tells where its board lies: $brettgeometrie"
+
 echo "== started from the Start menu"
 wine start "C:\\users\\$nutzer\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Morvex.lnk"
 hauptfenster_finden 60 || true
@@ -70,9 +75,9 @@ if [ -n "$fenster" ]; then
     sleep 3           # the computer's answer
     import -window root "$arbeit/morvex-unter-wine.png"
     convert "$arbeit/morvex-unter-wine.png" \
-        -crop "${brett_kante}x${brett_kante}+$((X + brett_ecke))+$((Y + oben + brett_ecke))" +repage "$arbeit/brett.ppm"
+        -crop "${brett_kante}x${brett_kante}+$((X + brett_x))+$((Y + oben + brett_y))" +repage "$arbeit/brett.ppm"
     # The centre of each field: a white or a black piece, or the empty field.
-    antwort=$(python3 "$hier/brett_lesen.py" "$arbeit/brett.ppm")
+    antwort=$(python3 "$hier/brett_lesen.py" "$arbeit/brett.ppm" "$brettgeometrie")
     echo "the board on the screen: $antwort"
     pruefe "the move C2 - C3 is on the board and the computer answered" grep -q '^Computer: ' <<< "$antwort"
     wine taskkill /im morvex.exe > /dev/null 2>&1 || true

@@ -151,8 +151,8 @@ void TAffenPruefung::Steuerung() {
               form_.StufenMenuItem(TStufe::Profi)})
             AFFE_PRUEFEN(stufe->isEnabled() == !z.SpielLaeuft);
         AFFE_PRUEFEN(form_.SpielerUhrTakt->isActive() == z.SpielLaeuft);
-        AFFE_PRUEFEN(form_.SpielerZeitLabel->text() == QString::fromStdString(ZeitText(z.SpielerZeit)));
-        AFFE_PRUEFEN(form_.ComputerZeitLabel->text() == QString::fromStdString(ZeitText(z.ComputerZeit)));
+        AFFE_PRUEFEN(form_.SpielerZeitLabel->text() == QString::fromStdString(ZeitText(z.Zeit[z.Spielerseite])));
+        AFFE_PRUEFEN(form_.ComputerZeitLabel->text() == QString::fromStdString(ZeitText(z.Zeit[z.Computerseite()])));
         AFFE_PRUEFEN(form_.MeldungStatusBar->Panel(1)->text() == QString::number(z.Spielbewertung));
         AFFE_PRUEFEN(form_.SpaltenLabels[0]->text() ==
                      (z.Spielerseite == Weiss ? QStringLiteral("A") : QStringLiteral("F")));

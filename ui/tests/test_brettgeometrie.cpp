@@ -3,8 +3,10 @@
 // under it.
 #include <QtTest>
 
+#include "core/stellung.h"
 #include "ui/brettgeometrie.h"
 #include "ui/brunicform.h"
+#include "ui/geometriezeile.h"
 
 namespace {
 
@@ -26,6 +28,39 @@ constexpr TPixelFall PixelFaelle[] = {
     {"gedreht ausserhalb des Rahmens", true, 385, 385, {1, 1}},
     {"gedreht unten links", true, 0, 385, {1, 6}},
 };
+
+// The board's layout line as its names and values.
+QMap<QString, QString> GeometrieLesen() {
+    QMap<QString, QString> werte;
+    const QString zeile = QString::fromStdString(GeometrieZeile());
+    for (const QString& paar : zeile.split(QLatin1Char(' '))) {
+        const qsizetype gleich = paar.indexOf(QLatin1Char('='));
+        if (gleich > 0) werte.insert(paar.left(gleich), paar.mid(gleich + 1));
+    }
+    return werte;
+}
+
+// A new game with the human on Schwarz (the board turned) or on Weiss.
+void SpielBeginnen(TBrunicForm& form, bool gedreht) {
+    if (gedreht) {
+        form.StufenMenuItem(TStufe::Anfaenger)->trigger();
+        QTest::mouseClick(form.CompStartButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(form.Zustand().SpielLaeuft && form.Zustand().SpielerAmZug(), 60000);
+    } else {
+        QTest::mouseClick(form.SpielerStartButton, Qt::LeftButton);
+    }
+}
+
+// The field the board reports for a press at pixel of its parent's parent (the client area), or none.
+std::optional<TFeldNr> FeldUnter(TBrunicForm& form, QPoint imClient) {
+    const QPointF pixel(form.Brett->mapFrom(form.centralWidget(), imClient));
+    QMouseEvent druck(QEvent::MouseButtonPress, pixel, form.Brett->mapToGlobal(pixel), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QSignalSpy gewaehlt(form.Brett, &TBrett::FeldGewaehlt);
+    QCoreApplication::sendEvent(form.Brett, &druck);
+    if (gewaehlt.count() != 1) return std::nullopt;
+    return gewaehlt.at(0).at(0).value<TFeldNr>();
+}
 
 }  // namespace
 
@@ -64,13 +99,7 @@ private slots:
             TBrunicForm form;
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
-            if (f.gedreht) {
-                form.StufenMenuItem(TStufe::Anfaenger)->trigger();
-                QTest::mouseClick(form.CompStartButton, Qt::LeftButton);
-                QTRY_VERIFY_WITH_TIMEOUT(form.Zustand().SpielLaeuft && form.Zustand().SpielerAmZug(), 60000);
-            } else {
-                QTest::mouseClick(form.SpielerStartButton, Qt::LeftButton);
-            }
+            SpielBeginnen(form, f.gedreht);
             // Sent straight to the board: QTest takes the pixel (0, 0) for the widget's centre.
             const QPointF pixel(f.x, f.y);
             QMouseEvent druck(QEvent::MouseButtonPress, pixel, form.Brett->mapToGlobal(pixel), Qt::LeftButton,
@@ -78,6 +107,39 @@ private slots:
             QSignalSpy gewaehlt(form.Brett, &TBrett::FeldGewaehlt);
             QCoreApplication::sendEvent(form.Brett, &druck);
             QVERIFY2(gewaehlt.count() == 1 && gewaehlt.at(0).at(0).value<TFeldNr>() == f.feld, f.name);
+        }
+    }
+
+    // The layout told to scripts is the real window's: its client area, where its board lies, the board's
+    // size, and for either side the field a script names is the one a press at that field's centre reaches.
+    void GeometrieIstDieDesFensters() {
+        const QMap<QString, QString> geometrie = GeometrieLesen();
+        const auto zahl = [&geometrie](const char* name) {
+            return geometrie.value(QLatin1String(name), QStringLiteral("-1")).toInt();
+        };
+        const int feld = zahl("feld");
+        for (const bool gedreht : {false, true}) {
+            TBrunicForm form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            SpielBeginnen(form, gedreht);
+            QCOMPARE(form.centralWidget()->size(), QSize(zahl("client_breite"), zahl("client_hoehe")));
+            QCOMPARE(form.Brett->mapTo(form.centralWidget(), QPoint(0, 0)), QPoint(zahl("brett_x"), zahl("brett_y")));
+            QCOMPARE(form.Brett->size(), QSize(zahl("kante"), zahl("kante")));
+            QCOMPARE(form.Brett->Geometrie().FeldGroesse(), feld);
+            const QString seite = gedreht ? QStringLiteral("schwarz") : QStringLiteral("weiss");
+            const QString spalten = geometrie.value(QStringLiteral("spalten_") + seite);
+            const QString zeilen = geometrie.value(QStringLiteral("zeilen_") + seite);
+            QCOMPARE(spalten.size(), Brettgroesse);
+            QCOMPARE(zeilen.size(), Brettgroesse);
+            // The diagonal names every column and every row once.
+            for (int i = 0; i < Brettgroesse; ++i) {
+                const int mitte = i * feld + feld / 2;
+                const std::optional<TFeldNr> getroffen =
+                    FeldUnter(form, QPoint(zahl("brett_x") + mitte, zahl("brett_y") + mitte));
+                QVERIFY(getroffen.has_value());
+                QCOMPARE(QString::fromStdString(Feldtext(*getroffen)), QString(spalten[i]) + zeilen[i]);
+            }
         }
     }
 };

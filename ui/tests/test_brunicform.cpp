@@ -102,6 +102,23 @@ private slots:
 
     void cleanup() { form_.reset(); }
 
+    // Each side's time shows on the human's or the computer's clock by the side the human plays, and each
+    // clock stays in its place beside its title.
+    void UhrenZeigenJeSeiteAmPlatz() {
+        const QPoint spielerPlatz = form_->SpielerZeitLabel->pos(), computerPlatz = form_->ComputerZeitLabel->pos();
+        for (const TSeite spielerseite : {Weiss, Schwarz}) {
+            (spielerseite == Weiss ? form_->SpielerStartButton : form_->CompStartButton)->click();
+            TSpielBeobachter& beobachter = form_->Signale().Beobachter();
+            beobachter.UhrGeaendert(spielerseite, 62'000);
+            beobachter.UhrGeaendert(AndereSeite(spielerseite), 7'400);
+            QCOMPARE(form_->SpielerZeitLabel->text(), QStringLiteral("01:02"));
+            QCOMPARE(form_->ComputerZeitLabel->text(), QStringLiteral("00:07"));
+            QCOMPARE(form_->SpielerZeitLabel->pos(), spielerPlatz);
+            QCOMPARE(form_->ComputerZeitLabel->pos(), computerPlatz);
+            form_->AufgebenButton->click();
+        }
+    }
+
     void NachDemErzeugen() {
         QCOMPARE(form_->objectName(), QStringLiteral("BrunicForm"));
         QCOMPARE(form_->windowTitle(), QStringLiteral("Morvex"));
@@ -305,11 +322,9 @@ private slots:
         QCOMPARE(form_->SpielerZugLabel->text(), QStringLiteral("?? - ??"));
         QCOMPARE(form_->Brett->Bild(), brett);
 
-        QTRY_VERIFY(form_->Zustand().SpielerZeit > 0);
-        QTRY_COMPARE(form_->SpielerZeitLabel->text(), QString::fromStdString(ZeitText(form_->Zustand().SpielerZeit)));
-        // A running clock stays beside its title, where the move labels never go.
-        QCOMPARE(form_->SpielerZeitLabel->pos(), QPoint(64, 24));
-        QCOMPARE(form_->ComputerZeitLabel->pos(), QPoint(64, 48));
+        const auto spielerZeit = [this] { return form_->Zustand().Zeit[form_->Zustand().Spielerseite]; };
+        QTRY_VERIFY(spielerZeit() > 0);
+        QTRY_COMPARE(form_->SpielerZeitLabel->text(), QString::fromStdString(ZeitText(spielerZeit())));
 
         QTest::mouseClick(form_->AufgebenButton, Qt::LeftButton);
         QCOMPARE(Panel(0), QStringLiteral("Du hast aufgegeben!"));

@@ -132,18 +132,13 @@ private slots:
         const TFigur figur = zustand.Stellung(zug.VonZeile, zug.VonSpalte);
         const std::optional<TFigur> opfer =
             geschlagen ? std::optional(zustand.Stellung(zug.NachZeile, zug.NachSpalte)) : std::nullopt;
-        const TGespielterZug gespielt{mensch ? TSpieler::Mensch : TSpieler::Computer,
-                                      mensch ? Weiss : Schwarz,
-                                      zug,
-                                      figur,
-                                      opfer,
-                                      grundlinie,
-                                      TZugfolge::Weiter};
+        const TGespielterZug gespielt{mensch ? Weiss : Schwarz, zug, figur, opfer, grundlinie, TZugfolge::Weiter};
         ansagen.clear();
         aufbau.Ansage.ZugGespielt(gespielt);
         // The own move waits a moment for an answer to go first.
         QTRY_COMPARE(ansagen, QStringList{gesagt});
-        QCOMPARE(LetzterZugVoll({gespielt}), voll);
+        zustand.Zuege = {gespielt};
+        QCOMPARE(LetzterZugVoll(zustand), voll);
     }
 
     // An answer within that moment is said first, the own move after it in the same utterance; an answer that
@@ -228,12 +223,12 @@ private slots:
     // either end; a new ply starts afresh.
     void RueckblickZugFuerZug() {
         TRueckblick rueckblick;
-        std::vector<TGespielterZug> zuege;
+        TSpielzustand zuege;
         QCOMPARE(rueckblick.Zurueck(zuege), QStringLiteral("Noch kein Zug in diesem Spiel."));
         const TFigur kreis{Kreis, Klein, Weiss};
         for (int i = 0; i < 3; ++i)
-            zuege.push_back({i % 2 == 0 ? TSpieler::Mensch : TSpieler::Computer, i % 2 == 0 ? Weiss : Schwarz,
-                             ZugAus(5, i + 1, 4, i + 1), kreis, std::nullopt, false, TZugfolge::Weiter});
+            zuege.Zuege.push_back({i % 2 == 0 ? Weiss : Schwarz, ZugAus(5, i + 1, 4, i + 1), kreis, std::nullopt, false,
+                                   TZugfolge::Weiter});
         const QString zug1 = NummerierterZug(zuege, 0), zug2 = NummerierterZug(zuege, 1),
                       zug3 = NummerierterZug(zuege, 2);
         QCOMPARE(zug1, QStringLiteral("Zug 1: Du ziehst mit dem kleinen Kreis von A2 nach A3."));
@@ -249,7 +244,7 @@ private slots:
         rueckblick.Zuruecksetzen();
         QCOMPARE(rueckblick.Zurueck(zuege), zug3);
         // A new game's shorter list: the reading starts afresh from its newest ply.
-        zuege.resize(1);
+        zuege.Zuege.resize(1);
         QCOMPARE(rueckblick.Zurueck(zuege), zug1);
     }
 
@@ -341,27 +336,32 @@ private slots:
 
     // The game read back from its list: the last four plies newest first, or all of them from the start.
     void ZuegeWerdenVorgelesen() {
-        QCOMPARE(LetzteZuege({}), QStringLiteral("Noch kein Zug in diesem Spiel."));
-        TAnsageAufbau a;
-        a.Spiel.Starten(Weiss);
+        QCOMPARE(LetzteZuege(TSpielzustand{}), QStringLiteral("Noch kein Zug in diesem Spiel."));
         const TFigur kreis{Kreis, Klein, Weiss};
-        std::vector<TGespielterZug> zuege;
-        for (int i = 0; i < 6; ++i) {
-            const bool mensch = i % 2 == 0;
-            zuege.push_back({mensch ? TSpieler::Mensch : TSpieler::Computer, mensch ? Weiss : Schwarz,
-                             ZugAus(5, i + 1, 4, i + 1), kreis, std::nullopt, false, TZugfolge::Weiter});
+        // The same plies with the human on either side: "Du" is whoever plays the human's side.
+        for (const TSeite spielerseite : {Weiss, Schwarz}) {
+            TSpielzustand spiel;
+            spiel.Spielerseite = spielerseite;
+            for (int i = 0; i < 6; ++i)
+                spiel.Zuege.push_back({i % 2 == 0 ? Weiss : Schwarz, ZugAus(5, i + 1, 4, i + 1), kreis, std::nullopt,
+                                       false, TZugfolge::Weiter});
+            const QString weiss = spielerseite == Weiss ? QStringLiteral("Du ziehst") : QStringLiteral("Morvex zieht");
+            const QString schwarz =
+                spielerseite == Weiss ? QStringLiteral("Morvex zieht") : QStringLiteral("Du ziehst");
+            const QString letzte = LetzteZuege(spiel);
+            QVERIFY2(letzte.startsWith(QStringLiteral("Letzte Züge, der neueste zuerst. Zug 6: %1 mit dem "
+                                                      "kleinen Kreis von F2 nach F3. Zug 5: %2")
+                                           .arg(schwarz, weiss)),
+                     qPrintable(letzte));
+            QCOMPARE(letzte.count(QStringLiteral("Zug ")), 4);
+            QVERIFY(!letzte.contains(QStringLiteral("Zug 2:")));
+            const QString alle = GanzesSpiel(spiel);
+            QVERIFY2(alle.startsWith(QStringLiteral("Alle 6 Züge von Anfang an. Zug 1: %1 mit dem kleinen Kreis "
+                                                    "von A2 nach A3. Zug 2: %2")
+                                         .arg(weiss, schwarz)),
+                     qPrintable(alle));
+            QVERIFY(alle.endsWith(QStringLiteral("Zug 6: %1 mit dem kleinen Kreis von F2 nach F3.").arg(schwarz)));
         }
-        const QString letzte = LetzteZuege(zuege);
-        QVERIFY2(letzte.startsWith(QStringLiteral("Letzte Züge, der neueste zuerst. Zug 6: Morvex zieht mit dem "
-                                                  "kleinen Kreis von F2 nach F3. Zug 5: Du ziehst")),
-                 qPrintable(letzte));
-        QCOMPARE(letzte.count(QStringLiteral("Zug ")), 4);
-        QVERIFY(!letzte.contains(QStringLiteral("Zug 2:")));
-        const QString alle = GanzesSpiel(zuege);
-        QVERIFY2(alle.startsWith(QStringLiteral("Alle 6 Züge von Anfang an. Zug 1: Du ziehst mit dem kleinen Kreis "
-                                                "von A2 nach A3. Zug 2: Morvex zieht")),
-                 qPrintable(alle));
-        QVERIFY(alle.endsWith(QStringLiteral("Zug 6: Morvex zieht mit dem kleinen Kreis von F2 nach F3.")));
     }
 
     // The start names the side by the colour the player sees on the pieces and the start buttons.

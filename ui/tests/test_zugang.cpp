@@ -102,14 +102,13 @@ class TestZugang : public QObject {
         const TFigur figur{Kreis, Klein, Schwarz};
         switch (anzeige) {
             case TAnzeige::ZugLabel:
-                beobachter.ZugGespielt(
-                    {TSpieler::Computer, Schwarz, zug, figur, TFigur{Kreis, Gross, Weiss}, false, TZugfolge::Weiter});
+                beobachter.ZugGespielt({Schwarz, zug, figur, TFigur{Kreis, Gross, Weiss}, false, TZugfolge::Weiter});
                 break;
             case TAnzeige::SpielerZugLabel:
-                beobachter.ZugGespielt({TSpieler::Mensch, Weiss, zug, figur, std::nullopt, true, TZugfolge::Weiter});
+                beobachter.ZugGespielt({Weiss, zug, figur, std::nullopt, true, TZugfolge::Weiter});
                 break;
-            case TAnzeige::SpielerZeitLabel: beobachter.UhrGeaendert(TSpieler::Mensch, 754'300); break;
-            case TAnzeige::ComputerZeitLabel: beobachter.UhrGeaendert(TSpieler::Computer, 754'300); break;
+            case TAnzeige::SpielerZeitLabel: beobachter.UhrGeaendert(Weiss, 754'300); break;
+            case TAnzeige::ComputerZeitLabel: beobachter.UhrGeaendert(Schwarz, 754'300); break;
             case TAnzeige::Meldung: beobachter.MeldungSetzen("Dreiecke können nur diagonal ziehen."); break;
             case TAnzeige::Bewertung: beobachter.BewertungGeaendert(-15); break;
         }
@@ -220,8 +219,8 @@ private slots:
     void ZeitenTasteSagtUhrenUndBewertung() {
         form_->SpielerStartButton->click();
         TSpielBeobachter& beobachter = form_->Signale().Beobachter();
-        beobachter.UhrGeaendert(TSpieler::Mensch, 62'000);
-        beobachter.UhrGeaendert(TSpieler::Computer, 7'400);
+        beobachter.UhrGeaendert(Weiss, 62'000);
+        beobachter.UhrGeaendert(Schwarz, 7'400);
         beobachter.BewertungGeaendert(-15);
         ereignisse.clear();
         form_->Brett->setFocus(Qt::TabFocusReason);
@@ -295,7 +294,7 @@ private slots:
         }
         QCOMPARE(form_->Zustand().Zuege.size(), 2u);
         QVERIFY(!form_->Brett->Auswahl().has_value());
-        QCOMPARE(antwort.Spieler, TSpieler::Computer);
+        QCOMPARE(antwort.Seite, Schwarz);
     }
 
     // The focused cell's news is in the announcements: picked up, moved there. It tells no new name, which a
