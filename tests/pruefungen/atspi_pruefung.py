@@ -127,8 +127,11 @@ def programm_finden():
 
 
 def programm_starten(programm):
-    """Starts the program and waits up to ten seconds for it on the bus, then a second more
-    for its windows; returns the process and the application, or None if it never came."""
+    """Records the focus and window events from now on, starts the program and waits up to ten
+    seconds for it on the bus, then a second more for its windows. Returns the recording, the
+    process and the application; the application is None, and it says so, if it never came."""
+    mitschrift = Mitschrift()
+    pyatspi.Registry.registerEventListener(mitschrift, "object", "focus", "window")
     prozess = subprocess.Popen([programm])
     for _ in range(100):
         schlafen(0.1)
@@ -137,7 +140,9 @@ def programm_starten(programm):
     app = programm_finden()
     if app:
         schlafen(1.0)
-    return prozess, app
+    else:
+        print("the program never appeared on the AT-SPI bus", file=sys.stderr)
+    return mitschrift, prozess, app
 
 
 def rolle_finden(wurzel, rolle):
@@ -310,12 +315,9 @@ def main():
     parser.add_argument("--json", help="write the recorded events to this file")
     args = parser.parse_args()
 
-    mitschrift = Mitschrift()
-    pyatspi.Registry.registerEventListener(mitschrift, "object", "focus", "window")
-    prozess, app = programm_starten(args.programm)
+    mitschrift, prozess, app = programm_starten(args.programm)
     try:
         if not app:
-            print("the program never appeared on the AT-SPI bus", file=sys.stderr)
             return 1
         spiel = Spiel(mitschrift, args.dauer)
         beginn = len(mitschrift.ereignisse)

@@ -28,7 +28,7 @@ import time
 import wave
 
 sys.path.insert(0, __file__.rsplit("/", 1)[0])
-from atspi_pruefung import Mitschrift, programm_starten, schlafen  # noqa: E402
+from atspi_pruefung import programm_starten, schlafen  # noqa: E402
 
 import pyatspi  # noqa: E402
 
@@ -258,12 +258,9 @@ def main():
     parser.add_argument("--json", help="write the figures to this file")
     args = parser.parse_args()
 
-    mitschrift = Mitschrift()
-    pyatspi.Registry.registerEventListener(mitschrift, "object", "focus", "window")
-    prozess, app = programm_starten(args.programm)
+    mitschrift, prozess, app = programm_starten(args.programm)
     try:
         if not app:
-            print("the program never appeared on the AT-SPI bus", file=sys.stderr)
             return 1
         taste("Escape")  # the about window of the start
         schlafen(1.0)
