@@ -1,7 +1,8 @@
 // The bench signature and the work the computer's turn does on the bench
-// positions. An optimisation must leave both alone; a change that alters
-// the signature or the counts must say so in its commit message, with the
-// new values written here.
+// positions. An optimisation must leave the moves and values alone; one that
+// saves calls whose result cannot matter changes the counts and the full
+// signature, and must say so in its commit message, with the new values
+// written here. A change that alters a move or a value is no optimisation.
 #include <gtest/gtest.h>
 
 #include "core/notation.h"
@@ -43,6 +44,7 @@ TEST(Bench, SignaturUndAufrufeJeStufe) {
         EXPECT_EQ(summe.AbtauschWert, f.abtauschWert);
     }
     EXPECT_EQ(signatur.Wert(), 0x0e2919a176c0ec9bULL);
+    EXPECT_EQ(signatur.Ergebnis(), 0x5760e99574fab755ULL);
 }
 
 // Every part of a turn's result reaches the signature; one left out would let a changed result pass.
@@ -69,6 +71,20 @@ TEST(Bench, SignaturSiehtJedenTeilDesErgebnisses) {
         {"AbtauschWert, hohes Byte", {ZugAus(2, 3, 3, 4), 7, 100, 2000 + (1ULL << 56)}},
     };
     for (const TFall& f : faelle) EXPECT_NE(signaturVon(f.zug), signaturVon(grund)) << f.was;
+}
+
+// The counts are work, not results: the moves-and-values signature sees the
+// move and its value and nothing else.
+TEST(Bench, ErgebnisSiehtZugUndBewertungNichtDieArbeit) {
+    const TBenchZug grund{ZugAus(2, 3, 3, 4), 7, 100, 2000};
+    auto ergebnisVon = [](const TBenchZug& zug) {
+        TBenchSignatur signatur;
+        signatur.Hinzufuegen(zug);
+        return signatur.Ergebnis();
+    };
+    EXPECT_NE(ergebnisVon({ZugAus(2, 3, 3, 5), 7, 100, 2000}), ergebnisVon(grund));
+    EXPECT_NE(ergebnisVon({ZugAus(2, 3, 3, 4), 8, 100, 2000}), ergebnisVon(grund));
+    EXPECT_EQ(ergebnisVon({ZugAus(2, 3, 3, 4), 7, 99, 1000}), ergebnisVon(grund));
 }
 
 // A position copied wrongly into the set, or a score that does not fit it,

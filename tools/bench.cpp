@@ -90,5 +90,6 @@ int main(int argc, char** argv) {
     char vorne[40];
     std::snprintf(vorne, sizeof vorne, "Signatur: 0x%016llx  ", static_cast<unsigned long long>(signatur.Wert()));
     ZeileDrucken(vorne, gesamt);
+    std::printf("Ergebnis: 0x%016llx  (moves and values only)\n", static_cast<unsigned long long>(signatur.Ergebnis()));
     return 0;
 }

@@ -12,23 +12,25 @@ constexpr std::uint32_t Zufallssaat = 2026;
 
 }  // namespace
 
-void TBenchSignatur::Byte(std::uint8_t b) {
-    wert_ ^= b;
-    wert_ *= 0x100000001b3ULL;
+void TBenchSignatur::Byte(std::uint64_t& hash, std::uint8_t b) {
+    hash ^= b;
+    hash *= 0x100000001b3ULL;
 }
 
 void TBenchSignatur::Hinzufuegen(const TBenchZug& zug) {
     // Byte by byte, least significant first, so the value is the same on every machine.
-    auto zahl = [this](std::uint64_t wert, int bytes) {
-        for (int i = 0; i < bytes; ++i) Byte(static_cast<std::uint8_t>(wert >> (8 * i)));
+    auto zahl = [](std::uint64_t& hash, std::uint64_t wert, int bytes) {
+        for (int i = 0; i < bytes; ++i) Byte(hash, static_cast<std::uint8_t>(wert >> (8 * i)));
     };
-    zahl(zug.Zug.VonZeile, 1);
-    zahl(zug.Zug.VonSpalte, 1);
-    zahl(zug.Zug.NachZeile, 1);
-    zahl(zug.Zug.NachSpalte, 1);
-    zahl(static_cast<std::uint32_t>(zug.Bewertung), 4);
-    zahl(zug.Suche, 8);
-    zahl(zug.AbtauschWert, 8);
+    for (std::uint64_t* hash : {&wert_, &ergebnis_}) {
+        zahl(*hash, zug.Zug.VonZeile, 1);
+        zahl(*hash, zug.Zug.VonSpalte, 1);
+        zahl(*hash, zug.Zug.NachZeile, 1);
+        zahl(*hash, zug.Zug.NachSpalte, 1);
+        zahl(*hash, static_cast<std::uint32_t>(zug.Bewertung), 4);
+    }
+    zahl(wert_, zug.Suche, 8);
+    zahl(wert_, zug.AbtauschWert, 8);
 }
 
 TBenchZug BenchZugSpielen(const TBenchStellung& stellung, TStufe stufe) {

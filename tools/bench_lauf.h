@@ -27,15 +27,19 @@ struct TBenchSumme {
     double CpuMs = 0;  // of this thread
 };
 
-// FNV-1a over the results in the order they are added.
+// FNV-1a over the results in the order they are added: Wert over every
+// part, Ergebnis over the moves and values alone. A shortcut that skips
+// work whose result cannot matter changes the first, never the second.
 class TBenchSignatur {
 public:
     void Hinzufuegen(const TBenchZug& zug);
     std::uint64_t Wert() const { return wert_; }
+    std::uint64_t Ergebnis() const { return ergebnis_; }
 
 private:
-    void Byte(std::uint8_t b);
+    static void Byte(std::uint64_t& hash, std::uint8_t b);
     std::uint64_t wert_ = 0xcbf29ce484222325ULL;
+    std::uint64_t ergebnis_ = 0xcbf29ce484222325ULL;
 };
 
 // Plays the computer's turn once, step by step, with a random source seeded
