@@ -1,6 +1,8 @@
 #include "engine/abtausch.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "core/bedrohung.h"
 #include "core/strahlen.h"
@@ -35,6 +37,36 @@ TFeldNr BestplatzierterSchlaeger(const TStellung& stellung, TFeldNr ziel, TMaske
     const auto& lagewerte = Lagewerte[seite];
     return Waehlen(stellung, ziel, schlaeger,
                    [&lagewerte, ziel](int art, TFeldNr feld) { return lagewerte[art][ziel] - lagewerte[art][feld]; });
+}
+
+namespace {
+
+// The first recapture adds to the chain the taker's change of position and
+// what the piece taken loses, its material and its position. A taker off its
+// goal row loses at most the gap between the best field off that row and the
+// worst field, so the first recapture is worth at least this much.
+constexpr std::int32_t KleinsterErsterRueckschlag = [] {
+    std::int32_t material = std::numeric_limits<std::int32_t>::max(), kleinsterLagewert = material;
+    std::int32_t groessterAbseitsDerZielreihe = std::numeric_limits<std::int32_t>::min();
+    for (int art = 0; art < 6; ++art) {
+        material = std::min(material, Materialwerte[art]);
+        for (TSeite seite : {Weiss, Schwarz})
+            for (int feld = 0; feld < Felderzahl; ++feld) {
+                const std::int32_t wert = Lagewerte[seite][art][feld];
+                kleinsterLagewert = std::min(kleinsterLagewert, wert);
+                if (TFeldNr(feld).Zeile() != Zielreihe(seite))
+                    groessterAbseitsDerZielreihe = std::max(groessterAbseitsDerZielreihe, wert);
+            }
+    }
+    return kleinsterLagewert - groessterAbseitsDerZielreihe + material + kleinsterLagewert;
+}();
+static_assert(KleinsterErsterRueckschlag >= 0, "a first recapture could be worth less than nothing: the bound below would not hold");
+
+}  // namespace
+
+bool AbtauschHoechstensZugwert(const TMasken& masken, TSeite seite) {
+    const TSeite schlagende = AndereSeite(seite);
+    return (masken.Seite[schlagende] & ReihenMaske(Zielreihe(schlagende))) == 0;
 }
 
 // The recapture chain on one field, played out on masks instead of on copies

@@ -21,6 +21,12 @@ TFeldNr BestplatzierterSchlaeger(const TStellung& stellung, TFeldNr ziel, TMaske
 // for a whole list at once.
 std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite, TSuchzaehler& zaehler);
 
+// True when no exchange can score a move of seite above max(its own value, 0):
+// then the first recapture is always worth something to its taker, because
+// no piece of the recapturing side stands on its goal row, and a chain worth
+// more to seite than the move alone would need a recapture worth less than nothing.
+bool AbtauschHoechstensZugwert(const TMasken& masken, TSeite seite);
+
 // The same, counting for no one.
 inline std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite) {
     TSuchzaehler zaehler;

@@ -1,5 +1,7 @@
 #include "engine/suche.h"
 
+#include <algorithm>
+
 #include "engine/abtausch.h"
 #include "engine/bewertung.h"
 #include "engine/zugerzeugung.h"
@@ -38,8 +40,12 @@ std::int32_t SucheMit(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeit
         if (antwortwert > beste) beste = antwortwert;
     }
     zaehler.AbtauschWert += static_cast<std::uint64_t>(antworten.Anzahl);
+    // Only the best reply counts: one whose exchange cannot beat it needs no estimate.
+    const bool begrenzt = AbtauschHoechstensZugwert(danach.Masken, andere);
     while (ListeNichtLeer(antworten)) {
-        const std::int32_t antwortwert = AbtauschWert(danach, ZugHolen(antworten), andere, zaehler);
+        const TFeldzug antwort = ZugHolen(antworten);
+        if (begrenzt && std::max(ZugBewerten(danach.Stellung, andere, antwort), 0) <= beste) continue;
+        const std::int32_t antwortwert = AbtauschWert(danach, antwort, andere, zaehler);
         if (antwortwert > beste) beste = antwortwert;
     }
     return wert - beste;

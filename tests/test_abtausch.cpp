@@ -1,6 +1,7 @@
 // The recapture finder and the exchange estimate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -129,6 +130,31 @@ TEST(AbtauschWert, StimmtMitDemAbtauschAufKopienUeberein) {
         }
     }
     EXPECT_GT(kettenUeberZwei, 100) << "the sample should hold many recapture chains";
+}
+
+// The search skips the estimate of a reply that cannot beat the best one so
+// far, which is exact only while this bound holds. Without its condition it
+// fails: taking back with a piece from its goal row gives up that field's 999.
+TEST(AbtauschWert, HoechstensZugwertOhneSchlaegerAufDerZielreihe) {
+    int ueberDerGrenze = 0;
+    for (const TStellung& stellung : Stichprobe(2025, 400)) {
+        const TMaskenstellung maskenstellung(stellung);
+        for (TSeite seite : {Weiss, Schwarz}) {
+            const bool begrenzt = AbtauschHoechstensZugwert(maskenstellung.Masken, seite);
+            TZugListe liste;
+            AlleZuegeErzeugen(stellung, seite, liste);
+            for (int i = 0; i < liste.Anzahl; ++i) {
+                const TFeldzug zug = liste.Zuege[i];
+                const std::int32_t grenze = std::max(ZugBewerten(stellung, seite, zug), 0);
+                const std::int32_t wert = AbtauschWert(maskenstellung, zug, seite);
+                if (begrenzt)
+                    ASSERT_LE(wert, grenze) << StellungSchreiben(stellung, seite) << ", move " << i;
+                else
+                    ueberDerGrenze += wert > grenze;
+            }
+        }
+    }
+    EXPECT_GT(ueberDerGrenze, 0) << "the sample should show why the condition is needed";
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ TEST(Bench, SignaturUndAufrufeJeStufe) {
         TStufenangabe stufe;
         std::uint64_t suche, abtauschWert;
     } faelle[] = {
-        {Stufen[0], 1982, 26540},
-        {Stufen[1], 8070, 286761},
-        {Stufen[2], 121643, 4377507},
+        {Stufen[0], 1982, 18063},
+        {Stufen[1], 8070, 167404},
+        {Stufen[2], 121643, 2493823},
     };
     TBenchSignatur signatur;
     for (const TFall& f : faelle) {
@@ -43,7 +43,7 @@ TEST(Bench, SignaturUndAufrufeJeStufe) {
         EXPECT_EQ(summe.Suche, f.suche);
         EXPECT_EQ(summe.AbtauschWert, f.abtauschWert);
     }
-    EXPECT_EQ(signatur.Wert(), 0x0e2919a176c0ec9bULL);
+    EXPECT_EQ(signatur.Wert(), 0x6c5c20b494081888ULL);
     EXPECT_EQ(signatur.Ergebnis(), 0x5760e99574fab755ULL);
 }
 
