@@ -3,6 +3,7 @@
 // marks, and the two timers switched. The board, its cells for screen
 // readers and the announcer listen for themselves.
 #include "core/stellung.h"
+#include "spiel/texte.h"
 #include "ui/brunicform.h"
 #include "ui/meldungstexte.h"
 #include "ui/zuglabel.h"
@@ -25,6 +26,8 @@ void PanelSetzen(TStatusleiste* leiste, int panel, const std::string& text) {
 }  // namespace
 
 void TBrunicForm::MeldungSetzen(const std::string& text) { PanelSetzen(MeldungStatusBar, MeldungPanel, text); }
+
+void TBrunicForm::BannerZeigen() { MeldungSetzen(Bannertext()); }
 
 void TBrunicForm::SpielBegonnen() {
     LabelSetzen(SpielerZugLabel, "");
@@ -101,4 +104,4 @@ void TBrunicForm::StufeGewaehlt(TStufe stufe) { StufenMenuItem(stufe)->setChecke
 void TBrunicForm::ZuglisteUebergelaufen() { MeldungSetzen(Ueberlauftext()); }
 
 // The actions and the cursor have changed with the end already; the message says how it came.
-void TBrunicForm::SpielBeendet(TSpielende grund) { PanelSetzen(MeldungStatusBar, MeldungPanel, Endetext(grund)); }
+void TBrunicForm::SpielBeendet(TSpielende grund) { MeldungSetzen(Endetext(grund)); }

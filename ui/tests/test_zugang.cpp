@@ -109,7 +109,9 @@ class TestZugang : public QObject {
                 break;
             case TAnzeige::SpielerZeitLabel: beobachter.UhrGeaendert(Weiss, 754'300); break;
             case TAnzeige::ComputerZeitLabel: beobachter.UhrGeaendert(Schwarz, 754'300); break;
-            case TAnzeige::Meldung: beobachter.MeldungSetzen("Dreiecke können nur diagonal ziehen."); break;
+            case TAnzeige::Meldung:
+                beobachter.EingabeVerworfen(TVerworfen::Abgelehnt, TRegelbruch::DreieckRichtung);
+                break;
             case TAnzeige::Bewertung: beobachter.BewertungGeaendert(-15); break;
         }
     }
