@@ -25,17 +25,15 @@ QString Zellname(const TBrett& brett, TFeldNr feld) {
     return brett.Auswahl() == feld ? name + QStringLiteral(", gewählt") : name;
 }
 
-// Table row r is rank r + 1, which is row 6 - r of the rules.
-int Zellindex(TFeldNr feld) { return (Brettgroesse - feld.Zeile()) * Brettgroesse + feld.Spalte() - 1; }
-
 namespace {
 
 constexpr int Felder = Brettgroesse * Brettgroesse;
 
-TFeldNr FeldZuIndex(int index) { return TFeldNr(Brettgroesse - index / Brettgroesse, index % Brettgroesse + 1); }
+// The geometry's cells, by the short names this file uses throughout.
+int Zellindex(TFeldNr feld) { return TBrettGeometrie::Zellindex(feld); }
+TFeldNr FeldDerZelle(int index) { return TBrettGeometrie::FeldDerZelle(index); }
 
-// The cell of the focus field, which the board keeps as a place on the screen.
-int Fokusindex(const TBrett& brett) { return Zellindex(brett.Geometrie().FeldAmBildschirm(brett.Fokusfeld())); }
+int Fokusindex(const TBrett& brett) { return Zellindex(brett.Fokusfeld()); }
 
 // One letter of a field's name: 0 the column letter, 1 the rank digit.
 QString FeldtextTeil(TFeldNr feld, std::size_t teil) { return QString(QChar::fromLatin1(Feldtext(feld)[teil])); }
@@ -89,7 +87,7 @@ public:
 
     const TBrett& Brett() const { return brett_; }
 
-    static TFeldNr Feld(int index) { return FeldZuIndex(index); }
+    static TFeldNr Feld(int index) { return FeldDerZelle(index); }
     bool Ausgewaehlt(int index) const { return brett_.Auswahl() == Feld(index); }
     bool Fokussiert(int index) const { return brett_.hasFocus() && index == Fokusindex(brett_); }
 
@@ -113,9 +111,8 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint p = brett_.mapFromGlobal(QPoint(x, y));
-        const int kante = Brettgroesse * brett_.FeldGroesse();
-        if (p.x() < 0 || p.y() < 0 || p.x() >= kante || p.y() >= kante) return nullptr;
-        return child(Zellindex(brett_.Geometrie().FeldBei(p)));
+        const TBrettGeometrie geometrie = brett_.Geometrie();
+        return geometrie.AufDemBrett(p) ? child(Zellindex(geometrie.FeldBei(p))) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
         return brett_.hasFocus() ? child(Fokusindex(brett_)) : nullptr;
@@ -204,7 +201,7 @@ void FokusMelden(TBrett* brett) {
 class TZellenWaechter : public QObject {
 public:
     TZellenWaechter(TBrett& brett, const TSpielSignale& signale) : QObject(&brett), brett_(brett) {
-        for (int i = 0; i < Felder; ++i) namen_[static_cast<std::size_t>(i)] = Zellname(brett, FeldZuIndex(i));
+        for (int i = 0; i < Felder; ++i) namen_[static_cast<std::size_t>(i)] = Zellname(brett, FeldDerZelle(i));
         auswahl_ = Auswahlindex();
         connect(&signale, &TSpielSignale::SpielBegonnen, this, &TZellenWaechter::AlleAbgleichen);
         connect(&signale, &TSpielSignale::StellungGeaendert, this, &TZellenWaechter::AlleAbgleichen);
@@ -242,7 +239,7 @@ private:
         // answer. Its name is new all the same when asked.
         const int fokus = brett_.hasFocus() ? Fokusindex(brett_) : -1;
         for (const int i : zellen) {
-            QString name = Zellname(brett_, FeldZuIndex(i));
+            QString name = Zellname(brett_, FeldDerZelle(i));
             QString& alt = namen_[static_cast<std::size_t>(i)];
             if (name == alt) continue;
             alt = std::move(name);

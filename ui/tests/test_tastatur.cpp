@@ -26,10 +26,11 @@ class TestTastatur : public QObject {
     // Walks the focus field to a cell with the arrow keys.
     void Ansteuern(int zeile, int spalte) {
         const QPoint ziel = Bildschirmfeld(zeile, spalte);
-        while (Brett()->Fokusfeld().x() < ziel.x()) Taste(Qt::Key_Right);
-        while (Brett()->Fokusfeld().x() > ziel.x()) Taste(Qt::Key_Left);
-        while (Brett()->Fokusfeld().y() < ziel.y()) Taste(Qt::Key_Down);
-        while (Brett()->Fokusfeld().y() > ziel.y()) Taste(Qt::Key_Up);
+        const auto fokus = [this] { return form_->Geometrie().Bildschirmfeld(Brett()->Fokusfeld()); };
+        while (fokus().x() < ziel.x()) Taste(Qt::Key_Right);
+        while (fokus().x() > ziel.x()) Taste(Qt::Key_Left);
+        while (fokus().y() < ziel.y()) Taste(Qt::Key_Down);
+        while (fokus().y() > ziel.y()) Taste(Qt::Key_Up);
     }
     // The table counts in the board's own rows and columns: F3 is row 3, column 6 (indices 2 and 5).
     QString Zellenname(int zeile, int spalte) const {
@@ -287,7 +288,7 @@ private slots:
     // its own, the arrows move along it and open a menu, Escape closes it and gives the keys back.
     void F10OeffnetDieMenueleiste() {
         FokusAufsBrett();
-        const QPoint fokus = Brett()->Fokusfeld();
+        const TFeldNr fokus = Brett()->Fokusfeld();
         Taste(Qt::Key_F10);
         QCOMPARE(form_->Hauptmenue->activeAction(), form_->InfoMenuItem);
         QCOMPARE(QApplication::focusWidget(), form_->Hauptmenue);
@@ -299,7 +300,7 @@ private slots:
         QVERIFY(!form_->SpielstaerkeMenue->isVisible());
         QTest::keyClick(form_->Hauptmenue, Qt::Key_Escape);
         QCOMPARE(QApplication::focusWidget(), Brett());
-        QCOMPARE(Brett()->Fokusfeld(), fokus);
+        QVERIFY(Brett()->Fokusfeld() == fokus);
         // A second F10 closes the bar again, as a second Alt does.
         Taste(Qt::Key_F10);
         QCOMPARE(QApplication::focusWidget(), form_->Hauptmenue);
