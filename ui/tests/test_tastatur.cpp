@@ -109,6 +109,25 @@ private slots:
         QCOMPARE(form_->SpielerZugLabel->text(), QStringLiteral("C2 - C3"));
     }
 
+    // The focus field keeps its place on the screen when a game as Schwarz turns the board: B2 becomes E5.
+    void FokusBleibtBeimDrehenAmPlatz() {
+        QTest::mouseClick(form_->SpielerStartButton, Qt::LeftButton);
+        FokusAufsBrett();
+        Taste(Qt::Key_Right);
+        Taste(Qt::Key_Up);
+        QCOMPARE(Feldtext(Brett()->Fokusfeld()), std::string("B2"));
+        const QPoint platz = form_->Geometrie().Bildschirmfeld(Brett()->Fokusfeld());
+        form_->AufgebenButton->click();
+        form_->StufenMenuItem(TStufe::Anfaenger)->trigger();
+        QTest::mouseClick(form_->CompStartButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(SpielerWartet(), ComputerZeitlimit);
+        QCOMPARE(Feldtext(Brett()->Fokusfeld()), std::string("E5"));
+        QCOMPARE(form_->Geometrie().Bildschirmfeld(Brett()->Fokusfeld()), platz);
+        FokusAufsBrett();
+        Taste(Qt::Key_Left);
+        QCOMPARE(Feldtext(Brett()->Fokusfeld()), std::string("F5"));
+    }
+
     // On the turned board the keys follow the screen, not the rows.
     void GedrehtesBrettUndEscape() {
         form_->StufenMenuItem(TStufe::Anfaenger)->trigger();
