@@ -14,7 +14,6 @@
 #include "engine/zugwahl.h"
 #include "spiel/spielbeobachter.h"
 #include "spiel/spielzustand.h"
-#include "spiel/texte.h"
 
 // The moves a game holds before its list grows.
 inline constexpr std::size_t ZugReserve = 1024;

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "core/typen.h"
 #include "core/zugpruefung.h"
@@ -43,9 +42,10 @@ struct TAktionen {
 class TSpielBeobachter {
 public:
     virtual ~TSpielBeobachter() = default;
-    // The game's message for the person (the banner); a refusal comes as
-    // EingabeVerworfen, the end of a game as SpielBeendet alone.
-    virtual void MeldungSetzen(const std::string& text) = 0;
+    // Nothing to report: the game waits for a start or for the human's move, and
+    // whoever shows it shows its banner. A refusal comes as EingabeVerworfen, the
+    // end of a game as SpielBeendet alone.
+    virtual void BannerZeigen() = 0;
 
     // A new game has begun; the human plays spielerseite, the board is oriented for it.
     virtual void SpielBegonnen(TSeite spielerseite) = 0;
@@ -67,6 +67,6 @@ public:
     virtual void StufeGewaehlt(TStufe stufe) = 0;
     // A move list of the computer's turn was full: no game has ever needed that many moves.
     virtual void ZuglisteUebergelaufen() = 0;
-    // The game is over; Endetext(grund) says how.
+    // The game is over; grund says how.
     virtual void SpielBeendet(TSpielende grund) = 0;
 };

@@ -1,7 +1,7 @@
 // A recording stand-in for whoever shows the game, a clock and a random
 // source that tests control, and a driver that runs the computer's turn
 // step by step. The stand-in keeps what the main window would show (the
-// move labels, the clocks, the score and the message) in the game's words.
+// move labels, the clocks, the score and the message) in the game's terms.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/notation.h"
@@ -16,6 +17,15 @@
 #include "core/uhr.h"
 #include "core/zufall.h"
 #include "spiel/spiel.h"
+#include "spiel/texte.h"
+
+// The message as the game gives it: nothing yet, the banner, or how the game ended.
+struct TBanner {
+    friend bool operator==(TBanner, TBanner) = default;
+};
+using TMeldung = std::variant<std::monostate, TBanner, TSpielende>;
+inline const TMeldung Banner = TBanner{};
+inline TMeldung Ende(TSpielende grund) { return grund; }
 
 class TAnzeigeAttrappe : public TSpielBeobachter {
 public:
@@ -24,7 +34,7 @@ public:
     std::string SpielerZeit = "00:00";
     std::string ComputerZeit = "00:00";
     std::optional<std::string> Bewertung;     // empty until the first game
-    std::vector<std::string> Meldungen;       // every message text in the order written
+    std::vector<TMeldung> Meldungen;          // every message in the order given
     std::vector<std::pair<int, int>> Marken;  // (spalte, zeile) of every mark set or removed
     std::vector<TGespielterZug> Zuege;
     int StellungenGezeichnet = 0;
@@ -38,7 +48,7 @@ public:
     std::vector<TRegelbruch> Regelbrueche;  // the rule of every refusal
     int Ueberlaeufe = 0;                    // full move lists reported
 
-    void MeldungSetzen(const std::string& text) override { Meldungen.push_back(text); }
+    void BannerZeigen() override { Meldungen.emplace_back(TBanner{}); }
     void SpielBegonnen(TSeite spielerseite) override {
         Spielerseite = spielerseite;
         ++SpieleBegonnen;
@@ -69,10 +79,10 @@ public:
     void ZuglisteUebergelaufen() override { ++Ueberlaeufe; }
     void SpielBeendet(TSpielende grund) override {
         Enden.push_back(grund);
-        Meldungen.push_back(Endetext(grund));
+        Meldungen.emplace_back(grund);
     }
 
-    std::string Meldung() const { return Meldungen.empty() ? "" : Meldungen.back(); }
+    TMeldung Meldung() const { return Meldungen.empty() ? TMeldung{} : Meldungen.back(); }
     TRegelbruch Regelbruch() const { return Regelbrueche.empty() ? TRegelbruch::Keiner : Regelbrueche.back(); }
     std::vector<TZug> GezeichneteZuege() const {
         std::vector<TZug> zuege;

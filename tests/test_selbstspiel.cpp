@@ -75,8 +75,7 @@ int SpielSpielen(TSpielAufbau& s, std::mt19937& zufall, bool spielerWeiss, int m
         s.Spiel.Aufgeben();
     } else {
         // A game that ended says why, and the window is idle again.
-        const std::string m = s.Anzeige.Meldung();
-        EXPECT_TRUE(m.rfind("Du hast", 0) == 0 || m == KeinZugText) << m;
+        EXPECT_TRUE(std::holds_alternative<TSpielende>(s.Anzeige.Meldung()));
         EXPECT_TRUE(s.Anzeige.Aktionen.Starten);
         EXPECT_FALSE(s.Anzeige.Aktionen.Aufgeben);
     }

@@ -24,7 +24,7 @@ void ErwarteLeerlauf(const TSpielAufbau& s) { ErwarteSpielLaeuft(s, false); }
 
 TEST(Spiel, FensterVorUndBeimSpielbeginn) {
     TSpielAufbau s;
-    EXPECT_EQ(s.Anzeige.Meldung(), Bannertext);
+    EXPECT_EQ(s.Anzeige.Meldung(), Banner);
     EXPECT_EQ(s.Anzeige.ComputerZug, "");
     EXPECT_EQ(s.Anzeige.Bewertung.has_value(), false);
     EXPECT_EQ(s.Spiel.Stufe(), TStufe::Fortgeschrittener);
@@ -48,7 +48,7 @@ TEST(Spiel, FensterVorUndBeimSpielbeginn) {
     EXPECT_EQ(StellungSchreiben(s.Spiel.Zustand().Stellung, Weiss), StartNotation);
 
     s.Spiel.Aufgeben();
-    EXPECT_EQ(s.Anzeige.Meldung(), "Du hast aufgegeben!");
+    EXPECT_EQ(s.Anzeige.Meldung(), Ende(TSpielende::Aufgegeben));
     ErwarteLeerlauf(s);
     EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
 
@@ -109,7 +109,7 @@ TEST(Spiel, AbgelehnteKlicks) {
         for (auto [zeile, spalte] : f.klicks) s.Klicken(zeile, spalte);
         EXPECT_EQ(s.Anzeige.Regelbruch(), f.bruch);
         // A refusal comes as its rule: the message stays the banner.
-        EXPECT_EQ(s.Anzeige.Meldung(), Bannertext);
+        EXPECT_EQ(s.Anzeige.Meldung(), Banner);
         EXPECT_EQ(s.Anzeige.SpielerZug, f.spielerZug);
         ASSERT_EQ(s.Anzeige.Marken.size(), f.marken);
         // Every mark is set and removed on the field of the first click; a refused piece is never marked.
@@ -129,7 +129,7 @@ TEST(Spiel, ZugUndAntwortDesComputers) {
     EXPECT_EQ(z.Spielbewertung, -2);
     EXPECT_EQ(s.Anzeige.Bewertung.value(), "-2");
     EXPECT_EQ(s.Anzeige.SpielerZug, "B2 - C3");
-    EXPECT_EQ(s.Anzeige.Meldung(), Bannertext);
+    EXPECT_EQ(s.Anzeige.Meldung(), Banner);
     EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
     EXPECT_EQ(z.AmZug, Schwarz);
     EXPECT_EQ(z.Zugzahl(Weiss), 1);
@@ -153,7 +153,7 @@ TEST(Spiel, ZugUndAntwortDesComputers) {
     EXPECT_EQ(s.Anzeige.GezeichneteZuege().back(), z.LetzterZug());
     EXPECT_EQ(z.AmZug, Weiss);
     EXPECT_EQ(s.Anzeige.Zugrecht, TZugrecht::Mensch);
-    EXPECT_EQ(s.Anzeige.Meldung(), Bannertext);
+    EXPECT_EQ(s.Anzeige.Meldung(), Banner);
     ErwarteSpielLaeuft(s);
 }
 
@@ -165,31 +165,37 @@ TEST(Spiel, SpielendeDurchDenZugDesSpielers) {
         const char* stellung;
         std::int32_t bewertung;
         TZug zug;
-        std::string meldung;
+        TMeldung meldung;
         std::string spielerZug;
         std::int32_t bewertungDanach;
     } faelle[] = {
-        {"Zielreihe unbedroht erreicht", "6/2K3/6/6/6/5r w", 0, {2, 3, 1, 3}, "Du hast gewonnen!", "C5 - C6 #", -997},
-        {"letzte Figur geschlagen", "6/6/6/k5/6/R5 w", 0, {6, 1, 4, 1}, "Du hast gewonnen!", "A1 - A3 +", -13},
+        {"Zielreihe unbedroht erreicht",
+         "6/2K3/6/6/6/5r w",
+         0,
+         {2, 3, 1, 3},
+         Ende(TSpielende::Gewonnen),
+         "C5 - C6 #",
+         -997},
+        {"letzte Figur geschlagen", "6/6/6/k5/6/R5 w", 0, {6, 1, 4, 1}, Ende(TSpielende::Gewonnen), "A1 - A3 +", -13},
         {"Grundlinienfigur nicht beantwortet",
          "6/6/6/3W2/6/R1k3 w",
          1000,
          {4, 4, 3, 4},
-         "Du hast verloren! (nicht geklärter Grundlinienzug)",
+         Ende(TSpielende::GrundlinieNichtGeklaert),
          "D3 - D4",
          1000},
         {"auf die Grundlinie gezogen, aber nicht geschlagen",
          "6/6/6/6/4W1/R1k3 w",
          1000,
          {5, 5, 6, 5},
-         "Du hast verloren!",
+         Ende(TSpielende::Verloren),
          "E2 - E1",
          1000},
         {"bei 701 verloren",
          "k5/6/6/3W2/6/6 w",
          701,
          {4, 4, 3, 4},
-         "Du hast verloren! (nicht geklärter Grundlinienzug)",
+         Ende(TSpielende::GrundlinieNichtGeklaert),
          "D3 - D4",
          701},
     };
@@ -219,7 +225,7 @@ TEST(Spiel, DieGrundlinienfigurSchlagenRettetDasSpiel) {
     const TSpielzustand& z = s.Spiel.Zustand();
     EXPECT_EQ(z.Spielbewertung, 1000 - (-1 + 16 + 999));
     EXPECT_EQ(z.Figurenzahl[Schwarz], 0);
-    EXPECT_EQ(s.Anzeige.Meldung(), "Du hast gewonnen!");
+    EXPECT_EQ(s.Anzeige.Meldung(), Ende(TSpielende::Gewonnen));
     EXPECT_EQ(s.Anzeige.SpielerZug, "A1 - C1 +");
 }
 
@@ -240,7 +246,7 @@ TEST(Spiel, Schwellen700) {
         s.SpielAb("k5/6/6/3W2/6/6 w", f.bewertungVorher);
         s.Ziehen(4, 4, 3, 4);
         EXPECT_EQ(s.Anzeige.SpielerZug, f.spielerZug);
-        EXPECT_EQ(s.Anzeige.Meldung(), Bannertext);
+        EXPECT_EQ(s.Anzeige.Meldung(), Banner);
         EXPECT_EQ(s.Anzeige.Zugrecht, TZugrecht::Computer);
     }
 }
@@ -264,7 +270,7 @@ TEST(Spiel, KandidatenBeiMinus700UndMinus701) {
         s.Ziehen(4, 4, 3, 4);
         const TZug spielerzug = s.Spiel.Zustand().LetzterZug();
         s.ComputerZiehenLassen();
-        EXPECT_EQ(s.Anzeige.Meldung(), KeinZugText);
+        EXPECT_EQ(s.Anzeige.Meldung(), Ende(TSpielende::ComputerOhneZug));
         EXPECT_FALSE(s.Spiel.Zustand().SpielLaeuft);
         EXPECT_EQ(s.Spiel.Zustand().LetzterZug(), spielerzug);
         EXPECT_EQ(s.Spiel.Zustand().Stellung(1, 1).Besitzer, Schwarz);
@@ -279,10 +285,10 @@ TEST(Spiel, ZugDesComputersAnDerSchwelle) {
     struct TFall {
         std::int32_t bewertungVorher;
         std::string zugLabel;
-        std::string meldungNachSpielerzug;
+        TMeldung meldungNachSpielerzug;
     } faelle[] = {
-        {699, "A6 - B5", Bannertext},
-        {700, "A6 - B5 #", "Du hast verloren! (nicht geklärter Grundlinienzug)"},
+        {699, "A6 - B5", Banner},
+        {700, "A6 - B5 #", Ende(TSpielende::GrundlinieNichtGeklaert)},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.bewertungVorher);
@@ -301,7 +307,7 @@ TEST(Spiel, ComputerGewinntMitSeinemZug) {
     s.SpielAb("R5/6/6/6/2k3/6 b");
     s.ComputerZiehenLassen();
     const TSpielzustand& z = s.Spiel.Zustand();
-    EXPECT_EQ(s.Anzeige.Meldung(), "Du hast verloren!!");
+    EXPECT_EQ(s.Anzeige.Meldung(), Ende(TSpielende::ComputerGewinnt));
     EXPECT_EQ(z.LetzterZug().NachZeile, 6);
     EXPECT_EQ(s.Anzeige.ComputerZug.substr(7), " #");
     // No game runs any more, so the board shows the arrow, not the hand.
@@ -363,8 +369,8 @@ TEST(Spiel, AufgebenWaehrendDerComputerDenkt) {
         EXPECT_EQ(z.AmZug, Schwarz);
         EXPECT_EQ(z.Spielbewertung, vorher.Spielbewertung);
         EXPECT_EQ(z.Figurenzahl, vorher.Figurenzahl);
-        EXPECT_EQ(s.Anzeige.Meldung(), "Du hast aufgegeben!");
-        EXPECT_EQ(s.Anzeige.Meldungen.back(), "Du hast aufgegeben!");
+        EXPECT_EQ(s.Anzeige.Meldung(), Ende(TSpielende::Aufgegeben));
+        EXPECT_EQ(s.Anzeige.Meldungen.back(), Ende(TSpielende::Aufgegeben));
         EXPECT_EQ(s.Anzeige.ComputerZug, "");
         EXPECT_EQ(s.Anzeige.Bewertung.value(), std::to_string(vorher.Spielbewertung));
         EXPECT_EQ(s.Anzeige.GezeichneteZuege().size(), 1u);
@@ -455,7 +461,7 @@ TEST(Spiel, NeuesSpielNachSpielendeRaeumtAuf) {
     s.SpielAb("6/6/6/k5/6/R5 w");
     s.Ziehen(6, 1, 4, 1);
     for (int i = 0; i < 12; ++i) s.Spiel.UhrTakt();
-    ASSERT_EQ(s.Anzeige.Meldung(), "Du hast gewonnen!");
+    ASSERT_EQ(s.Anzeige.Meldung(), Ende(TSpielende::Gewonnen));
     s.Spiel.Starten(Weiss);
     EXPECT_EQ(s.Anzeige.SpielerZug, "");
     EXPECT_EQ(s.Anzeige.ComputerZug, "");

@@ -76,7 +76,7 @@ TEST(ZugOhneHeap, DerZaehlerSiehtMalloc) {
 // Hears nothing: the turn itself must not allocate, whatever a window does with what it hears.
 class TStilleAnzeige final : public TSpielBeobachter {
 public:
-    void MeldungSetzen(const std::string&) override {}
+    void BannerZeigen() override {}
     void SpielBegonnen(TSeite) override {}
     void StellungGeaendert(const TStellung&) override {}
     void ZugGespielt(const TGespielterZug&) override {}

@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
 
 #include "ui/figurmaler.h"
 #include "ui/spielsignale.h"
@@ -67,19 +66,25 @@ void TBrett::FarbenSetzen(bool feldRotGruen, bool figurRotGruen) {
     emit FarbenGeaendert();
 }
 
-void TBrett::FokusfeldSetzen(QPoint bildschirmfeld) {
-    const QPoint neu(std::clamp(bildschirmfeld.x(), 1, Brettgroesse), std::clamp(bildschirmfeld.y(), 1, Brettgroesse));
-    if (neu == fokus_) return;
-    update(Geometrie().Bildschirmflaeche(fokus_));
-    fokus_ = neu;
-    update(Geometrie().Bildschirmflaeche(fokus_));
+TFeldNr TBrett::Fokusfeld() const {
+    return Geometrie().AmSelbenPlatz(fokus_, TBrettGeometrie(feldGroesse_, fokusGedreht_));
+}
+
+void TBrett::FokusfeldSetzen(TFeldNr feld) {
+    const TBrettGeometrie geometrie = Geometrie();
+    const TFeldNr vorher = Fokusfeld();
+    fokus_ = feld;
+    fokusGedreht_ = geometrie.Gedreht();
+    if (feld == vorher) return;
+    update(geometrie.Feldflaeche(vorher));
+    update(geometrie.Feldflaeche(feld));
     if (hasFocus()) emit FokusGewandert();
 }
 
 void TBrett::TastenAktivSetzen(bool aktiv) {
     if (aktiv == tasten_) return;
     tasten_ = aktiv;
-    update(Geometrie().Bildschirmflaeche(fokus_));
+    update(Geometrie().Feldflaeche(Fokusfeld()));
 }
 
 void TBrett::Malen(QPainter& maler, bool rahmen, const QRect& bereich) const {
@@ -119,7 +124,7 @@ void TBrett::Malen(QPainter& maler, bool rahmen, const QRect& bereich) const {
         maler.restore();
     }
     if (rahmen) {
-        const QRect innen = geometrie.Bildschirmflaeche(fokus_).adjusted(1, 1, -1, -1);
+        const QRect innen = geometrie.Feldflaeche(Fokusfeld()).adjusted(1, 1, -1, -1);
         RingMalen(maler, innen, 2, QColor(RahmenFarbe));
         RingMalen(maler, innen.adjusted(2, 2, -2, -2), 1, Qt::black);
     }
@@ -145,21 +150,25 @@ void TBrett::paintEvent(QPaintEvent* ereignis) {
 void TBrett::mousePressEvent(QMouseEvent* ereignis) {
     const TFeldNr feld = Geometrie().FeldBei(ereignis->position());
     TastenAktivSetzen(false);
-    FokusfeldSetzen(Geometrie().Bildschirmfeld(feld));
+    FokusfeldSetzen(feld);
     emit FeldGewaehlt(feld);
 }
 
+// The arrows move the focus field on the screen, Home and End to the ends of its screen row, Page Up and Page
+// Down to the ends of its screen column, whichever way the board is turned.
 void TBrett::keyPressEvent(QKeyEvent* ereignis) {
-    QPoint ziel = fokus_;
+    const TBrettGeometrie geometrie = Geometrie();
+    const TFeldNr fokus = Fokusfeld();
+    TFeldNr ziel = fokus;
     switch (ereignis->key()) {
-        case Qt::Key_Left: ziel.rx() -= 1; break;
-        case Qt::Key_Right: ziel.rx() += 1; break;
-        case Qt::Key_Up: ziel.ry() -= 1; break;
-        case Qt::Key_Down: ziel.ry() += 1; break;
-        case Qt::Key_Home: ziel.setX(1); break;
-        case Qt::Key_End: ziel.setX(Brettgroesse); break;
-        case Qt::Key_PageUp: ziel.setY(1); break;
-        case Qt::Key_PageDown: ziel.setY(Brettgroesse); break;
+        case Qt::Key_Left: ziel = geometrie.Nachbar(fokus, -1, 0); break;
+        case Qt::Key_Right: ziel = geometrie.Nachbar(fokus, 1, 0); break;
+        case Qt::Key_Up: ziel = geometrie.Nachbar(fokus, 0, -1); break;
+        case Qt::Key_Down: ziel = geometrie.Nachbar(fokus, 0, 1); break;
+        case Qt::Key_Home: ziel = geometrie.Nachbar(fokus, -Brettgroesse, 0); break;
+        case Qt::Key_End: ziel = geometrie.Nachbar(fokus, Brettgroesse, 0); break;
+        case Qt::Key_PageUp: ziel = geometrie.Nachbar(fokus, 0, -Brettgroesse); break;
+        case Qt::Key_PageDown: ziel = geometrie.Nachbar(fokus, 0, Brettgroesse); break;
         case Qt::Key_Enter:
             // The keypad's Enter is a screen reader's own key ("where am I"); pressed twice quickly it can slip
             // through to the program, and must not pick up or play a piece then.
@@ -171,7 +180,7 @@ void TBrett::keyPressEvent(QKeyEvent* ereignis) {
         case Qt::Key_Return:
         case Qt::Key_Space:
             TastenAktivSetzen(true);
-            emit FeldGewaehlt(Geometrie().FeldAmBildschirm(fokus_));
+            emit FeldGewaehlt(fokus);
             return;
         case Qt::Key_Escape:
             TastenAktivSetzen(true);
@@ -180,9 +189,8 @@ void TBrett::keyPressEvent(QKeyEvent* ereignis) {
         default: QWidget::keyPressEvent(ereignis); return;
     }
     TastenAktivSetzen(true);
-    const QPoint vorher = fokus_;
     FokusfeldSetzen(ziel);
-    if (fokus_ == vorher) emit FokusAmRand();
+    if (ziel == fokus) emit FokusAmRand();
 }
 
 void TBrett::focusInEvent(QFocusEvent* ereignis) {

@@ -52,9 +52,10 @@ public:
     // The selected piece's field, shown inverted: the game's selection.
     std::optional<TFeldNr> Auswahl() const { return zustand_.Auswahl; }
 
-    // The focus field as seen on the screen: column and row 1..6 from the left and the top.
-    QPoint Fokusfeld() const { return fokus_; }
-    void FokusfeldSetzen(QPoint bildschirmfeld);
+    // The field the keys act on. It keeps its place on the screen when the board turns for a new game, as the
+    // hand on the keys does: the bottom left corner stays the bottom left corner.
+    TFeldNr Fokusfeld() const;
+    void FokusfeldSetzen(TFeldNr feld);
     // The keys, not the mouse, were used last; the focus frame shows only then and while the board has the focus.
     bool TastenAktiv() const { return tasten_; }
     void TastenAktivSetzen(bool aktiv);
@@ -96,7 +97,8 @@ private:
     int feldGroesse_ = EntwurfsFeldGroesse;
     bool feldRotGruen_ = false;
     bool figurRotGruen_ = false;
-    QPoint fokus_{1, 6};
+    TFeldNr fokus_{Brettgroesse, 1};  // A1, at the bottom left for Weiss
+    bool fokusGedreht_ = false;       // the orientation fokus_ was set in
     bool tasten_ = false;
     bool letzteEingabeTaste_ = false;  // anywhere in the program
 };

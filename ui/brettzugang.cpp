@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <array>
-#include <numeric>
+#include <optional>
 #include <span>
 
 #include "core/stellung.h"
@@ -25,17 +25,15 @@ QString Zellname(const TBrett& brett, TFeldNr feld) {
     return brett.Auswahl() == feld ? name + QStringLiteral(", gewählt") : name;
 }
 
-// Table row r is rank r + 1, which is row 6 - r of the rules.
-int Zellindex(TFeldNr feld) { return (Brettgroesse - feld.Zeile()) * Brettgroesse + feld.Spalte() - 1; }
-
 namespace {
 
 constexpr int Felder = Brettgroesse * Brettgroesse;
 
-TFeldNr FeldZuIndex(int index) { return TFeldNr(Brettgroesse - index / Brettgroesse, index % Brettgroesse + 1); }
+// The geometry's cells, by the short names this file uses throughout.
+int Zellindex(TFeldNr feld) { return TBrettGeometrie::Zellindex(feld); }
+TFeldNr FeldDerZelle(int index) { return TBrettGeometrie::FeldDerZelle(index); }
 
-// The cell of the focus field, which the board keeps as a place on the screen.
-int Fokusindex(const TBrett& brett) { return Zellindex(brett.Geometrie().FeldAmBildschirm(brett.Fokusfeld())); }
+int Fokusindex(const TBrett& brett) { return Zellindex(brett.Fokusfeld()); }
 
 // One letter of a field's name: 0 the column letter, 1 the rank digit.
 QString FeldtextTeil(TFeldNr feld, std::size_t teil) { return QString(QChar::fromLatin1(Feldtext(feld)[teil])); }
@@ -89,7 +87,7 @@ public:
 
     const TBrett& Brett() const { return brett_; }
 
-    static TFeldNr Feld(int index) { return FeldZuIndex(index); }
+    static TFeldNr Feld(int index) { return FeldDerZelle(index); }
     bool Ausgewaehlt(int index) const { return brett_.Auswahl() == Feld(index); }
     bool Fokussiert(int index) const { return brett_.hasFocus() && index == Fokusindex(brett_); }
 
@@ -113,9 +111,8 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint p = brett_.mapFromGlobal(QPoint(x, y));
-        const int kante = Brettgroesse * brett_.FeldGroesse();
-        if (p.x() < 0 || p.y() < 0 || p.x() >= kante || p.y() >= kante) return nullptr;
-        return child(Zellindex(brett_.Geometrie().FeldBei(p)));
+        const TBrettGeometrie geometrie = brett_.Geometrie();
+        return geometrie.AufDemBrett(p) ? child(Zellindex(geometrie.FeldBei(p))) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
         return brett_.hasFocus() ? child(Fokusindex(brett_)) : nullptr;
@@ -198,77 +195,73 @@ void FokusMelden(TBrett* brett) {
     QAccessible::updateAccessibility(&ereignis);
 }
 
-// Remembers what each cell was last told to be, and tells a cell's new name
-// or selection once: a move names its two fields, a selection its one; a new
-// game or position and the colours may change them all.
+// Remembers what each field's cell was last told to be, and tells a cell's new
+// name or selection once: a move names its two fields, a selection its one; a
+// new game or position and the colours may change them all.
 class TZellenWaechter : public QObject {
 public:
     TZellenWaechter(TBrett& brett, const TSpielSignale& signale) : QObject(&brett), brett_(brett) {
-        for (int i = 0; i < Felder; ++i) namen_[static_cast<std::size_t>(i)] = Zellname(brett, FeldZuIndex(i));
-        auswahl_ = Auswahlindex();
+        for (int nr = 0; nr < Felder; ++nr) namen_[static_cast<std::size_t>(nr)] = Zellname(brett, TFeldNr(nr));
+        auswahl_ = brett.Auswahl();
         connect(&signale, &TSpielSignale::SpielBegonnen, this, &TZellenWaechter::AlleAbgleichen);
         connect(&signale, &TSpielSignale::StellungGeaendert, this, &TZellenWaechter::AlleAbgleichen);
         connect(&brett, &TBrett::FarbenGeaendert, this, &TZellenWaechter::AlleAbgleichen);
         connect(&signale, &TSpielSignale::ZugGespielt, this, [this](const TGespielterZug& zug) {
             const TFeldzug felder = AlsFeldzug(zug.Zug);
-            const std::array zellen{Zellindex(felder.Von), Zellindex(felder.Nach)};
-            Abgleichen(zellen);
+            Abgleichen(std::array{felder.Von, felder.Nach});
         });
         connect(&signale, &TSpielSignale::AuswahlGeaendert, this,
-                [this](TFeldNr feld) { Abgleichen(std::array{Zellindex(feld)}); });
+                [this](TFeldNr feld) { Abgleichen(std::array{feld}); });
     }
 
 private:
-    int Auswahlindex() const {
-        const auto feld = brett_.Auswahl();
-        return feld ? Zellindex(*feld) : -1;
-    }
-
-    void Melden(QAccessibleEvent& ereignis, int index) {
-        ereignis.setChild(index);
+    // The event goes to the field's cell: only here does the watcher need the cell's number.
+    void Melden(QAccessibleEvent& ereignis, TFeldNr feld) {
+        ereignis.setChild(Zellindex(feld));
         if (QAccessible::isActive()) QAccessible::updateAccessibility(&ereignis);
     }
 
     void AlleAbgleichen() {
-        std::array<int, Felder> alle{};
-        std::iota(alle.begin(), alle.end(), 0);
+        std::array<TFeldNr, Felder> alle{};
+        for (int zelle = 0; zelle < Felder; ++zelle) alle[static_cast<std::size_t>(zelle)] = FeldDerZelle(zelle);
         Abgleichen(alle);
     }
 
-    // zellen: the cells whose names may have changed, in the table's order.
-    void Abgleichen(std::span<const int> zellen) {
+    // felder: the fields whose names may have changed, in the table's order of their cells.
+    void Abgleichen(std::span<const TFeldNr> felder) {
         // The focused cell changes only by what an announcement says already (a move, a piece picked up or put
         // back, a new game); a reader speaks the focused cell's new name as well, and ahead of the computer's
         // answer. Its name is new all the same when asked.
-        const int fokus = brett_.hasFocus() ? Fokusindex(brett_) : -1;
-        for (const int i : zellen) {
-            QString name = Zellname(brett_, FeldZuIndex(i));
-            QString& alt = namen_[static_cast<std::size_t>(i)];
+        const bool fokussiert = brett_.hasFocus();
+        const TFeldNr fokus = brett_.Fokusfeld();
+        for (const TFeldNr feld : felder) {
+            QString name = Zellname(brett_, feld);
+            QString& alt = namen_[static_cast<std::size_t>(feld.Nr)];
             if (name == alt) continue;
             alt = std::move(name);
-            if (i == fokus) continue;
+            if (fokussiert && feld == fokus) continue;
             QAccessibleEvent ereignis(&brett_, QAccessible::NameChanged);
-            Melden(ereignis, i);
+            Melden(ereignis, feld);
         }
-        const int auswahl = Auswahlindex();
+        const std::optional<TFeldNr> auswahl = brett_.Auswahl();
         if (auswahl == auswahl_) return;
         // The cell that lost the selection first, then the one that has it.
-        for (const int index : {auswahl_, auswahl}) {
-            if (index < 0) continue;
+        for (const std::optional<TFeldNr> feld : {auswahl_, auswahl}) {
+            if (!feld) continue;
             QAccessible::State ausgewaehlt;
             ausgewaehlt.selected = true;
             QAccessibleStateChangeEvent zustand(&brett_, ausgewaehlt);
-            Melden(zustand, index);
+            Melden(zustand, *feld);
             // Qt's AT-SPI bridge turns this one into the cell's "selected" state change.
             QAccessibleEvent auswahlEreignis(&brett_, QAccessible::Selection);
-            Melden(auswahlEreignis, index);
+            Melden(auswahlEreignis, *feld);
         }
         auswahl_ = auswahl;
     }
 
     TBrett& brett_;
-    std::array<QString, Felder> namen_;
-    int auswahl_;
+    std::array<QString, Felder> namen_;  // by field number
+    std::optional<TFeldNr> auswahl_;
 };
 
 }  // namespace

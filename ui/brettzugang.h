@@ -28,9 +28,6 @@ QString FeldName(const TBrett& brett, TFeldNr feld);
 // The cell's name: the field's, and ", gewählt" while it holds the piece picked up.
 QString Zellname(const TBrett& brett, TFeldNr feld);
 
-// The field's cell among the board's children, row by row of the table: rank 1 first, A to F in each.
-int Zellindex(TFeldNr feld);
-
 // Makes Qt ask for the board's table for every board, and tells screen
 // readers where this board's focus field went and which cells changed: those
 // the game's notification names, all of them for a new game, position or colours.

@@ -2,8 +2,12 @@
 // shown in the labels, the status bar, the buttons and the menu's check
 // marks, and the two timers switched. The board, its cells for screen
 // readers and the announcer listen for themselves.
+#include <algorithm>
+
 #include "core/stellung.h"
+#include "spiel/texte.h"
 #include "ui/brunicform.h"
+#include "ui/geometriezeile.h"
 #include "ui/meldungstexte.h"
 #include "ui/zuglabel.h"
 
@@ -26,6 +30,8 @@ void PanelSetzen(TStatusleiste* leiste, int panel, const std::string& text) {
 
 void TBrunicForm::MeldungSetzen(const std::string& text) { PanelSetzen(MeldungStatusBar, MeldungPanel, text); }
 
+void TBrunicForm::BannerZeigen() { MeldungSetzen(Bannertext()); }
+
 void TBrunicForm::SpielBegonnen() {
     LabelSetzen(SpielerZugLabel, "");
     LabelSetzen(ZugLabel, "");
@@ -36,13 +42,12 @@ void TBrunicForm::SpielBegonnen() {
 
 // Each label shows the column letter or rank digit of the fields beside it; the board turns with them by itself.
 void TBrunicForm::BeschriftungSetzen() {
-    static constexpr char Spalten[] = "ABCDEF";
-    static constexpr char Zeilen[] = "123456";
-    const bool weiss = Zustand().Spielerseite == Weiss;
+    const std::string spalten = Spaltennamen(Geometrie());
+    std::string zeilen = Zeilennamen(Geometrie());
+    std::reverse(zeilen.begin(), zeilen.end());  // the row labels count from the bottom
     for (std::size_t i = 0; i < Brettgroesse; ++i) {
-        const std::size_t j = weiss ? i : Brettgroesse - 1 - i;
-        SpaltenLabels[i]->setText(QString(QChar::fromLatin1(Spalten[j])));
-        ZeilenLabels[i]->setText(QString(QChar::fromLatin1(Zeilen[j])));
+        SpaltenLabels[i]->setText(QString(QChar::fromLatin1(spalten[i])));
+        ZeilenLabels[i]->setText(QString(QChar::fromLatin1(zeilen[i])));
     }
 }
 
@@ -101,4 +106,4 @@ void TBrunicForm::StufeGewaehlt(TStufe stufe) { StufenMenuItem(stufe)->setChecke
 void TBrunicForm::ZuglisteUebergelaufen() { MeldungSetzen(Ueberlauftext()); }
 
 // The actions and the cursor have changed with the end already; the message says how it came.
-void TBrunicForm::SpielBeendet(TSpielende grund) { PanelSetzen(MeldungStatusBar, MeldungPanel, Endetext(grund)); }
+void TBrunicForm::SpielBeendet(TSpielende grund) { MeldungSetzen(Endetext(grund)); }

@@ -193,7 +193,7 @@ void TBrunicForm::SpielVerbinden() {
     connect(s, &TSpielSignale::ZugGespielt, this, &TBrunicForm::ZugGespielt);
     Brett->SpielFolgen(signale_);
     BrettZugangEinrichten(*Brett, signale_);
-    connect(s, &TSpielSignale::MeldungSetzen, this, &TBrunicForm::MeldungSetzen);
+    connect(s, &TSpielSignale::BannerZeigen, this, &TBrunicForm::BannerZeigen);
     connect(s, &TSpielSignale::AuswahlGeaendert, this, &TBrunicForm::AuswahlGeaendert);
     connect(s, &TSpielSignale::EingabeVerworfen, this, &TBrunicForm::EingabeVerworfen);
     connect(s, &TSpielSignale::BewertungGeaendert, this, &TBrunicForm::BewertungGeaendert);

@@ -152,8 +152,10 @@ private:
     // The coordinate labels and the board's orientation for the human's side.
     void BeschriftungSetzen();
 
-    // The window's part of the game's notifications of the same names: labels, status bar, buttons, menus, clocks.
+    // The status bar's message: the banner, a refusal, a full move list, an end.
     void MeldungSetzen(const std::string& text);
+    // The window's part of the game's notifications of the same names: labels, status bar, buttons, menus, clocks.
+    void BannerZeigen();
     void SpielBegonnen();
     void ZugGespielt(const TGespielterZug& zug);
     void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt);

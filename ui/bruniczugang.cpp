@@ -51,7 +51,7 @@ void TBrunicForm::ZugangEinrichten() {
     zeitenTaste->setObjectName(QStringLiteral("ZeitenTaste"));
     connect(zeitenTaste, &QShortcut::activated, this, &TBrunicForm::ZeitenAnsagen);
     // The board at a glance: the focus field's row and column as the player sees them, each side's pieces.
-    const auto fokusfeld = [this] { return Geometrie().FeldAmBildschirm(Brett->Fokusfeld()); };
+    const auto fokusfeld = [this] { return Brett->Fokusfeld(); };
     Ansagetaste(QKeySequence(Qt::Key_R), "ReiheTaste",
                 [this, fokusfeld] { return Reihenuebersicht(*Brett, fokusfeld()); });
     Ansagetaste(QKeySequence(Qt::Key_S), "SpalteTaste",

@@ -1,13 +1,11 @@
 #include "ui/geometriezeile.h"
 
 #include "core/stellung.h"
-#include "ui/brettgeometrie.h"
 
 namespace {
 
-// The names of the screen's columns and rows for one orientation, from the one translation.
-std::string Namen(bool gedreht, bool spalten) {
-    const TBrettGeometrie geometrie(EntwurfsFeldGroesse, gedreht);
+// One letter of each field's name along the top row (spalten) or down the left column, from the one translation.
+std::string Namen(const TBrettGeometrie& geometrie, bool spalten) {
     std::string namen;
     for (int i = 1; i <= Brettgroesse; ++i) {
         const std::string feld = Feldtext(geometrie.FeldAmBildschirm(spalten ? QPoint(i, 1) : QPoint(1, i)));
@@ -18,6 +16,9 @@ std::string Namen(bool gedreht, bool spalten) {
 
 }  // namespace
 
+std::string Spaltennamen(const TBrettGeometrie& geometrie) { return Namen(geometrie, true); }
+std::string Zeilennamen(const TBrettGeometrie& geometrie) { return Namen(geometrie, false); }
+
 std::string GeometrieZeile() {
     const QPoint ecke = BrettRahmenEcke + BrettImRahmen;
     std::string zeile = "brett_x=" + std::to_string(ecke.x()) + " brett_y=" + std::to_string(ecke.y()) +
@@ -26,8 +27,10 @@ std::string GeometrieZeile() {
                         " client_breite=" + std::to_string(ClientGroesse.width()) +
                         " client_hoehe=" + std::to_string(ClientGroesse.height());
     for (const bool gedreht : {false, true}) {
+        const TBrettGeometrie geometrie(EntwurfsFeldGroesse, gedreht);
         const std::string seite = gedreht ? "schwarz" : "weiss";
-        zeile += " spalten_" + seite + "=" + Namen(gedreht, true) + " zeilen_" + seite + "=" + Namen(gedreht, false);
+        zeile +=
+            " spalten_" + seite + "=" + Spaltennamen(geometrie) + " zeilen_" + seite + "=" + Zeilennamen(geometrie);
     }
     return zeile;
 }

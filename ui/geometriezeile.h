@@ -12,4 +12,11 @@
 
 #include <string>
 
+#include "ui/brettgeometrie.h"
+
 std::string GeometrieZeile();
+
+// The names of the screen's columns from the left ("ABCDEF" for Weiss) and of its rows from the top ("654321"),
+// for the board as geometrie turns it: what the coordinate labels beside the board show.
+std::string Spaltennamen(const TBrettGeometrie& geometrie);
+std::string Zeilennamen(const TBrettGeometrie& geometrie);

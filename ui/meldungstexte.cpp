@@ -1,5 +1,19 @@
 #include "ui/meldungstexte.h"
 
+std::string Bannertext() { return "Morvex – Brunic gegen den Computer"; }
+
+std::string Endetext(TSpielende grund) {
+    switch (grund) {
+        case TSpielende::Gewonnen: return "Du hast gewonnen!";
+        case TSpielende::Verloren: return "Du hast verloren!";
+        case TSpielende::GrundlinieNichtGeklaert: return "Du hast verloren! (nicht geklärter Grundlinienzug)";
+        case TSpielende::ComputerGewinnt: return "Du hast verloren!!";
+        case TSpielende::Aufgegeben: return "Du hast aufgegeben!";
+        case TSpielende::ComputerOhneZug: return "Morvex kann nicht mehr ziehen. Du hast gewonnen!";
+    }
+    return {};
+}
+
 std::string Regeltext(TRegelbruch bruch) {
     switch (bruch) {
         case TRegelbruch::Keiner: return {};

@@ -2,7 +2,7 @@
 
 TSpielSignale::TSpielSignale(QObject* eltern) : QObject(eltern) {}
 
-void TSpielSignale::TWeiterleitung::MeldungSetzen(const std::string& text) { emit s_.MeldungSetzen(text); }
+void TSpielSignale::TWeiterleitung::BannerZeigen() { emit s_.BannerZeigen(); }
 void TSpielSignale::TWeiterleitung::SpielBegonnen(TSeite spielerseite) { emit s_.SpielBegonnen(spielerseite); }
 void TSpielSignale::TWeiterleitung::StellungGeaendert(const TStellung& stellung) {
     emit s_.StellungGeaendert(stellung);

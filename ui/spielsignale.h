@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <cstdint>
-#include <string>
 
 #include "spiel/spielbeobachter.h"
 
@@ -21,7 +20,7 @@ public:
     TSpielBeobachter& Beobachter() { return weiterleitung_; }
 
 signals:
-    void MeldungSetzen(const std::string& text);
+    void BannerZeigen();
     void SpielBegonnen(TSeite spielerseite);
     void StellungGeaendert(const TStellung& stellung);
     void ZugGespielt(const TGespielterZug& zug);
@@ -40,7 +39,7 @@ private:
     class TWeiterleitung : public TSpielBeobachter {
     public:
         explicit TWeiterleitung(TSpielSignale& signale) : s_(signale) {}
-        void MeldungSetzen(const std::string& text) override;
+        void BannerZeigen() override;
         void SpielBegonnen(TSeite spielerseite) override;
         void StellungGeaendert(const TStellung& stellung) override;
         void ZugGespielt(const TGespielterZug& zug) override;

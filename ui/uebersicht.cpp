@@ -31,23 +31,26 @@ QString Linie(const TBrett& brett, const QString& titel, const std::array<TFeldN
     return titel + QStringLiteral(": ") + besetzt.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
+// The screen's row or column through feld as the player sees it, in steps of (dx, dy) from the end they start at.
+std::array<TFeldNr, Brettgroesse> Bildschirmlinie(const TBrett& brett, TFeldNr feld, int dx, int dy) {
+    const TBrettGeometrie geometrie = brett.Geometrie();
+    std::array<TFeldNr, Brettgroesse> felder{};
+    TFeldNr schritt = geometrie.Nachbar(feld, -dx * Brettgroesse, -dy * Brettgroesse);
+    for (TFeldNr& platz : felder) {
+        platz = schritt;
+        schritt = geometrie.Nachbar(schritt, dx, dy);
+    }
+    return felder;
+}
+
 }  // namespace
 
 QString Reihenuebersicht(const TBrett& brett, TFeldNr feld) {
-    const TBrettGeometrie g = brett.Geometrie();
-    const int zeile = g.Bildschirmfeld(feld).y();
-    std::array<TFeldNr, Brettgroesse> felder{};
-    for (int x = 1; x <= Brettgroesse; ++x) felder[static_cast<std::size_t>(x - 1)] = g.FeldAmBildschirm({x, zeile});
-    return Linie(brett, QStringLiteral("Reihe ") + Feld(feld).mid(1), felder);
+    return Linie(brett, QStringLiteral("Reihe ") + Feld(feld).mid(1), Bildschirmlinie(brett, feld, 1, 0));
 }
 
 QString Spaltenuebersicht(const TBrett& brett, TFeldNr feld) {
-    const TBrettGeometrie g = brett.Geometrie();
-    const int spalte = g.Bildschirmfeld(feld).x();
-    std::array<TFeldNr, Brettgroesse> felder{};
-    for (int y = Brettgroesse; y >= 1; --y)
-        felder[static_cast<std::size_t>(Brettgroesse - y)] = g.FeldAmBildschirm({spalte, y});
-    return Linie(brett, QStringLiteral("Spalte ") + Feld(feld).left(1), felder);
+    return Linie(brett, QStringLiteral("Spalte ") + Feld(feld).left(1), Bildschirmlinie(brett, feld, 0, -1));
 }
 
 QString Figurenuebersicht(const TBrett& brett, bool eigene) {

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     for (int ereignis = 0; ereignis < 400 && !leser.Leer(); ++ereignis) {
         const TSpielzustand vorher = z;
         const std::string zugLabelVorher = f.ComputerZug;
-        const std::string meldungVorher = f.Meldung();
+        const TMeldung meldungVorher = f.Meldung();
         TArt art = TArt::Sonst;
         const std::uint8_t op = leser.Byte();
         switch (op % 10) {

@@ -19,7 +19,7 @@ QString Text(const TStellung& stellung, TSeite amZug) {
 // the focus field shows the focus frame while it is visible. Returns the first
 // field that disagrees, as text; empty when all agree.
 QString FeldProbenAbweichung(const QImage& bild, const TSpielzustand& zustand, int feldGroesse, TFeldFarben feldFarben,
-                             TFigurFarben figurFarben, std::optional<QPoint> rahmen) {
+                             TFigurFarben figurFarben, std::optional<TFeldNr> rahmen) {
     const int f = feldGroesse;
     for (int zeile = 1; zeile <= Brettgroesse; ++zeile)
         for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
@@ -29,7 +29,7 @@ QString FeldProbenAbweichung(const QImage& bild, const TSpielzustand& zustand, i
             const bool markiert = zustand.SpielLaeuft && zustand.Auswahl == TFeldNr(zeile, spalte);
             const QRgb maske = markiert ? 0x00FFFFFFu : 0u;
             const QRgb feld =
-                rahmen == QPoint(x, y)
+                rahmen == TFeldNr(zeile, spalte)
                     ? qRgb(255, 0, 255)
                     : RgbAusFarbe((zeile + spalte) % 2 == 1 ? feldFarben.Hell : feldFarben.Dunkel) ^ maske;
             const TSeite besitzer = zustand.SpielGestartet ? zustand.Stellung(zeile, spalte).Besitzer : Leer;
@@ -196,7 +196,7 @@ void TAffenPruefung::Brett() {
     ++Brettvergleiche;
     const QString proben =
         FeldProbenAbweichung(ist, z, form_.Geometrie().FeldGroesse(), vergleich_.Feldfarben(), vergleich_.Figurfarben(),
-                             rahmen ? std::optional<QPoint>(brett.Fokusfeld()) : std::nullopt);
+                             rahmen ? std::optional<TFeldNr>(brett.Fokusfeld()) : std::nullopt);
     if (ist == soll && proben.isEmpty()) return;
     const QString pfad = QDir::temp().filePath(QStringLiteral("morvex-affe-"));
     ist.save(pfad + QStringLiteral("brett.png"));

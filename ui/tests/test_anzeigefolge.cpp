@@ -126,21 +126,22 @@ private slots:
         switch (aenderung) {
             case TAenderung::Nehmen:
                 Waehlen(c2);
-                erwartet = {Zellindex(c2)};
+                erwartet = {TBrettGeometrie::Zellindex(c2)};
                 break;
             case TAenderung::Ablegen:
                 emit form_->Brett->AuswahlAufheben();
-                erwartet = {Zellindex(c2)};
+                erwartet = {TBrettGeometrie::Zellindex(c2)};
                 break;
             case TAenderung::Ziehen:
                 Waehlen(c3);
-                erwartet = {Zellindex(c2), Zellindex(c2), Zellindex(c3)};
+                erwartet = {TBrettGeometrie::Zellindex(c2), TBrettGeometrie::Zellindex(c2),
+                            TBrettGeometrie::Zellindex(c3)};
                 break;
             case TAenderung::Farben:
                 form_->FigurenrotgruenMenuItem->trigger();
                 for (int nr = 0; nr < Brettgroesse * Brettgroesse; ++nr)
                     if (form_->Zustand().Stellung.AnFeld(TFeldNr(nr)).Besitzer != Leer)
-                        erwartet.push_back(Zellindex(TFeldNr(nr)));
+                        erwartet.push_back(TBrettGeometrie::Zellindex(TFeldNr(nr)));
                 std::sort(erwartet.begin(), erwartet.end());
                 QCOMPARE(erwartet.size(), 24u);
                 break;

@@ -29,6 +29,38 @@ constexpr TPixelFall PixelFaelle[] = {
     {"gedreht unten links", true, 0, 385, {1, 6}},
 };
 
+// A step of the keys on the screen: right and down count up.
+struct TSchrittFall {
+    const char* name;
+    bool gedreht;
+    const char* von;
+    int dx, dy;
+    const char* nach;
+};
+
+// A1 lies at the bottom left for Weiss, F6 for Schwarz; a step past the edge stays on the edge.
+constexpr TSchrittFall SchrittFaelle[] = {
+    {"rechts", false, "A1", 1, 0, "B1"},
+    {"hoch", false, "A1", 0, -1, "A2"},
+    {"links am Rand", false, "A1", -1, 0, "A1"},
+    {"runter am Rand", false, "A1", 0, 1, "A1"},
+    {"an den linken Rand", false, "D3", -Brettgroesse, 0, "A3"},
+    {"an den oberen Rand", false, "D3", 0, -Brettgroesse, "D6"},
+    {"gedreht rechts", true, "F6", 1, 0, "E6"},
+    {"gedreht hoch", true, "F6", 0, -1, "F5"},
+    {"gedreht links am Rand", true, "F6", -1, 0, "F6"},
+    {"gedreht an den rechten Rand", true, "F6", Brettgroesse, 0, "A6"},
+    {"gedreht an den oberen Rand", true, "F6", 0, -Brettgroesse, "F1"},
+    {"gedreht schraeg in die Ecke", true, "C4", Brettgroesse, Brettgroesse, "A6"},
+};
+
+// The field of a name, by the board's own notation.
+TFeldNr FeldNamens(const char* name) {
+    for (int nr = 0; nr < Brettgroesse * Brettgroesse; ++nr)
+        if (Feldtext(TFeldNr(nr)) == name) return TFeldNr(nr);
+    return TFeldNr(255);
+}
+
 // The board's layout line as its names and values.
 QMap<QString, QString> GeometrieLesen() {
     QMap<QString, QString> werte;
@@ -91,6 +123,49 @@ private slots:
                     const QPoint aufrecht = TBrettGeometrie(64, false).Bildschirmfeld(feld);
                     QCOMPARE(b, gedreht ? QPoint(7, 7) - aufrecht : aufrecht);
                 }
+    }
+
+    void SchrittAufDemBildschirm() {
+        for (const TSchrittFall& f : SchrittFaelle) {
+            const TBrettGeometrie geometrie(64, f.gedreht);
+            const TFeldNr nach = geometrie.Nachbar(FeldNamens(f.von), f.dx, f.dy);
+            QVERIFY2(Feldtext(nach) == f.nach, f.name);
+        }
+    }
+
+    // Across a half turn a field goes to the one at its place on the screen; without one it stays itself.
+    void AmSelbenPlatzNachDerDrehung() {
+        for (const bool vorherGedreht : {false, true})
+            for (const bool gedreht : {false, true})
+                for (int nr = 0; nr < Brettgroesse * Brettgroesse; ++nr) {
+                    const TBrettGeometrie vorher(64, vorherGedreht), jetzt(64, gedreht);
+                    const TFeldNr feld(nr);
+                    const TFeldNr dort = jetzt.AmSelbenPlatz(feld, vorher);
+                    QCOMPARE(jetzt.Feldflaeche(dort), vorher.Feldflaeche(feld));
+                    QVERIFY(vorherGedreht != gedreht || dort == feld);
+                }
+        QCOMPARE(Feldtext(TBrettGeometrie(64, true).AmSelbenPlatz(FeldNamens("A1"), TBrettGeometrie(64, false))),
+                 std::string("F6"));
+    }
+
+    // The cells count rank 1 first, A to F in each, whichever way the board is turned, and name every field once.
+    void ZellenInDenReihenDesBretts() {
+        QCOMPARE(TBrettGeometrie::Zellindex(FeldNamens("A1")), 0);
+        QCOMPARE(TBrettGeometrie::Zellindex(FeldNamens("F1")), 5);
+        QCOMPARE(TBrettGeometrie::Zellindex(FeldNamens("A2")), 6);
+        QCOMPARE(TBrettGeometrie::Zellindex(FeldNamens("F6")), 35);
+        for (int zelle = 0; zelle < Brettgroesse * Brettgroesse; ++zelle)
+            QCOMPARE(TBrettGeometrie::Zellindex(TBrettGeometrie::FeldDerZelle(zelle)), zelle);
+    }
+
+    // The fields and the grid lines are on the board; the frame's last pixel line and beyond are not.
+    void PixelAufDemBrett() {
+        const TBrettGeometrie geometrie(64, false);
+        QVERIFY(geometrie.AufDemBrett(QPointF(0, 0)));
+        QVERIFY(geometrie.AufDemBrett(QPointF(383.5, 383.5)));
+        QVERIFY(!geometrie.AufDemBrett(QPointF(384, 10)));
+        QVERIFY(!geometrie.AufDemBrett(QPointF(10, 384)));
+        QVERIFY(!geometrie.AufDemBrett(QPointF(-0.5, 10)));
     }
 
     // The window's mouse: the game gets the field under the pressed pixel.

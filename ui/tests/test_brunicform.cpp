@@ -5,13 +5,14 @@
 
 #include "core/stellung.h"
 #include "ui/brunicform.h"
+#include "ui/meldungstexte.h"
 
 namespace {
 
 constexpr QRgb Dunkel = RgbAusFarbe(SpielfeldSchwarzWeiss.Dunkel);
 constexpr int ComputerZeitlimit = 120000;  // ms; only a bound for a hung turn, never a measure
 
-QString Banner() { return QString::fromStdString(Bannertext); }
+QString Banner() { return QString::fromStdString(Bannertext()); }
 
 QImage Invertiert(QImage bild, QRect feld) {
     for (int y = feld.top(); y <= feld.bottom(); ++y)

@@ -1,15 +1,40 @@
-// The status bar's words for each refused rule and for a full move list:
-// what the person reads and hears, letter for letter.
+// The status bar's words for the banner, each end of a game, each refused rule
+// and a full move list: what the person reads and hears, letter for letter.
 #include <QtTest>
 
 #include "ui/meldungstexte.h"
 
 Q_DECLARE_METATYPE(TRegelbruch)
+Q_DECLARE_METATYPE(TSpielende)
 
 class TestMeldungstexte : public QObject {
     Q_OBJECT
 
 private slots:
+    void Banner() {
+        QCOMPARE(QString::fromStdString(Bannertext()), QStringLiteral("Morvex – Brunic gegen den Computer"));
+    }
+
+    void Endetexte_data() {
+        QTest::addColumn<TSpielende>("grund");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("won") << TSpielende::Gewonnen << QStringLiteral("Du hast gewonnen!");
+        QTest::newRow("lost") << TSpielende::Verloren << QStringLiteral("Du hast verloren!");
+        QTest::newRow("base-line move not answered")
+            << TSpielende::GrundlinieNichtGeklaert
+            << QStringLiteral("Du hast verloren! (nicht geklärter Grundlinienzug)");
+        QTest::newRow("computer's move won") << TSpielende::ComputerGewinnt << QStringLiteral("Du hast verloren!!");
+        QTest::newRow("resigned") << TSpielende::Aufgegeben << QStringLiteral("Du hast aufgegeben!");
+        QTest::newRow("computer without a move")
+            << TSpielende::ComputerOhneZug << QStringLiteral("Morvex kann nicht mehr ziehen. Du hast gewonnen!");
+    }
+
+    void Endetexte() {
+        QFETCH(TSpielende, grund);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(Endetext(grund)), text);
+    }
+
     void Regeltexte_data() {
         QTest::addColumn<TRegelbruch>("bruch");
         QTest::addColumn<QString>("text");

@@ -26,10 +26,11 @@ class TestTastatur : public QObject {
     // Walks the focus field to a cell with the arrow keys.
     void Ansteuern(int zeile, int spalte) {
         const QPoint ziel = Bildschirmfeld(zeile, spalte);
-        while (Brett()->Fokusfeld().x() < ziel.x()) Taste(Qt::Key_Right);
-        while (Brett()->Fokusfeld().x() > ziel.x()) Taste(Qt::Key_Left);
-        while (Brett()->Fokusfeld().y() < ziel.y()) Taste(Qt::Key_Down);
-        while (Brett()->Fokusfeld().y() > ziel.y()) Taste(Qt::Key_Up);
+        const auto fokus = [this] { return form_->Geometrie().Bildschirmfeld(Brett()->Fokusfeld()); };
+        while (fokus().x() < ziel.x()) Taste(Qt::Key_Right);
+        while (fokus().x() > ziel.x()) Taste(Qt::Key_Left);
+        while (fokus().y() < ziel.y()) Taste(Qt::Key_Down);
+        while (fokus().y() > ziel.y()) Taste(Qt::Key_Up);
     }
     // The table counts in the board's own rows and columns: F3 is row 3, column 6 (indices 2 and 5).
     QString Zellenname(int zeile, int spalte) const {
@@ -106,6 +107,25 @@ private slots:
         Taste(Qt::Key_Up);
         Taste(Qt::Key_Return);
         QCOMPARE(form_->SpielerZugLabel->text(), QStringLiteral("C2 - C3"));
+    }
+
+    // The focus field keeps its place on the screen when a game as Schwarz turns the board: B2 becomes E5.
+    void FokusBleibtBeimDrehenAmPlatz() {
+        QTest::mouseClick(form_->SpielerStartButton, Qt::LeftButton);
+        FokusAufsBrett();
+        Taste(Qt::Key_Right);
+        Taste(Qt::Key_Up);
+        QCOMPARE(Feldtext(Brett()->Fokusfeld()), std::string("B2"));
+        const QPoint platz = form_->Geometrie().Bildschirmfeld(Brett()->Fokusfeld());
+        form_->AufgebenButton->click();
+        form_->StufenMenuItem(TStufe::Anfaenger)->trigger();
+        QTest::mouseClick(form_->CompStartButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(SpielerWartet(), ComputerZeitlimit);
+        QCOMPARE(Feldtext(Brett()->Fokusfeld()), std::string("E5"));
+        QCOMPARE(form_->Geometrie().Bildschirmfeld(Brett()->Fokusfeld()), platz);
+        FokusAufsBrett();
+        Taste(Qt::Key_Left);
+        QCOMPARE(Feldtext(Brett()->Fokusfeld()), std::string("F5"));
     }
 
     // On the turned board the keys follow the screen, not the rows.
@@ -287,7 +307,7 @@ private slots:
     // its own, the arrows move along it and open a menu, Escape closes it and gives the keys back.
     void F10OeffnetDieMenueleiste() {
         FokusAufsBrett();
-        const QPoint fokus = Brett()->Fokusfeld();
+        const TFeldNr fokus = Brett()->Fokusfeld();
         Taste(Qt::Key_F10);
         QCOMPARE(form_->Hauptmenue->activeAction(), form_->InfoMenuItem);
         QCOMPARE(QApplication::focusWidget(), form_->Hauptmenue);
@@ -299,7 +319,7 @@ private slots:
         QVERIFY(!form_->SpielstaerkeMenue->isVisible());
         QTest::keyClick(form_->Hauptmenue, Qt::Key_Escape);
         QCOMPARE(QApplication::focusWidget(), Brett());
-        QCOMPARE(Brett()->Fokusfeld(), fokus);
+        QVERIFY(Brett()->Fokusfeld() == fokus);
         // A second F10 closes the bar again, as a second Alt does.
         Taste(Qt::Key_F10);
         QCOMPARE(QApplication::focusWidget(), form_->Hauptmenue);

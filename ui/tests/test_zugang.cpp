@@ -15,6 +15,8 @@
 
 namespace {
 
+int Zellindex(TFeldNr feld) { return TBrettGeometrie::Zellindex(feld); }
+
 struct TEreignis {
     QAccessible::Event Art;
     QObject* Objekt;
@@ -109,7 +111,9 @@ class TestZugang : public QObject {
                 break;
             case TAnzeige::SpielerZeitLabel: beobachter.UhrGeaendert(Weiss, 754'300); break;
             case TAnzeige::ComputerZeitLabel: beobachter.UhrGeaendert(Schwarz, 754'300); break;
-            case TAnzeige::Meldung: beobachter.MeldungSetzen("Dreiecke können nur diagonal ziehen."); break;
+            case TAnzeige::Meldung:
+                beobachter.EingabeVerworfen(TVerworfen::Abgelehnt, TRegelbruch::DreieckRichtung);
+                break;
             case TAnzeige::Bewertung: beobachter.BewertungGeaendert(-15); break;
         }
     }
@@ -266,7 +270,7 @@ private slots:
         FeldKlicken(TFeldNr(4, 3));
         QTRY_VERIFY_WITH_TIMEOUT(form_->Zustand().Zuege.size() == 2 && form_->Zustand().SpielerAmZug(), 60000);
         const TGespielterZug antwort = form_->Zustand().Zuege[1];
-        form_->Brett->FokusfeldSetzen({3, 4});  // C3, where the circle went
+        form_->Brett->FokusfeldSetzen(TFeldNr(4, 3));  // C3, where the circle went
         form_->Brett->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         const std::vector<std::tuple<Qt::Key, Qt::KeyboardModifiers, QString>> faelle{
@@ -302,7 +306,7 @@ private slots:
     void FokussierteZelleSchweigtUeberIhrenNamen() {
         form_->StufenMenuItem(TStufe::Anfaenger)->trigger();
         form_->SpielerStartButton->click();
-        form_->Brett->FokusfeldSetzen({3, 5});  // C2
+        form_->Brett->FokusfeldSetzen(TFeldNr(5, 3));  // C2
         form_->Brett->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         const auto namensaenderungen = [this] {
@@ -331,7 +335,7 @@ private slots:
     // The keypad's Enter is the screen reader's: pressed twice quickly it reaches the board, and picks up nothing.
     void ZiffernblockEingabeGehoertDemLeser() {
         form_->SpielerStartButton->click();
-        form_->Brett->FokusfeldSetzen({3, 5});  // C2
+        form_->Brett->FokusfeldSetzen(TFeldNr(5, 3));  // C2
         form_->Brett->setFocus(Qt::TabFocusReason);
         ereignisse.clear();
         QTest::keyClick(form_->Brett, Qt::Key_Enter, Qt::KeypadModifier);
