@@ -25,14 +25,27 @@ struct TFigur {
     TSeite Besitzer;
 };
 
-// The position: rows and columns 1..6, stored row by row.
-struct TStellung {
-    std::array<std::array<TFigur, Brettgroesse>, Brettgroesse> Felder;
+// A field by its number 0..35 in the board scan order, row by row: how the
+// engine's tables, masks and move lists name a field.
+struct TFeldNr {
+    std::uint8_t Nr;
 
-    TFigur& operator()(int zeile, int spalte) { return Felder[zeile - 1][spalte - 1]; }
-    const TFigur& operator()(int zeile, int spalte) const { return Felder[zeile - 1][spalte - 1]; }
-    // By field number (zeile - 1) * 6 + (spalte - 1): the rows lie back to back.
-    const TFigur& AnFeld(int feld) const { return Felder[0].data()[feld]; }
+    TFeldNr() = default;
+    constexpr explicit TFeldNr(int nr) : Nr(static_cast<std::uint8_t>(nr)) {}
+    constexpr TFeldNr(int zeile, int spalte) : TFeldNr((zeile - 1) * Brettgroesse + (spalte - 1)) {}
+    constexpr int Zeile() const { return Nr / Brettgroesse + 1; }
+    constexpr int Spalte() const { return Nr % Brettgroesse + 1; }
+    // Indexes the tables directly.
+    constexpr operator int() const { return Nr; }
+    friend constexpr bool operator==(TFeldNr, TFeldNr) = default;
+};
+
+// The position: its 36 cells row by row, read and written by field number.
+struct TStellung {
+    std::array<TFigur, Brettgroesse * Brettgroesse> Felder;
+
+    TFigur& operator[](TFeldNr feld) { return Felder[feld]; }
+    const TFigur& operator[](TFeldNr feld) const { return Felder[feld]; }
 };
 
 struct TZug {
@@ -65,21 +78,6 @@ constexpr bool AufDemBrett(int zeile, int spalte) {
 // The goal row of a side is the opponent's base line.
 constexpr int Grundlinie(TSeite seite) { return seite == Weiss ? 6 : 1; }
 constexpr int Zielreihe(TSeite seite) { return seite == Weiss ? 1 : 6; }
-
-// A field by its number 0..35 in the board scan order, row by row: how the
-// engine's tables, masks and move lists name a field.
-struct TFeldNr {
-    std::uint8_t Nr;
-
-    TFeldNr() = default;
-    constexpr explicit TFeldNr(int nr) : Nr(static_cast<std::uint8_t>(nr)) {}
-    constexpr TFeldNr(int zeile, int spalte) : TFeldNr((zeile - 1) * Brettgroesse + (spalte - 1)) {}
-    constexpr int Zeile() const { return Nr / Brettgroesse + 1; }
-    constexpr int Spalte() const { return Nr % Brettgroesse + 1; }
-    // Indexes the tables directly.
-    constexpr operator int() const { return Nr; }
-    friend constexpr bool operator==(TFeldNr, TFeldNr) = default;
-};
 
 // A move as its source and target field: how the engine lists and searches moves.
 struct TFeldzug {

@@ -108,9 +108,9 @@ inline std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, TZug zu
 
 // The same by field numbers, for the engine's inner loops.
 inline std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, TFeldzug zug) {
-    const int art = Figurenart(stellung.AnFeld(zug.Von));
+    const int art = Figurenart(stellung[zug.Von]);
     std::int32_t wert = Lagewerte[seite][art][zug.Nach] - Lagewerte[seite][art][zug.Von];
-    const TFigur& ziel = stellung.AnFeld(zug.Nach);
+    const TFigur& ziel = stellung[zug.Nach];
     if (ziel.Besitzer != Leer)
         wert += Materialwerte[Figurenart(ziel)] + Lagewerte[AndereSeite(seite)][Figurenart(ziel)][zug.Nach];
     return wert;

@@ -6,7 +6,7 @@
 
 TGespielterZug ZugSpielen(TSpielzustand& z, TZug zug) {
     const TSeite seite = z.AmZug, andere = AndereSeite(seite);
-    TGespielterZug gespielt{seite,        zug,   z.Stellung(zug.VonZeile, zug.VonSpalte),
+    TGespielterZug gespielt{seite,        zug,   z.Stellung[TFeldNr(zug.VonZeile, zug.VonSpalte)],
                             std::nullopt, false, TZugfolge::Weiter};
     z.AmZug = andere;
 
@@ -19,7 +19,7 @@ TGespielterZug ZugSpielen(TSpielzustand& z, TZug zug) {
 
     z.BewertungAddieren(seite, ZugBewerten(z.Stellung, seite, zug));
     gespielt.Grundlinienzug = z.Bewertung(seite) > Grundlinienschwelle;
-    const TFigur& ziel = z.Stellung(zug.NachZeile, zug.NachSpalte);
+    const TFigur& ziel = z.Stellung[TFeldNr(zug.NachZeile, zug.NachSpalte)];
     if (ziel.Besitzer == andere) {
         gespielt.Geschlagen = ziel;
         --z.Figurenzahl[andere];

@@ -18,7 +18,7 @@
 inline bool Gleich(const TStellung& a, const TStellung& b) {
     for (int z = 1; z <= Brettgroesse; ++z)
         for (int s = 1; s <= Brettgroesse; ++s) {
-            const TFigur x = a(z, s), y = b(z, s);
+            const TFigur x = a[TFeldNr(z, s)], y = b[TFeldNr(z, s)];
             if (x.Besitzer != y.Besitzer) return false;
             if (x.Besitzer != Leer && (x.Form != y.Form || x.Groesse != y.Groesse)) return false;
         }
@@ -29,7 +29,7 @@ inline TFigurenzahl Gezaehlt(const TStellung& stellung) {
     TFigurenzahl zahl{0, 0};
     for (int z = 1; z <= Brettgroesse; ++z)
         for (int s = 1; s <= Brettgroesse; ++s)
-            if (stellung(z, s).Besitzer != Leer) ++zahl[stellung(z, s).Besitzer];
+            if (stellung[TFeldNr(z, s)].Besitzer != Leer) ++zahl[stellung[TFeldNr(z, s)].Besitzer];
     return zahl;
 }
 

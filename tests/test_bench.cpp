@@ -16,7 +16,7 @@ std::int32_t Bestand(const TStellung& stellung, TSeite seite) {
     std::int32_t summe = 0;
     for (int zeile = 1; zeile <= Brettgroesse; ++zeile)
         for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
-            const TFigur& feld = stellung(zeile, spalte);
+            const TFigur& feld = stellung[TFeldNr(zeile, spalte)];
             if (feld.Besitzer == seite)
                 summe +=
                     Materialwert(feld.Form, feld.Groesse) + Lagewert(feld.Form, feld.Groesse, seite, zeile, spalte);

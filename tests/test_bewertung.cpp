@@ -119,9 +119,9 @@ TEST(ZugBewerten, LeeresZielZaehltKeinMaterialAuchMitAltenBytes) {
     // The large circle leaves (3,3) and its shape and size bytes stay behind.
     TStellung stellung = Lesen("6/6/2Q3/6/6/1K4 w");
     ZugAusfuehren(stellung, Zug(3, 3, 1, 1));
-    ASSERT_EQ(stellung(3, 3).Besitzer, Leer);
-    ASSERT_EQ(stellung(3, 3).Form, Kreis);
-    ASSERT_EQ(stellung(3, 3).Groesse, Gross);
+    ASSERT_EQ(stellung[TFeldNr(3, 3)].Besitzer, Leer);
+    ASSERT_EQ(stellung[TFeldNr(3, 3)].Form, Kreis);
+    ASSERT_EQ(stellung[TFeldNr(3, 3)].Groesse, Gross);
     // Too far for a small circle; the score does not test legality.
     EXPECT_EQ(ZugBewerten(stellung, Weiss, 6, 2, 3, 3), 2 - 0);
 }

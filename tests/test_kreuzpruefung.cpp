@@ -57,7 +57,7 @@ TEST(Kreuzpruefung, ZugPruefenUndAlleZuegeErzeugenKennenDieselbenZuege) {
             std::vector<TZug> erlaubt;
             for (int von = 0; von < 36; ++von) {
                 const int vz = von / 6 + 1, vs = von % 6 + 1;
-                const bool eigene = stellung(vz, vs).Besitzer == seite;
+                const bool eigene = stellung[TFeldNr(vz, vs)].Besitzer == seite;
                 ASSERT_EQ(FigurPruefen(stellung, TFeldNr(von), seite) == TRegelbruch::Keiner, eigene);
                 if (!eigene) continue;
                 for (int nach = 0; nach < 36; ++nach) {
@@ -83,8 +83,8 @@ std::vector<TZug> TaktischGefiltert(const TStellung& stellung, TSeite seite, con
         const int strahl = (zug.VonZeile * 8 + zug.VonSpalte) * 9 +
                            Richtung(zug.VonZeile, zug.VonSpalte, zug.NachZeile, zug.NachSpalte);
         if (strahl == erledigt) continue;
-        const TFigur figur = stellung(zug.VonZeile, zug.VonSpalte);
-        const TSeite besitzer = stellung(zug.NachZeile, zug.NachSpalte).Besitzer;
+        const TFigur figur = stellung[TFeldNr(zug.VonZeile, zug.VonSpalte)];
+        const TSeite besitzer = stellung[TFeldNr(zug.NachZeile, zug.NachSpalte)].Besitzer;
         const bool schlag = besitzer == AndereSeite(seite);
         const bool zielreihe =
             besitzer == Leer && zug.NachZeile == ziel && (figur.Groesse == Gross || zug.VonZeile != ziel);
@@ -121,7 +121,7 @@ TEST(Kreuzpruefung, GrundlinienSchlaegeSindDieSchlaegeDerFigurInDerHoechstenSpal
             const int basis = seite == Weiss ? 6 : 1;
             int spalte = 0;
             for (int s = 1; s <= 6; ++s)
-                if (stellung(basis, s).Besitzer == AndereSeite(seite)) spalte = s;
+                if (stellung[TFeldNr(basis, s)].Besitzer == AndereSeite(seite)) spalte = s;
             TZugListe liste;
             GrundlinienSchlaegeErzeugen(stellung, seite, liste);
             const std::vector<TZug> schlaege = AlsVektor(liste);
@@ -148,7 +148,7 @@ TEST(Kreuzpruefung, BedrohungUndRueckschlagPassenZuDenSchlaegen) {
                 for (int spalte = 1; spalte <= 6; ++spalte) {
                     SCOPED_TRACE(Text(stellung, seite) + ", field " + Feldtext(TFeldNr(zeile, spalte)));
                     TStellung mitOpfer = stellung;
-                    mitOpfer(zeile, spalte) = TFigur{Kreis, Klein, AndereSeite(seite)};
+                    mitOpfer[TFeldNr(zeile, spalte)] = TFigur{Kreis, Klein, AndereSeite(seite)};
                     // The capturers in the order of the rays seen from the field.
                     std::vector<std::tuple<int, int, int>> schlaeger;
                     for (const TZug& zug : Alle(mitOpfer, seite))
@@ -169,7 +169,7 @@ TEST(Kreuzpruefung, BedrohungUndRueckschlagPassenZuDenSchlaegen) {
                     std::int32_t material = 999, gewinn = 0;
                     TSchlagfeld erwartetBillig{}, erwartetBest{};
                     for (const auto& [richtung, z, s] : schlaeger) {
-                        const TFigur figur = stellung(z, s);
+                        const TFigur figur = stellung[TFeldNr(z, s)];
                         const TSchlagfeld feld{static_cast<std::uint8_t>(z), static_cast<std::uint8_t>(s)};
                         if (Materialwert(figur.Form, figur.Groesse) < material) {
                             material = Materialwert(figur.Form, figur.Groesse);

@@ -205,7 +205,7 @@ TEST(Spiel, SpielendeDurchDenZugDesSpielers) {
         // The move is played and handed over, though nobody may move any more.
         EXPECT_EQ(z.AmZug, Schwarz);
         EXPECT_EQ(z.LetzterZug(), f.zug);
-        EXPECT_EQ(z.Stellung(f.zug.NachZeile, f.zug.NachSpalte).Besitzer, Weiss);
+        EXPECT_EQ(z.Stellung[TFeldNr(f.zug.NachZeile, f.zug.NachSpalte)].Besitzer, Weiss);
         EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
         EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Computer);
         ErwarteLeerlauf(s);
@@ -255,7 +255,7 @@ TEST(Spiel, KandidatenBeiMinus700UndMinus701) {
         s.Ziehen(4, 4, 3, 4);
         s.ComputerZiehenLassen();
         EXPECT_TRUE(s.Spiel.Zustand().SpielLaeuft);
-        EXPECT_EQ(s.Spiel.Zustand().Stellung(1, 1).Besitzer, Leer);
+        EXPECT_EQ(s.Spiel.Zustand().Stellung[TFeldNr(1, 1)].Besitzer, Leer);
         EXPECT_NE(s.Anzeige.ComputerZug, "");
     }
     {
@@ -267,7 +267,7 @@ TEST(Spiel, KandidatenBeiMinus700UndMinus701) {
         EXPECT_EQ(s.Anzeige.Meldung(), KeinZugText);
         EXPECT_FALSE(s.Spiel.Zustand().SpielLaeuft);
         EXPECT_EQ(s.Spiel.Zustand().LetzterZug(), spielerzug);
-        EXPECT_EQ(s.Spiel.Zustand().Stellung(1, 1).Besitzer, Schwarz);
+        EXPECT_EQ(s.Spiel.Zustand().Stellung[TFeldNr(1, 1)].Besitzer, Schwarz);
         EXPECT_EQ(s.Anzeige.ComputerZug, "");
         EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
         ErwarteLeerlauf(s);
@@ -389,9 +389,9 @@ TEST(Spiel, AufgebenWaehrendDerComputerDenkt) {
             // Exactly one move of Weiss, the computer's side now, from the start position.
             int weissAufReihe4 = 0;
             for (int spalte = 1; spalte <= 6; ++spalte)
-                weissAufReihe4 += s.Spiel.Zustand().Stellung(4, spalte).Besitzer == Weiss;
+                weissAufReihe4 += s.Spiel.Zustand().Stellung[TFeldNr(4, spalte)].Besitzer == Weiss;
             EXPECT_EQ(weissAufReihe4, 1);
-            EXPECT_EQ(s.Spiel.Zustand().Stellung(4, 3).Besitzer == Weiss,
+            EXPECT_EQ(s.Spiel.Zustand().Stellung[TFeldNr(4, 3)].Besitzer == Weiss,
                       s.Spiel.Zustand().LetzterZug().NachSpalte == 3);
         }
         EXPECT_EQ(s.Anzeige.ComputerZug.empty(), spielerWeiss);

@@ -13,8 +13,7 @@ namespace {
 
 TEST(Grundstellung, StelltBeideSeitenAufUndLaesstDieLeerenFelderSonstUnberuehrt) {
     TStellung stellung;
-    for (auto& reihe : stellung.Felder)
-        for (TFigur& feld : reihe) feld = TFigur{Dreieck, Klein, Schwarz};
+    stellung.Felder.fill(TFigur{Dreieck, Klein, Schwarz});
     Grundstellung(stellung);
 
     EXPECT_EQ(StellungSchreiben(stellung, Weiss), StartNotation);
@@ -24,19 +23,19 @@ TEST(Grundstellung, StelltBeideSeitenAufUndLaesstDieLeerenFelderSonstUnberuehrt)
     for (int zeile = 3; zeile <= 4; ++zeile)
         for (int spalte = 1; spalte <= 6; ++spalte) {
             SCOPED_TRACE(Feldtext(TFeldNr(zeile, spalte)));
-            EXPECT_EQ(stellung(zeile, spalte).Besitzer, Leer);
-            EXPECT_EQ(stellung(zeile, spalte).Form, Dreieck);
-            EXPECT_EQ(stellung(zeile, spalte).Groesse, Klein);
+            EXPECT_EQ(stellung[TFeldNr(zeile, spalte)].Besitzer, Leer);
+            EXPECT_EQ(stellung[TFeldNr(zeile, spalte)].Form, Dreieck);
+            EXPECT_EQ(stellung[TFeldNr(zeile, spalte)].Groesse, Klein);
         }
     // The large pieces stand on ranks 1 (Weiss) and 6 (Schwarz).
     const char* const spalten = "ABCDEF";
     for (int spalte = 1; spalte <= 6; ++spalte) {
         EXPECT_EQ(Feldtext(TFeldNr(6, spalte)), std::string(1, spalten[spalte - 1]) + "1");
         EXPECT_EQ(Feldtext(TFeldNr(1, spalte)), std::string(1, spalten[spalte - 1]) + "6");
-        EXPECT_EQ(stellung(6, spalte).Besitzer, Weiss);
-        EXPECT_EQ(stellung(6, spalte).Groesse, Gross);
-        EXPECT_EQ(stellung(1, spalte).Besitzer, Schwarz);
-        EXPECT_EQ(stellung(1, spalte).Groesse, Gross);
+        EXPECT_EQ(stellung[TFeldNr(6, spalte)].Besitzer, Weiss);
+        EXPECT_EQ(stellung[TFeldNr(6, spalte)].Groesse, Gross);
+        EXPECT_EQ(stellung[TFeldNr(1, spalte)].Besitzer, Schwarz);
+        EXPECT_EQ(stellung[TFeldNr(1, spalte)].Groesse, Gross);
     }
 }
 
@@ -61,12 +60,12 @@ TEST(ZugAusfuehren, ZielErhaeltDieFigurQuelleWirdLeerUndBehaeltIhreBytes) {
         TStellung stellung = vorher.Stellung;
         ZugAusfuehren(stellung, fall.Zug);
         EXPECT_EQ(StellungSchreiben(stellung, vorher.AmZug), fall.Nachher);
-        const TFigur quelle = vorher.Stellung(fall.Zug.VonZeile, fall.Zug.VonSpalte);
-        const TFigur ziel = stellung(fall.Zug.NachZeile, fall.Zug.NachSpalte);
+        const TFigur quelle = vorher.Stellung[TFeldNr(fall.Zug.VonZeile, fall.Zug.VonSpalte)];
+        const TFigur ziel = stellung[TFeldNr(fall.Zug.NachZeile, fall.Zug.NachSpalte)];
         EXPECT_EQ(ziel.Besitzer, quelle.Besitzer);
         EXPECT_EQ(ziel.Form, quelle.Form);
         EXPECT_EQ(ziel.Groesse, quelle.Groesse);
-        const TFigur leer = stellung(fall.Zug.VonZeile, fall.Zug.VonSpalte);
+        const TFigur leer = stellung[TFeldNr(fall.Zug.VonZeile, fall.Zug.VonSpalte)];
         EXPECT_EQ(leer.Besitzer, Leer);
         EXPECT_EQ(leer.Form, quelle.Form);
         EXPECT_EQ(leer.Groesse, quelle.Groesse);

@@ -35,13 +35,13 @@ void RefZuege(const TStellung& stellung, TSeite seite, bool nurTaktisch, TZugLis
     const int ziel = Zielreihe(seite);
     for (int zeile = 1; zeile <= Brettgroesse; ++zeile)
         for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
-            const TFigur figur = stellung(zeile, spalte);
+            const TFigur figur = stellung[TFeldNr(zeile, spalte)];
             if (figur.Besitzer != seite) continue;
             for (int richtung = ErsteRichtung(figur.Form); richtung <= LetzteRichtung(figur.Form); ++richtung) {
                 const TSchritt schritt = Schritte[richtung];
                 int z = zeile + schritt.dZeile, s = spalte + schritt.dSpalte;
                 for (; AufDemBrett(z, s); z += schritt.dZeile, s += schritt.dSpalte) {
-                    const TSeite besitzer = stellung(z, s).Besitzer;
+                    const TSeite besitzer = stellung[TFeldNr(z, s)].Besitzer;
                     if (besitzer == seite) break;
                     const bool taktisch =
                         besitzer == gegner || (z == ziel && (figur.Groesse == Gross || zeile != ziel));
@@ -57,13 +57,13 @@ void RefGrundlinienSchlaege(const TStellung& stellung, TSeite seite, TZugListe& 
     const int basis = Grundlinie(seite);
     int spalte = 0;
     for (int s = 1; s <= Brettgroesse; ++s)
-        if (stellung(basis, s).Besitzer == AndereSeite(seite)) spalte = s;
+        if (stellung[TFeldNr(basis, s)].Besitzer == AndereSeite(seite)) spalte = s;
     if (spalte == 0) return;
     for (int richtung = Nord; richtung <= Suedost; ++richtung) {
         const TSchritt schritt = Schritte[richtung];
         int z = basis + schritt.dZeile, s = spalte + schritt.dSpalte;
         for (int distanz = 1; AufDemBrett(z, s); ++distanz, z += schritt.dZeile, s += schritt.dSpalte) {
-            const TFigur& feld = stellung(z, s);
+            const TFigur& feld = stellung[TFeldNr(z, s)];
             if (feld.Besitzer == Leer) continue;
             if (feld.Besitzer == seite && ZiehtEntlang(feld.Form, richtung) && (feld.Groesse == Gross || distanz == 1))
                 ZugAblegen(liste, AlsFeldzug(Zug(z, s, basis, spalte)));

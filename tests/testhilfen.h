@@ -56,8 +56,7 @@ inline std::vector<TZug> AlsVektor(const TZugListe& liste) {
 
 inline int Figurenzahl(const TStellung& stellung, TSeite seite) {
     int anzahl = 0;
-    for (const auto& reihe : stellung.Felder)
-        for (const TFigur& feld : reihe) anzahl += feld.Besitzer == seite;
+    for (const TFigur& feld : stellung.Felder) anzahl += feld.Besitzer == seite;
     return anzahl;
 }
 
@@ -74,7 +73,7 @@ inline std::vector<TZug> ReferenzZuege(const TStellung& stellung, TSeite seite) 
     std::vector<TZug> zuege;
     for (int zeile = 1; zeile <= 6; ++zeile)
         for (int spalte = 1; spalte <= 6; ++spalte) {
-            if (stellung(zeile, spalte).Besitzer != seite) continue;
+            if (stellung[TFeldNr(zeile, spalte)].Besitzer != seite) continue;
             for (const auto& [dz, ds] : RichtungsSchritte)
                 for (int d = 1; d <= 5; ++d) {
                     const int z = zeile + d * dz, s = spalte + d * ds;

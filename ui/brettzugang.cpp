@@ -13,7 +13,7 @@
 
 QString FeldName(const TSpielzustand& zustand, bool figurRotGruen, TFeldNr feld) {
     const QString name = QString::fromStdString(Feldtext(feld)) + QStringLiteral(", ");
-    const TFigur& inhalt = zustand.Stellung.AnFeld(feld);
+    const TFigur& inhalt = zustand.Stellung[feld];
     if (!zustand.SpielGestartet || inhalt.Besitzer == Leer) return name + QStringLiteral("leer");
     return name + FigurBeschreibung(inhalt, figurRotGruen);
 }

@@ -14,13 +14,13 @@ QString Feld(TFeldNr feld) { return QString::fromStdString(Feldtext(feld)); }
 std::optional<TFeldNr> FigurAufGrundlinie(const TSpielzustand& z, TSeite seite) {
     const int zeile = Zielreihe(seite);
     for (int spalte = 1; spalte <= Brettgroesse; ++spalte)
-        if (z.Stellung(zeile, spalte).Besitzer == seite) return TFeldNr(zeile, spalte);
+        if (z.Stellung[TFeldNr(zeile, spalte)].Besitzer == seite) return TFeldNr(zeile, spalte);
     return std::nullopt;
 }
 
 // "dein kleiner Kreis auf C6", "der große Kreis von Morvex auf A1", capitalised as a sentence's start.
 QString SteherAm(const TSpielzustand& z, TFeldNr feld) {
-    const TFigur& figur = z.Stellung.AnFeld(feld);
+    const TFigur& figur = z.Stellung[feld];
     QString text = FigurAlsSubjekt(figur, figur.Besitzer == z.Spielerseite) + QStringLiteral(" auf ") + Feld(feld);
     text[0] = text[0].toUpper();
     return text;
@@ -129,7 +129,7 @@ QString Endeerklaerung(TSpielende grund, const TSpielzustand& z) {
         case TSpielende::Verloren: {
             const auto feld = FigurAufGrundlinie(z, computer);
             const QString steher = feld ? SteherAm(z, *feld) : QStringLiteral("Eine Figur von Morvex");
-            const QString pronomen = feld ? FigurPronomen(z.Stellung.AnFeld(*feld)) : QStringLiteral("sie");
+            const QString pronomen = feld ? FigurPronomen(z.Stellung[*feld]) : QStringLiteral("sie");
             if (grund == TSpielende::GrundlinieNichtGeklaert)
                 return steher + QStringLiteral(" stand auf deiner Grundlinie, und du hast %1 nicht sofort geschlagen.")
                                     .arg(pronomen);
@@ -141,7 +141,7 @@ QString Endeerklaerung(TSpielende grund, const TSpielzustand& z) {
             if (const auto feld = FigurAufGrundlinie(z, mensch))
                 return SteherAm(z, *feld) +
                        QStringLiteral(" steht auf der Grundlinie von Morvex, und Morvex kann %1 nicht schlagen.")
-                           .arg(FigurPronomen(z.Stellung.AnFeld(*feld)));
+                           .arg(FigurPronomen(z.Stellung[*feld]));
             return QStringLiteral("Keine Figur von Morvex kann ziehen.");
         case TSpielende::Aufgegeben: return QStringLiteral("Damit hat Morvex das Spiel gewonnen.");
     }

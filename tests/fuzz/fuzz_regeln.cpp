@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     for (const TZug& zug : AlsVektor(taktisch)) {
         weiter = std::find(weiter, erlaubt.end(), zug);
         FUZZ_PRUEFEN(weiter != erlaubt.end());
-        const TSeite ziel = stellung(zug.NachZeile, zug.NachSpalte).Besitzer;
+        const TSeite ziel = stellung[TFeldNr(zug.NachZeile, zug.NachSpalte)].Besitzer;
         FUZZ_PRUEFEN(ziel == andere || (ziel == Leer && zug.NachZeile == zielreihe));
     }
 
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const int basis = seite == Weiss ? 6 : 1;
     int spalte = 0;
     for (int s = 1; s <= Brettgroesse; ++s)
-        if (stellung(basis, s).Besitzer == andere) spalte = s;
+        if (stellung[TFeldNr(basis, s)].Besitzer == andere) spalte = s;
     TZugListe grundlinie;
     GrundlinienSchlaegeErzeugen(arbeit, seite, grundlinie);
     FUZZ_PRUEFEN(Gleich(arbeit, stellung));
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     // The threat test on every opposing piece: some legal move ends there.
     for (int z = 1; z <= Brettgroesse; ++z)
         for (int s = 1; s <= Brettgroesse; ++s) {
-            if (stellung(z, s).Besitzer != andere) continue;
+            if (stellung[TFeldNr(z, s)].Besitzer != andere) continue;
             const bool erreicht = std::any_of(erlaubt.begin(), erlaubt.end(), [&](const TZug& zug) {
                 return zug.NachZeile == z && zug.NachSpalte == s;
             });

@@ -32,7 +32,7 @@ QString FeldProbenAbweichung(const QImage& bild, const TSpielzustand& zustand, i
                 rahmen == QPoint(x, y)
                     ? qRgb(255, 0, 255)
                     : RgbAusFarbe((zeile + spalte) % 2 == 1 ? feldFarben.Hell : feldFarben.Dunkel) ^ maske;
-            const TSeite besitzer = zustand.SpielGestartet ? zustand.Stellung(zeile, spalte).Besitzer : Leer;
+            const TSeite besitzer = zustand.SpielGestartet ? zustand.Stellung[TFeldNr(zeile, spalte)].Besitzer : Leer;
             const QRgb mitte =
                 besitzer == Leer ? RgbAusFarbe((zeile + spalte) % 2 == 1 ? feldFarben.Hell : feldFarben.Dunkel) ^ maske
                                  : RgbAusFarbe(besitzer == Weiss ? figurFarben.Weiss : figurFarben.Schwarz) ^ maske;

@@ -70,7 +70,7 @@ class TestBrunicForm : public QObject {
         // The computer's move is on the board: its from-field empty, its piece on the to-field.
         const TZug zug = form_->Zustand().LetzterZug();
         QCOMPARE(form_->ZugLabel->text().left(7), QString::fromStdString(ZugText(zug, false, false)).left(7));
-        const TFigur& figur = form_->Zustand().Stellung(zug.NachZeile, zug.NachSpalte);
+        const TFigur& figur = form_->Zustand().Stellung[TFeldNr(zug.NachZeile, zug.NachSpalte)];
         QCOMPARE(figur.Besitzer, Schwarz);
         QCOMPARE(Pixel(Mitte(zug.NachZeile, zug.NachSpalte)), RgbAusFarbe(FarbeSchwarz));
         QVERIFY(Pixel(Mitte(zug.VonZeile, zug.VonSpalte)) != RgbAusFarbe(FarbeSchwarz));
@@ -315,7 +315,7 @@ private slots:
         int leereZeile = 0, leereSpalte = 0;
         for (int z = 1; z <= 6; ++z)
             for (int s = 1; s <= 6; ++s)
-                if (form_->Zustand().Stellung(z, s).Besitzer == Leer) leereZeile = z, leereSpalte = s;
+                if (form_->Zustand().Stellung[TFeldNr(z, s)].Besitzer == Leer) leereZeile = z, leereSpalte = s;
         const QImage brett = form_->Brett->Bild();
         FeldKlicken(leereZeile, leereSpalte);
         QCOMPARE(Panel(0), QStringLiteral("Es dürfen nur eigene Figuren bewegt werden"));

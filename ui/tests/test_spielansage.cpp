@@ -129,9 +129,9 @@ private slots:
         zustand.SpielGestartet = true;
         zustand.Stellung = StellungLesen(stellung.toStdString()).Wert.Stellung;
         TAnsageAufbau aufbau;
-        const TFigur figur = zustand.Stellung(zug.VonZeile, zug.VonSpalte);
+        const TFigur figur = zustand.Stellung[TFeldNr(zug.VonZeile, zug.VonSpalte)];
         const std::optional<TFigur> opfer =
-            geschlagen ? std::optional(zustand.Stellung(zug.NachZeile, zug.NachSpalte)) : std::nullopt;
+            geschlagen ? std::optional(zustand.Stellung[TFeldNr(zug.NachZeile, zug.NachSpalte)]) : std::nullopt;
         const TGespielterZug gespielt{mensch ? Weiss : Schwarz, zug, figur, opfer, grundlinie, TZugfolge::Weiter};
         ansagen.clear();
         aufbau.Ansage.ZugGespielt(gespielt);

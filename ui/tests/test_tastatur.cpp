@@ -254,17 +254,18 @@ private slots:
             TZug wahl = AlsZug(liste.Zuege[0]);
             for (int i = 0; i < liste.Anzahl; ++i) {
                 const TZug m = AlsZug(liste.Zuege[static_cast<std::size_t>(i)]);
-                if (z.Stellung(m.NachZeile, m.NachSpalte).Besitzer != Leer) wahl = m;
+                if (z.Stellung[TFeldNr(m.NachZeile, m.NachSpalte)].Besitzer != Leer) wahl = m;
             }
-            const TFigur figur = z.Stellung(wahl.VonZeile, wahl.VonSpalte);
-            const bool schlag = z.Stellung(wahl.NachZeile, wahl.NachSpalte).Besitzer != Leer;
+            const TFigur figur = z.Stellung[TFeldNr(wahl.VonZeile, wahl.VonSpalte)];
+            const bool schlag = z.Stellung[TFeldNr(wahl.NachZeile, wahl.NachSpalte)].Besitzer != Leer;
             const QString vorher = Zellenname(wahl.VonZeile, wahl.VonSpalte).section(QStringLiteral(", "), 1);
             Ansteuern(wahl.VonZeile, wahl.VonSpalte);
             Taste(Qt::Key_Enter);
             Ansteuern(wahl.NachZeile, wahl.NachSpalte);
             Taste(Qt::Key_Enter);
             QVERIFY(form_->SpielerZugLabel->text().startsWith(QString::fromStdString(ZugText(wahl, false, false))));
-            if (schlag && form_->Zustand().Stellung(wahl.NachZeile, wahl.NachSpalte).Besitzer == figur.Besitzer) {
+            if (schlag &&
+                form_->Zustand().Stellung[TFeldNr(wahl.NachZeile, wahl.NachSpalte)].Besitzer == figur.Besitzer) {
                 // After a capture the target names the capturing piece and the origin is empty.
                 geschlagen = true;
                 QCOMPARE(Zellenname(wahl.NachZeile, wahl.NachSpalte).section(QStringLiteral(", "), 1), vorher);
