@@ -42,6 +42,6 @@ struct TMaskenstellung {
         for (TMaske& maske : Masken.Art) maske &= ~nach;
         Masken.Seite[figur.Besitzer] ^= FeldBit(zug.Von) | nach;
         Masken.Art[Figurenart(figur)] ^= FeldBit(zug.Von) | nach;
-        ZugAusfuehren(Stellung, AlsZug(zug));
+        ZugAusfuehren(Stellung, zug);
     }
 };

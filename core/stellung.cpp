@@ -21,18 +21,17 @@ void Grundstellung(TStellung& stellung) {
     ReiheBesetzen(stellung, 6, Weiss, Gross);
 }
 
-void ZugAusfuehren(TStellung& stellung, TZug zug) {
-    stellung[TFeldNr(zug.NachZeile, zug.NachSpalte)] = stellung[TFeldNr(zug.VonZeile, zug.VonSpalte)];
-    stellung[TFeldNr(zug.VonZeile, zug.VonSpalte)].Besitzer = Leer;
+void ZugAusfuehren(TStellung& stellung, TFeldzug zug) {
+    stellung[zug.Nach] = stellung[zug.Von];
+    stellung[zug.Von].Besitzer = Leer;
 }
 
 std::string Feldtext(TFeldNr feld) {
     return {static_cast<char>('A' + feld.Spalte() - 1), static_cast<char>('0' + 7 - feld.Zeile())};
 }
 
-std::string ZugText(TZug zug, bool geschlagen, bool grundlinienzug) {
-    std::string text =
-        Feldtext(TFeldNr(zug.VonZeile, zug.VonSpalte)) + " - " + Feldtext(TFeldNr(zug.NachZeile, zug.NachSpalte));
+std::string ZugText(TFeldzug zug, bool geschlagen, bool grundlinienzug) {
+    std::string text = Feldtext(zug.Von) + " - " + Feldtext(zug.Nach);
     if (geschlagen && grundlinienzug)
         text += "+#";
     else if (geschlagen)

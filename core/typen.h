@@ -48,28 +48,12 @@ struct TStellung {
     const TFigur& operator[](TFeldNr feld) const { return Felder[feld]; }
 };
 
-struct TZug {
-    std::uint8_t VonZeile;
-    std::uint8_t VonSpalte;
-    std::uint8_t NachZeile;
-    std::uint8_t NachSpalte;
-
-    friend bool operator==(const TZug&, const TZug&) = default;
-};
-
-constexpr TZug ZugAus(int vonZeile, int vonSpalte, int nachZeile, int nachSpalte) {
-    return TZug{static_cast<std::uint8_t>(vonZeile), static_cast<std::uint8_t>(vonSpalte),
-                static_cast<std::uint8_t>(nachZeile), static_cast<std::uint8_t>(nachSpalte)};
-}
-
 // Pieces left per side, indexed by Weiss and Schwarz.
 using TFigurenzahl = std::array<std::int32_t, 2>;
 
 static_assert(sizeof(TFigur) == 3);
 static_assert(sizeof(TStellung) == 108);
-static_assert(sizeof(TZug) == 4);
 static_assert(std::is_trivially_copyable_v<TStellung>);
-static_assert(std::is_trivially_copyable_v<TZug>);
 
 constexpr bool AufDemBrett(int zeile, int spalte) {
     return zeile >= 1 && zeile <= Brettgroesse && spalte >= 1 && spalte <= Brettgroesse;
@@ -79,7 +63,8 @@ constexpr bool AufDemBrett(int zeile, int spalte) {
 constexpr int Grundlinie(TSeite seite) { return seite == Weiss ? 6 : 1; }
 constexpr int Zielreihe(TSeite seite) { return seite == Weiss ? 1 : 6; }
 
-// A move as its source and target field: how the engine lists and searches moves.
+// A move: its source and target field, as the rules check it, the engine lists
+// and searches it and the game records it.
 struct TFeldzug {
     TFeldNr Von;
     TFeldNr Nach;
@@ -87,15 +72,9 @@ struct TFeldzug {
     friend constexpr bool operator==(TFeldzug, TFeldzug) = default;
 };
 
-constexpr TZug AlsZug(TFeldzug zug) {
-    return ZugAus(zug.Von.Zeile(), zug.Von.Spalte(), zug.Nach.Zeile(), zug.Nach.Spalte());
-}
-constexpr TFeldzug AlsFeldzug(TZug zug) {
-    return {TFeldNr(zug.VonZeile, zug.VonSpalte), TFeldNr(zug.NachZeile, zug.NachSpalte)};
-}
-
 static_assert(sizeof(TFeldzug) == 2);
 static_assert(std::is_trivially_default_constructible_v<TFeldzug>);
+static_assert(std::is_trivially_copyable_v<TFeldzug>);
 
 // The eight directions in the one order every scan of the board uses. Row 1
 // lies north: it is drawn at the top when the human plays Weiss.

@@ -102,10 +102,6 @@ inline constexpr auto Materialwerte = [] {
 std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, int vonZeile, int vonSpalte, int nachZeile,
                          int nachSpalte);
 
-inline std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, TZug zug) {
-    return ZugBewerten(stellung, seite, zug.VonZeile, zug.VonSpalte, zug.NachZeile, zug.NachSpalte);
-}
-
 // The same by field numbers, for the engine's inner loops.
 inline std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, TFeldzug zug) {
     const int art = Figurenart(stellung[zug.Von]);

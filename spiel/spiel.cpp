@@ -126,7 +126,7 @@ void TSpiel::ZugMelden(const TGespielterZug& gespielt) {
 }
 
 void TSpiel::SpielerzugSpielen(TFeldzug zug) {
-    const TGespielterZug gespielt = ZugSpielen(zustand_, AlsZug(zug));
+    const TGespielterZug gespielt = ZugSpielen(zustand_, zug);
     ZugMelden(gespielt);
     switch (gespielt.Folge) {
         case TZugfolge::GrundlinieNichtGeklaert: SpielBeenden(TSpielende::GrundlinieNichtGeklaert); return;

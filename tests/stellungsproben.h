@@ -106,7 +106,7 @@ inline std::vector<TPartiestellung> Partiestellungen(std::uint32_t saat, std::si
             if (liste.Anzahl == 0) break;
             positionen.push_back(x);
             const int i = std::uniform_int_distribution<int>(0, liste.Anzahl - 1)(zufall);
-            ZugAusfuehren(x.Stellung, AlsZug(liste.Zuege[i]));
+            ZugAusfuehren(x.Stellung, liste.Zuege[i]);
         }
     }
     return positionen;

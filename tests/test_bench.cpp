@@ -7,6 +7,7 @@
 #include "core/notation.h"
 #include "core/stellung.h"
 #include "engine/bewertung.h"
+#include "tests/testhilfen.h"
 #include "tools/bench_lauf.h"
 
 namespace {
@@ -47,7 +48,7 @@ TEST(Bench, SignaturUndAufrufeJeStufe) {
 
 // Every part of a turn's result reaches the signature; one left out would let a changed result pass.
 TEST(Bench, SignaturSiehtJedenTeilDesErgebnisses) {
-    const TBenchZug grund{ZugAus(2, 3, 3, 4), 7, 100, 2000};
+    const TBenchZug grund{Zug("C5", "D4"), 7, 100, 2000};
     auto signaturVon = [](const TBenchZug& zug) {
         TBenchSignatur signatur;
         signatur.Hinzufuegen(zug);
@@ -57,16 +58,16 @@ TEST(Bench, SignaturSiehtJedenTeilDesErgebnisses) {
         const char* was;
         TBenchZug zug;
     } faelle[] = {
-        {"VonZeile", {ZugAus(3, 3, 3, 4), 7, 100, 2000}},
-        {"VonSpalte", {ZugAus(2, 4, 3, 4), 7, 100, 2000}},
-        {"NachZeile", {ZugAus(2, 3, 4, 4), 7, 100, 2000}},
-        {"NachSpalte", {ZugAus(2, 3, 3, 5), 7, 100, 2000}},
-        {"Bewertung", {ZugAus(2, 3, 3, 4), -7, 100, 2000}},
-        {"Bewertung, hohes Byte", {ZugAus(2, 3, 3, 4), 7 + (1 << 24), 100, 2000}},
-        {"Suche", {ZugAus(2, 3, 3, 4), 7, 101, 2000}},
-        {"Suche, hohes Byte", {ZugAus(2, 3, 3, 4), 7, 100 + (1ULL << 56), 2000}},
-        {"AbtauschWert", {ZugAus(2, 3, 3, 4), 7, 100, 2001}},
-        {"AbtauschWert, hohes Byte", {ZugAus(2, 3, 3, 4), 7, 100, 2000 + (1ULL << 56)}},
+        {"Von.Zeile", {Zug("C4", "D4"), 7, 100, 2000}},
+        {"Von.Spalte", {Zug("D5", "D4"), 7, 100, 2000}},
+        {"Nach.Zeile", {Zug("C5", "D3"), 7, 100, 2000}},
+        {"Nach.Spalte", {Zug("C5", "E4"), 7, 100, 2000}},
+        {"Bewertung", {Zug("C5", "D4"), -7, 100, 2000}},
+        {"Bewertung, hohes Byte", {Zug("C5", "D4"), 7 + (1 << 24), 100, 2000}},
+        {"Suche", {Zug("C5", "D4"), 7, 101, 2000}},
+        {"Suche, hohes Byte", {Zug("C5", "D4"), 7, 100 + (1ULL << 56), 2000}},
+        {"AbtauschWert", {Zug("C5", "D4"), 7, 100, 2001}},
+        {"AbtauschWert, hohes Byte", {Zug("C5", "D4"), 7, 100, 2000 + (1ULL << 56)}},
     };
     for (const TFall& f : faelle) EXPECT_NE(signaturVon(f.zug), signaturVon(grund)) << f.was;
 }

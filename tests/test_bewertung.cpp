@@ -91,23 +91,23 @@ struct TBewertungsFall {
     const char* Name;
     const char* Stellung;
     TSeite Seite;
-    TZug Zug;
+    TFeldzug Zug;
     std::int32_t Erwartet;
 };
 
 TEST(ZugBewerten, LageGewinnUndGeschlagenesMaterialMitSeinerLage) {
     const TBewertungsFall faelle[] = {
-        {"Weiss small triangle into the centre", "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w", Weiss, Zug(5, 2, 4, 3), 2},
-        {"mirrored move of Schwarz", "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR b", Schwarz, Zug(2, 2, 3, 3), 2},
-        {"small square onto row 4 at the edge", "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w", Weiss, Zug(5, 1, 4, 1), 1},
-        {"large triangle leaves the base line", "rbqqbr/wfkkfw/6/6/WF1KFW/RBQQBR w", Weiss, Zug(6, 2, 5, 3), 3},
-        {"small circle onto the goal row", "6/2K3/6/6/6/6 w", Weiss, Zug(2, 3, 1, 3), 997},
-        {"large circle takes a small square", "6/6/2w3/2Q3/6/6 w", Weiss, Zug(4, 3, 3, 3), 11},
-        {"large square takes a piece on its own base line", "6/6/6/6/6/Rf4 w", Weiss, Zug(6, 1, 6, 2), 1009},
-        {"Schwarz takes a piece on its own base line", "rF4/6/6/6/6/6 b", Schwarz, Zug(1, 1, 1, 2), 1009},
-        {"Schwarz large circle takes a large circle", "6/6/2q3/2Q3/6/6 b", Schwarz, Zug(3, 3, 4, 3), 32},
+        {"Weiss small triangle into the centre", "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w", Weiss, Zug("B2", "C3"), 2},
+        {"mirrored move of Schwarz", "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR b", Schwarz, Zug("B5", "C4"), 2},
+        {"small square onto row 4 at the edge", "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w", Weiss, Zug("A2", "A3"), 1},
+        {"large triangle leaves the base line", "rbqqbr/wfkkfw/6/6/WF1KFW/RBQQBR w", Weiss, Zug("B1", "C2"), 3},
+        {"small circle onto the goal row", "6/2K3/6/6/6/6 w", Weiss, Zug("C5", "C6"), 997},
+        {"large circle takes a small square", "6/6/2w3/2Q3/6/6 w", Weiss, Zug("C3", "C4"), 11},
+        {"large square takes a piece on its own base line", "6/6/6/6/6/Rf4 w", Weiss, Zug("A1", "B1"), 1009},
+        {"Schwarz takes a piece on its own base line", "rF4/6/6/6/6/6 b", Schwarz, Zug("A6", "B6"), 1009},
+        {"Schwarz large circle takes a large circle", "6/6/2q3/2Q3/6/6 b", Schwarz, Zug("C4", "C3"), 32},
         // The side argument alone picks the orientation; the owner byte is not read.
-        {"Weiss piece scored for Schwarz", "6/6/6/6/1K4/6 w", Schwarz, Zug(5, 2, 6, 2), 997},
+        {"Weiss piece scored for Schwarz", "6/6/6/6/1K4/6 w", Schwarz, Zug("B2", "B1"), 997},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.Name);
@@ -118,7 +118,7 @@ TEST(ZugBewerten, LageGewinnUndGeschlagenesMaterialMitSeinerLage) {
 TEST(ZugBewerten, LeeresZielZaehltKeinMaterialAuchMitAltenBytes) {
     // The large circle leaves (3,3) and its shape and size bytes stay behind.
     TStellung stellung = Lesen("6/6/2Q3/6/6/1K4 w");
-    ZugAusfuehren(stellung, Zug(3, 3, 1, 1));
+    ZugAusfuehren(stellung, Zug("C4", "A6"));
     ASSERT_EQ(stellung[TFeldNr(3, 3)].Besitzer, Leer);
     ASSERT_EQ(stellung[TFeldNr(3, 3)].Form, Kreis);
     ASSERT_EQ(stellung[TFeldNr(3, 3)].Groesse, Gross);

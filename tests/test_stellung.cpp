@@ -42,17 +42,17 @@ TEST(Grundstellung, StelltBeideSeitenAufUndLaesstDieLeerenFelderSonstUnberuehrt)
 struct TAusfuehrFall {
     const char* Name;
     const char* Vorher;
-    TZug Zug;
+    TFeldzug Zug;
     const char* Nachher;
 };
 
 TEST(ZugAusfuehren, ZielErhaeltDieFigurQuelleWirdLeerUndBehaeltIhreBytes) {
     const TAusfuehrFall faelle[] = {
-        {"onto an empty field", "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w", Zug(5, 2, 4, 3),
+        {"onto an empty field", "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w", Zug("B2", "C3"),
          "rbqqbr/wfkkfw/6/2F3/W1KKFW/RBQQBR w"},
-        {"Weiss captures", "6/6/2w3/2Q3/6/6 w", Zug(4, 3, 3, 3), "6/6/2Q3/6/6/6 w"},
-        {"Schwarz captures on the Weiss base line", "6/6/6/6/4r1/4Q1 b", Zug(5, 5, 6, 5), "6/6/6/6/6/4r1 b"},
-        {"large piece across the board", "q5/6/6/6/6/5K w", Zug(1, 1, 6, 6), "6/6/6/6/6/5q w"},
+        {"Weiss captures", "6/6/2w3/2Q3/6/6 w", Zug("C3", "C4"), "6/6/2Q3/6/6/6 w"},
+        {"Schwarz captures on the Weiss base line", "6/6/6/6/4r1/4Q1 b", Zug("E2", "E1"), "6/6/6/6/6/4r1 b"},
+        {"large piece across the board", "q5/6/6/6/6/5K w", Zug("A6", "F1"), "6/6/6/6/6/5q w"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.Name);
@@ -60,12 +60,12 @@ TEST(ZugAusfuehren, ZielErhaeltDieFigurQuelleWirdLeerUndBehaeltIhreBytes) {
         TStellung stellung = vorher.Stellung;
         ZugAusfuehren(stellung, fall.Zug);
         EXPECT_EQ(StellungSchreiben(stellung, vorher.AmZug), fall.Nachher);
-        const TFigur quelle = vorher.Stellung[TFeldNr(fall.Zug.VonZeile, fall.Zug.VonSpalte)];
-        const TFigur ziel = stellung[TFeldNr(fall.Zug.NachZeile, fall.Zug.NachSpalte)];
+        const TFigur quelle = vorher.Stellung[fall.Zug.Von];
+        const TFigur ziel = stellung[fall.Zug.Nach];
         EXPECT_EQ(ziel.Besitzer, quelle.Besitzer);
         EXPECT_EQ(ziel.Form, quelle.Form);
         EXPECT_EQ(ziel.Groesse, quelle.Groesse);
-        const TFigur leer = stellung[TFeldNr(fall.Zug.VonZeile, fall.Zug.VonSpalte)];
+        const TFigur leer = stellung[fall.Zug.Von];
         EXPECT_EQ(leer.Besitzer, Leer);
         EXPECT_EQ(leer.Form, quelle.Form);
         EXPECT_EQ(leer.Groesse, quelle.Groesse);
@@ -97,8 +97,8 @@ TEST(ZugText, HaengtDieMarkenFuerSchlagUndGrundlinienzugAn) {
         {true, true, "B1 - D3+#"},
     };
     for (const auto& fall : faelle)
-        EXPECT_EQ(ZugText(Zug(6, 2, 4, 4), fall.Geschlagen, fall.Grundlinienzug), fall.Text);
-    EXPECT_EQ(ZugText(Zug(1, 6, 2, 5), false, false), "F6 - E5");
+        EXPECT_EQ(ZugText(Zug("B1", "D3"), fall.Geschlagen, fall.Grundlinienzug), fall.Text);
+    EXPECT_EQ(ZugText(Zug("F6", "E5"), false, false), "F6 - E5");
 }
 
 }  // namespace

@@ -22,10 +22,12 @@ void TBenchSignatur::Hinzufuegen(const TBenchZug& zug) {
     auto zahl = [this](std::uint64_t wert, int bytes) {
         for (int i = 0; i < bytes; ++i) Byte(static_cast<std::uint8_t>(wert >> (8 * i)));
     };
-    zahl(zug.Zug.VonZeile, 1);
-    zahl(zug.Zug.VonSpalte, 1);
-    zahl(zug.Zug.NachZeile, 1);
-    zahl(zug.Zug.NachSpalte, 1);
+    // Row and column of source and target; all four 0 for a turn without a move.
+    const TFeldzug gespielt = zug.Zug.value_or(TFeldzug{});
+    for (const TFeldNr feld : {gespielt.Von, gespielt.Nach}) {
+        zahl(zug.Zug ? static_cast<std::uint64_t>(feld.Zeile()) : 0, 1);
+        zahl(zug.Zug ? static_cast<std::uint64_t>(feld.Spalte()) : 0, 1);
+    }
     zahl(static_cast<std::uint32_t>(zug.Bewertung), 4);
     zahl(zug.Suche, 8);
     zahl(zug.AbtauschWert, 8);
@@ -39,7 +41,7 @@ TBenchZug BenchZugSpielen(const TBenchStellung& stellung, TStufe stufe) {
     zugwahl.StufeSetzen(stufe);
 
     TBenchZug ergebnis;
-    TZug zug{};
+    TFeldzug zug{};
     if (ZugWaehlen(zugwahl, eingabe, zufall, zug)) ergebnis.Zug = zug;
     ergebnis.Bewertung = zugwahl.BesteBewertung;
     ergebnis.Suche = zugwahl.Zaehler().Suche;

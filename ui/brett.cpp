@@ -51,8 +51,7 @@ void TBrett::SpielFolgen(const TSpielSignale& signale) {
     connect(&signale, &TSpielSignale::SpielBegonnen, this, &TBrett::AllesAktualisieren);
     connect(&signale, &TSpielSignale::StellungGeaendert, this, &TBrett::AllesAktualisieren);
     connect(&signale, &TSpielSignale::ZugGespielt, this, [this](const TGespielterZug& zug) {
-        const TFeldzug felder = AlsFeldzug(zug.Zug);
-        FelderAktualisieren({felder.Von, felder.Nach});
+        FelderAktualisieren({zug.Zug.Von, zug.Zug.Nach});
     });
     connect(&signale, &TSpielSignale::AuswahlGeaendert, this, [this](TFeldNr feld) { FelderAktualisieren({feld}); });
     connect(&signale, &TSpielSignale::ZugrechtGeaendert, this, [this](TZugrecht zugrecht) {

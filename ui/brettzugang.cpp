@@ -210,8 +210,7 @@ public:
         connect(&signale, &TSpielSignale::StellungGeaendert, this, &TZellenWaechter::AlleAbgleichen);
         connect(&brett, &TBrett::FarbenGeaendert, this, &TZellenWaechter::AlleAbgleichen);
         connect(&signale, &TSpielSignale::ZugGespielt, this, [this](const TGespielterZug& zug) {
-            const TFeldzug felder = AlsFeldzug(zug.Zug);
-            const std::array zellen{Zellindex(felder.Von), Zellindex(felder.Nach)};
+            const std::array zellen{Zellindex(zug.Zug.Von), Zellindex(zug.Zug.Nach)};
             Abgleichen(zellen);
         });
         connect(&signale, &TSpielSignale::AuswahlGeaendert, this,

@@ -35,8 +35,7 @@ QString MitFolge(const QString& satz, const TGespielterZug& zug, TSeite spielers
 
 // "A2 nach B3, du schlägst das kleine Dreieck.", "A5 nach A6, Grundlinie von Morvex."
 QString EigenerKurzsatz(const TGespielterZug& zug) {
-    const TFeldzug felder = AlsFeldzug(zug.Zug);
-    QString satz = Feld(felder.Von) + QStringLiteral(" nach ") + Feld(felder.Nach);
+    QString satz = Feld(zug.Zug.Von) + QStringLiteral(" nach ") + Feld(zug.Zug.Nach);
     if (zug.Geschlagen) satz += QStringLiteral(", du schlägst ") + GeschlageneFigur(*zug.Geschlagen, false);
     if (zug.Grundlinienzug) satz += QStringLiteral(", Grundlinie von Morvex");
     return satz + QLatin1Char('.');
@@ -45,12 +44,11 @@ QString EigenerKurzsatz(const TGespielterZug& zug) {
 // "Morvex: B3 nach A2, kleines Dreieck.", "Morvex schlägt deinen kleinen Kreis: ...", "Morvex auf deiner
 // Grundlinie und schlägt dein großes Quadrat: ..."
 QString Antwortsatz(const TGespielterZug& zug, TSeite spielerseite) {
-    const TFeldzug felder = AlsFeldzug(zug.Zug);
     QString vorn = QStringLiteral("Morvex");
     if (zug.Grundlinienzug) vorn += QStringLiteral(" auf deiner Grundlinie");
     if (zug.Grundlinienzug && zug.Geschlagen) vorn += QStringLiteral(" und");
     if (zug.Geschlagen) vorn += QStringLiteral(" schlägt ") + GeschlageneFigur(*zug.Geschlagen, true);
-    return MitFolge(vorn + QStringLiteral(": ") + Feld(felder.Von) + QStringLiteral(" nach ") + Feld(felder.Nach) +
+    return MitFolge(vorn + QStringLiteral(": ") + Feld(zug.Zug.Von) + QStringLiteral(" nach ") + Feld(zug.Zug.Nach) +
                         QStringLiteral(", ") + FigurOhneArtikel(zug.Figur) + QLatin1Char('.'),
                     zug, spielerseite);
 }
@@ -71,11 +69,10 @@ QString LetzterZugVoll(const TSpielzustand& spiel) {
 }
 
 QString Zugsatz(const TGespielterZug& zug, TSeite spielerseite) {
-    const TFeldzug felder = AlsFeldzug(zug.Zug);
     const bool mensch = zug.Seite == spielerseite;
     QString satz = QStringLiteral("%1 %2 von %3 nach %4")
                        .arg(mensch ? QStringLiteral("Du ziehst") : QStringLiteral("Morvex zieht"),
-                            MitDerFigur(zug.Figur), Feld(felder.Von), Feld(felder.Nach));
+                            MitDerFigur(zug.Figur), Feld(zug.Zug.Von), Feld(zug.Zug.Nach));
     if (zug.Grundlinienzug)
         satz += mensch ? QStringLiteral(" auf die Grundlinie von Morvex") : QStringLiteral(" auf deine Grundlinie");
     if (zug.Geschlagen)

@@ -107,7 +107,7 @@ void TAffenPruefung::Uebergang(TQuelle quelle) {
         ++Spiele;
     } else if (!Gleich(z.Stellung, v.Stellung)) {
         // One move of the side to move, in a running game; the computer's only in its own event.
-        const TZug zug = z.LetzterZug();
+        const TFeldzug zug = z.LetzterZug();
         const bool computer = quelle == TQuelle::Computerzug;
         if (const char* fehler = verfolgung_.Zug(v, z.Stellung, zug, computer)) Melden(QString::fromUtf8(fehler));
         // The mover's label shows the move, with the marks of a capture or a base-line move after it.

@@ -60,20 +60,18 @@ class TestBrunicForm : public QObject {
         FeldKlicken(vonZeile, vonSpalte);
         FeldKlicken(nachZeile, nachSpalte);
         const QString erwartet = QString::fromStdString(
-            ZugText(TZug{static_cast<std::uint8_t>(vonZeile), static_cast<std::uint8_t>(vonSpalte),
-                         static_cast<std::uint8_t>(nachZeile), static_cast<std::uint8_t>(nachSpalte)},
-                    false, false));
+            ZugText(TFeldzug{TFeldNr(vonZeile, vonSpalte), TFeldNr(nachZeile, nachSpalte)}, false, false));
         QCOMPARE(form_->SpielerZugLabel->text(), erwartet);
         QCOMPARE(Cursor(), Qt::ArrowCursor);
         QTRY_VERIFY_WITH_TIMEOUT(ComputerHatGezogen(), ComputerZeitlimit);
 
         // The computer's move is on the board: its from-field empty, its piece on the to-field.
-        const TZug zug = form_->Zustand().LetzterZug();
+        const TFeldzug zug = form_->Zustand().LetzterZug();
         QCOMPARE(form_->ZugLabel->text().left(7), QString::fromStdString(ZugText(zug, false, false)).left(7));
-        const TFigur& figur = form_->Zustand().Stellung[TFeldNr(zug.NachZeile, zug.NachSpalte)];
+        const TFigur& figur = form_->Zustand().Stellung[zug.Nach];
         QCOMPARE(figur.Besitzer, Schwarz);
-        QCOMPARE(Pixel(Mitte(zug.NachZeile, zug.NachSpalte)), RgbAusFarbe(FarbeSchwarz));
-        QVERIFY(Pixel(Mitte(zug.VonZeile, zug.VonSpalte)) != RgbAusFarbe(FarbeSchwarz));
+        QCOMPARE(Pixel(Mitte(zug.Nach.Zeile(), zug.Nach.Spalte())), RgbAusFarbe(FarbeSchwarz));
+        QVERIFY(Pixel(Mitte(zug.Von.Zeile(), zug.Von.Spalte())) != RgbAusFarbe(FarbeSchwarz));
         QCOMPARE(Panel(1), QString::number(form_->Zustand().Spielbewertung));
         QCOMPARE(Cursor(), Qt::PointingHandCursor);
     }
