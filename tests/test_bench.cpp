@@ -15,13 +15,11 @@ namespace {
 // Material and positional value of all pieces of a side, as the running score adds them up.
 std::int32_t Bestand(const TStellung& stellung, TSeite seite) {
     std::int32_t summe = 0;
-    for (int zeile = 1; zeile <= Brettgroesse; ++zeile)
-        for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
-            const TFigur& feld = stellung[TFeldNr(zeile, spalte)];
-            if (feld.Besitzer == seite)
-                summe +=
-                    Materialwert(feld.Form, feld.Groesse) + Lagewert(feld.Form, feld.Groesse, seite, zeile, spalte);
-        }
+    for (int nr = 0; nr < Brettgroesse * Brettgroesse; ++nr) {
+        const TFigur& figur = stellung[TFeldNr(nr)];
+        if (figur.Besitzer == seite)
+            summe += Materialwert(figur.Form, figur.Groesse) + Lagewert(figur.Form, figur.Groesse, seite, TFeldNr(nr));
+    }
     return summe;
 }
 

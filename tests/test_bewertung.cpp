@@ -18,14 +18,14 @@ TEST(Bewertungstabelle, MaterialUndDieZielreiheUeberwiegen) {
         for (TFigurengroesse groesse : Groessen) {
             seitenmaterial += 2 * Materialwert(form, groesse);
             for (int spalte = 1; spalte <= 6; ++spalte) {
-                EXPECT_EQ(Lagewert(form, groesse, Weiss, 1, spalte), 999);
-                EXPECT_EQ(Lagewert(form, groesse, Schwarz, 6, spalte), 999);
+                EXPECT_EQ(Lagewert(form, groesse, Weiss, TFeldNr(1, spalte)), 999);
+                EXPECT_EQ(Lagewert(form, groesse, Schwarz, TFeldNr(6, spalte)), 999);
             }
             // Away from the goal row every placement stays small.
             for (int zeile = 2; zeile <= 6; ++zeile)
                 for (int spalte = 1; spalte <= 6; ++spalte) {
-                    EXPECT_LE(Lagewert(form, groesse, Weiss, zeile, spalte), 3);
-                    EXPECT_GE(Lagewert(form, groesse, Weiss, zeile, spalte), -2);
+                    EXPECT_LE(Lagewert(form, groesse, Weiss, TFeldNr(zeile, spalte)), 3);
+                    EXPECT_GE(Lagewert(form, groesse, Weiss, TFeldNr(zeile, spalte)), -2);
                 }
         }
     EXPECT_EQ(seitenmaterial, 212);
@@ -53,10 +53,10 @@ TEST(Bewertungstabelle, EinzelneWerte) {
         SCOPED_TRACE(testing::Message() << "form " << int{fall.Form} << ", size " << int{fall.Groesse});
         EXPECT_EQ(Materialwert(fall.Form, fall.Groesse), fall.Material);
         for (const auto& feld : fall.Felder) {
-            EXPECT_EQ(Lagewert(fall.Form, fall.Groesse, Weiss, feld.Zeile, feld.Spalte), feld.Wert)
+            EXPECT_EQ(Lagewert(fall.Form, fall.Groesse, Weiss, TFeldNr(feld.Zeile, feld.Spalte)), feld.Wert)
                 << feld.Zeile << "," << feld.Spalte;
             // Schwarz reads the grid upside down, columns unchanged.
-            EXPECT_EQ(Lagewert(fall.Form, fall.Groesse, Schwarz, 7 - feld.Zeile, feld.Spalte), feld.Wert)
+            EXPECT_EQ(Lagewert(fall.Form, fall.Groesse, Schwarz, TFeldNr(7 - feld.Zeile, feld.Spalte)), feld.Wert)
                 << feld.Zeile << "," << feld.Spalte;
         }
     }
@@ -79,9 +79,9 @@ TEST(Bewertungstabelle, ZeilensummenUndSpiegelsymmetrie) {
                          << "form " << int{fall.Form} << ", size " << int{fall.Groesse} << ", row " << zeile);
             std::int32_t summe = 0;
             for (int spalte = 1; spalte <= 6; ++spalte) {
-                summe += Lagewert(fall.Form, fall.Groesse, Weiss, zeile, spalte);
-                EXPECT_EQ(Lagewert(fall.Form, fall.Groesse, Weiss, zeile, spalte),
-                          Lagewert(fall.Form, fall.Groesse, Weiss, zeile, 7 - spalte));
+                summe += Lagewert(fall.Form, fall.Groesse, Weiss, TFeldNr(zeile, spalte));
+                EXPECT_EQ(Lagewert(fall.Form, fall.Groesse, Weiss, TFeldNr(zeile, spalte)),
+                          Lagewert(fall.Form, fall.Groesse, Weiss, TFeldNr(zeile, 7 - spalte)));
             }
             EXPECT_EQ(summe, fall.Summen[zeile - 2]);
         }
@@ -116,14 +116,14 @@ TEST(ZugBewerten, LageGewinnUndGeschlagenesMaterialMitSeinerLage) {
 }
 
 TEST(ZugBewerten, LeeresZielZaehltKeinMaterialAuchMitAltenBytes) {
-    // The large circle leaves (3,3) and its shape and size bytes stay behind.
+    // The large circle leaves C4 and its shape and size bytes stay behind.
     TStellung stellung = Lesen("6/6/2Q3/6/6/1K4 w");
     ZugAusfuehren(stellung, Zug("C4", "A6"));
-    ASSERT_EQ(stellung[TFeldNr(3, 3)].Besitzer, Leer);
-    ASSERT_EQ(stellung[TFeldNr(3, 3)].Form, Kreis);
-    ASSERT_EQ(stellung[TFeldNr(3, 3)].Groesse, Gross);
+    ASSERT_EQ(stellung[Feld("C4")].Besitzer, Leer);
+    ASSERT_EQ(stellung[Feld("C4")].Form, Kreis);
+    ASSERT_EQ(stellung[Feld("C4")].Groesse, Gross);
     // Too far for a small circle; the score does not test legality.
-    EXPECT_EQ(ZugBewerten(stellung, Weiss, 6, 2, 3, 3), 2 - 0);
+    EXPECT_EQ(ZugBewerten(stellung, Weiss, Zug("B1", "C4")), 2 - 0);
 }
 
 }  // namespace

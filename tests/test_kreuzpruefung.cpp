@@ -173,8 +173,8 @@ TEST(Kreuzpruefung, BedrohungUndRueckschlagPassenZuDenSchlaegen) {
                             material = Materialwert(figur.Form, figur.Groesse);
                             erwartetBillig = feld;
                         }
-                        const std::int32_t g = Lagewert(figur.Form, figur.Groesse, seite, zeile, spalte) -
-                                               Lagewert(figur.Form, figur.Groesse, seite, z, s);
+                        const std::int32_t g = Lagewert(figur.Form, figur.Groesse, seite, TFeldNr(zeile, spalte)) -
+                                               Lagewert(figur.Form, figur.Groesse, seite, TFeldNr(z, s));
                         if (erwartetBest.Zeile == 0 || g > gewinn) {
                             gewinn = g;
                             erwartetBest = feld;
