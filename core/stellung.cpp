@@ -21,11 +21,6 @@ void Grundstellung(TStellung& stellung) {
     ReiheBesetzen(stellung, 6, Weiss, Gross);
 }
 
-void ZugAusfuehren(TStellung& stellung, TFeldzug zug) {
-    stellung[zug.Nach] = stellung[zug.Von];
-    stellung[zug.Von].Besitzer = Leer;
-}
-
 std::string Feldtext(TFeldNr feld) {
     return {static_cast<char>('A' + feld.Spalte() - 1), static_cast<char>('0' + 7 - feld.Zeile())};
 }

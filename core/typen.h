@@ -44,8 +44,10 @@ struct TFeldNr {
 struct TStellung {
     std::array<TFigur, Brettgroesse * Brettgroesse> Felder;
 
-    TFigur& operator[](TFeldNr feld) { return Felder[feld]; }
-    const TFigur& operator[](TFeldNr feld) const { return Felder[feld]; }
+    // Through data(): with std::array's operator[] GCC 12 gives the exchange
+    // estimate's loop a few more instructions.
+    TFigur& operator[](TFeldNr feld) { return Felder.data()[feld]; }
+    const TFigur& operator[](TFeldNr feld) const { return Felder.data()[feld]; }
 };
 
 // Pieces left per side, indexed by Weiss and Schwarz.
