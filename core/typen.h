@@ -25,8 +25,9 @@ struct TFigur {
     TSeite Besitzer;
 };
 
-// A field by its number 0..35 in the board scan order, row by row: how the
-// engine's tables, masks and move lists name a field.
+// A field by its number 0..35 in the board scan order, row by row: how every
+// part of the program names a field, and how the engine's tables and masks
+// are indexed.
 struct TFeldNr {
     std::uint8_t Nr;
 
