@@ -47,8 +47,8 @@ TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form, boo
     // Told after the window has handled each step of the computer's turn: a played move is applied by now.
     QObject::connect(&form_, &TBrunicForm::ComputerSchrittGetan, &form_, [this](TComputerSchritt schritt) {
         if (schritt == TComputerSchritt::ZugGespielt) {
-            const TZug zug = form_.Zustand().LetzterZug();
-            zielfeld_ = Feldpixel(zug.NachZeile, zug.NachSpalte);
+            const TFeldzug zug = form_.Zustand().LetzterZug();
+            zielfeld_ = Feldpixel(zug.Nach);
             // What to look for is known now; when it shows is up to the screen.
             if (waechter_) waechter_->Nachreichen(Zugproben(zug, AndereSeite(form_.Zustand().Spielerseite)));
         } else if (schritt == TComputerSchritt::KeinZug && schleife_) {
@@ -63,25 +63,23 @@ TLatenzspieler::~TLatenzspieler() {
     anwendung_.NachDemEreignis = nullptr;
 }
 
-QRect TLatenzspieler::Feldpixel(int zeile, int spalte) const { return form_.Geometrie().Feldflaeche({zeile, spalte}); }
+QRect TLatenzspieler::Feldpixel(TFeldNr feld) const { return form_.Geometrie().Feldflaeche(feld); }
 
-std::vector<TPixelprobe> TLatenzspieler::Zugproben(TZug zug, TSeite seite) const {
+std::vector<TPixelprobe> TLatenzspieler::Zugproben(TFeldzug zug, TSeite seite) const {
     const QWidget* brett = form_.Brett;
-    const auto mitte = [&](int zeile, int spalte) {
-        return brett->mapTo(brett->window(), Feldpixel(zeile, spalte).center());
-    };
-    const auto feldfarbe = [](int zeile, int spalte) {
-        return RgbAusFarbe((zeile + spalte) % 2 == 1 ? SpielfeldSchwarzWeiss.Hell : SpielfeldSchwarzWeiss.Dunkel);
+    const auto mitte = [&](TFeldNr feld) { return brett->mapTo(brett->window(), Feldpixel(feld).center()); };
+    const auto feldfarbe = [](TFeldNr feld) {
+        return RgbAusFarbe((feld.Zeile() + feld.Spalte()) % 2 == 1 ? SpielfeldSchwarzWeiss.Hell
+                                                                   : SpielfeldSchwarzWeiss.Dunkel);
     };
     const QRgb figur = RgbAusFarbe(seite == Weiss ? FigurenSchwarzWeiss.Weiss : FigurenSchwarzWeiss.Schwarz);
-    return {{mitte(zug.VonZeile, zug.VonSpalte), feldfarbe(zug.VonZeile, zug.VonSpalte)},
-            {mitte(zug.NachZeile, zug.NachSpalte), figur}};
+    return {{mitte(zug.Von), feldfarbe(zug.Von)}, {mitte(zug.Nach), figur}};
 }
 
 // Press and release at the field's centre, delivered to the board as the loop would deliver them.
-void TLatenzspieler::FeldKlicken(int zeile, int spalte) {
+void TLatenzspieler::FeldKlicken(TFeldNr feld) {
     QWidget* brett = form_.Brett;
-    const QPointF mitte = QRectF(Feldpixel(zeile, spalte)).center();
+    const QPointF mitte = QRectF(Feldpixel(feld)).center();
     const QPointF global = brett->mapToGlobal(mitte);
     QMouseEvent druck(QEvent::MouseButtonPress, mitte, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(brett, &druck);
@@ -125,14 +123,14 @@ void TLatenzspieler::SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zu
         AlleZuegeErzeugen(z.Stellung, z.Spielerseite, liste);
         if (liste.Anzahl == 0) break;
         const TFeldzug wahl = liste.Zuege[std::uniform_int_distribution<std::int32_t>(0, liste.Anzahl - 1)(zufall)];
-        FeldKlicken(wahl.Von.Zeile(), wahl.Von.Spalte());
+        FeldKlicken(wahl.Von);
         QCoreApplication::processEvents();
 
         const std::int32_t zugzahl = z.Zugzahl(z.Spielerseite);
         druck_.reset();
         druckMessen_ = true;
-        if (waechter_) waechter_->Beobachten(Zugproben(AlsZug(wahl), z.Spielerseite));
-        FeldKlicken(wahl.Nach.Zeile(), wahl.Nach.Spalte());
+        if (waechter_) waechter_->Beobachten(Zugproben(wahl, z.Spielerseite));
+        FeldKlicken(wahl.Nach);
         if (z.Zugzahl(z.Spielerseite) != zugzahl + 1 || !druck_) {
             std::fprintf(stderr, "morvex-latenz: the window refused a legal move: %s\n",
                          qPrintable(form_.MeldungStatusBar->Panel(0)->text()));

@@ -51,10 +51,10 @@ private:
     void SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zufall, std::vector<TAntwort>& zeiten);
     // Runs the loop until the computer's move is drawn; false when the turn ended without one.
     bool AufComputerzugWarten();
-    void FeldKlicken(int zeile, int spalte);
-    QRect Feldpixel(int zeile, int spalte) const;
+    void FeldKlicken(TFeldNr feld);
+    QRect Feldpixel(TFeldNr feld) const;
     // A move as the screen shows it: its from-field's centre in the field's colour, its to-field's in the mover's.
-    std::vector<TPixelprobe> Zugproben(TZug zug, TSeite seite) const;
+    std::vector<TPixelprobe> Zugproben(TFeldzug zug, TSeite seite) const;
 
     TMessanwendung& anwendung_;
     TBrunicForm& form_;

@@ -19,7 +19,7 @@ struct TMasken {
 inline TMasken MaskenAus(const TStellung& stellung) {
     TMasken masken;
     for (int feld = 0; feld < Brettgroesse * Brettgroesse; ++feld) {
-        const TFigur& figur = stellung.AnFeld(feld);
+        const TFigur& figur = stellung[TFeldNr(feld)];
         if (figur.Besitzer == Leer) continue;
         masken.Seite[figur.Besitzer] |= FeldBit(feld);
         masken.Art[Figurenart(figur)] |= FeldBit(feld);
@@ -36,12 +36,12 @@ struct TMaskenstellung {
     // ZugAusfuehren, with the masks moved along: whatever stood on the
     // target is gone, and the piece leaves its source for the target.
     void Ziehen(TFeldzug zug) {
-        const TFigur figur = Stellung.AnFeld(zug.Von);
+        const TFigur figur = Stellung[zug.Von];
         const TMaske nach = FeldBit(zug.Nach);
         for (TMaske& maske : Masken.Seite) maske &= ~nach;
         for (TMaske& maske : Masken.Art) maske &= ~nach;
         Masken.Seite[figur.Besitzer] ^= FeldBit(zug.Von) | nach;
         Masken.Art[Figurenart(figur)] ^= FeldBit(zug.Von) | nach;
-        ZugAusfuehren(Stellung, AlsZug(zug));
+        ZugAusfuehren(Stellung, zug);
     }
 };

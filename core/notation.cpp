@@ -31,8 +31,7 @@ TLeseergebnis Fehler(std::string text) {
 
 TLeseergebnis StellungLesen(std::string_view text) {
     TNotationsStellung wert{};
-    for (auto& reihe : wert.Stellung.Felder)
-        for (auto& feld : reihe) feld = TFigur{Kreis, Gross, Leer};
+    wert.Stellung.Felder.fill(TFigur{Kreis, Gross, Leer});
 
     std::size_t pos = 0;
     for (int zeile = 1; zeile <= Brettgroesse; ++zeile) {
@@ -49,7 +48,7 @@ TLeseergebnis StellungLesen(std::string_view text) {
                     if (z.Zeichen == Grossbuchstabe(c)) figur = &z;
                 if (figur == nullptr) return Fehler("unknown character " + zeichen + " in " + wo);
                 if (spalte <= Brettgroesse)
-                    wert.Stellung(zeile, spalte) =
+                    wert.Stellung[TFeldNr(zeile, spalte)] =
                         TFigur{figur->Form, figur->Groesse, Grossbuchstabe(c) == c ? Weiss : Schwarz};
                 ++spalte;
             }
@@ -83,7 +82,7 @@ std::string StellungSchreiben(const TStellung& stellung, TSeite amZug) {
     for (int zeile = 1; zeile <= Brettgroesse; ++zeile) {
         int leer = 0;
         for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
-            const TFigur feld = stellung(zeile, spalte);
+            const TFigur feld = stellung[TFeldNr(zeile, spalte)];
             if (feld.Besitzer == Leer) {
                 ++leer;
                 continue;

@@ -10,7 +10,11 @@
 void Grundstellung(TStellung& stellung);
 
 // Applies any move without testing it; a capture simply overwrites the target.
-void ZugAusfuehren(TStellung& stellung, TZug zug);
+// Inline: the search applies every move it looks at.
+inline void ZugAusfuehren(TStellung& stellung, TFeldzug zug) {
+    stellung[zug.Nach] = stellung[zug.Von];
+    stellung[zug.Von].Besitzer = Leer;
+}
 
 // Schwarz for Weiss, Weiss for anything else.
 constexpr TSeite AndereSeite(TSeite seite) { return seite == Weiss ? Schwarz : Weiss; }
@@ -19,4 +23,4 @@ constexpr TSeite AndereSeite(TSeite seite) { return seite == Weiss ? Schwarz : W
 std::string Feldtext(TFeldNr feld);
 
 // "B1 - D3", followed by " +" for a capture, " #" for a base-line move, "+#" for both.
-std::string ZugText(TZug zug, bool geschlagen, bool grundlinienzug);
+std::string ZugText(TFeldzug zug, bool geschlagen, bool grundlinienzug);

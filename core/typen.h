@@ -25,49 +25,9 @@ struct TFigur {
     TSeite Besitzer;
 };
 
-// The position: rows and columns 1..6, stored row by row.
-struct TStellung {
-    std::array<std::array<TFigur, Brettgroesse>, Brettgroesse> Felder;
-
-    TFigur& operator()(int zeile, int spalte) { return Felder[zeile - 1][spalte - 1]; }
-    const TFigur& operator()(int zeile, int spalte) const { return Felder[zeile - 1][spalte - 1]; }
-    // By field number (zeile - 1) * 6 + (spalte - 1): the rows lie back to back.
-    const TFigur& AnFeld(int feld) const { return Felder[0].data()[feld]; }
-};
-
-struct TZug {
-    std::uint8_t VonZeile;
-    std::uint8_t VonSpalte;
-    std::uint8_t NachZeile;
-    std::uint8_t NachSpalte;
-
-    friend bool operator==(const TZug&, const TZug&) = default;
-};
-
-constexpr TZug ZugAus(int vonZeile, int vonSpalte, int nachZeile, int nachSpalte) {
-    return TZug{static_cast<std::uint8_t>(vonZeile), static_cast<std::uint8_t>(vonSpalte),
-                static_cast<std::uint8_t>(nachZeile), static_cast<std::uint8_t>(nachSpalte)};
-}
-
-// Pieces left per side, indexed by Weiss and Schwarz.
-using TFigurenzahl = std::array<std::int32_t, 2>;
-
-static_assert(sizeof(TFigur) == 3);
-static_assert(sizeof(TStellung) == 108);
-static_assert(sizeof(TZug) == 4);
-static_assert(std::is_trivially_copyable_v<TStellung>);
-static_assert(std::is_trivially_copyable_v<TZug>);
-
-constexpr bool AufDemBrett(int zeile, int spalte) {
-    return zeile >= 1 && zeile <= Brettgroesse && spalte >= 1 && spalte <= Brettgroesse;
-}
-
-// The goal row of a side is the opponent's base line.
-constexpr int Grundlinie(TSeite seite) { return seite == Weiss ? 6 : 1; }
-constexpr int Zielreihe(TSeite seite) { return seite == Weiss ? 1 : 6; }
-
-// A field by its number 0..35 in the board scan order, row by row: how the
-// engine's tables, masks and move lists name a field.
+// A field by its number 0..35 in the board scan order, row by row: how every
+// part of the program names a field, and how the engine's tables and masks
+// are indexed.
 struct TFeldNr {
     std::uint8_t Nr;
 
@@ -81,7 +41,33 @@ struct TFeldNr {
     friend constexpr bool operator==(TFeldNr, TFeldNr) = default;
 };
 
-// A move as its source and target field: how the engine lists and searches moves.
+// The position: its 36 cells row by row, read and written by field number.
+struct TStellung {
+    std::array<TFigur, Brettgroesse * Brettgroesse> Felder;
+
+    // Through data(): with std::array's operator[] GCC 12 gives the exchange
+    // estimate's loop a few more instructions.
+    TFigur& operator[](TFeldNr feld) { return Felder.data()[feld]; }
+    const TFigur& operator[](TFeldNr feld) const { return Felder.data()[feld]; }
+};
+
+// Pieces left per side, indexed by Weiss and Schwarz.
+using TFigurenzahl = std::array<std::int32_t, 2>;
+
+static_assert(sizeof(TFigur) == 3);
+static_assert(sizeof(TStellung) == 108);
+static_assert(std::is_trivially_copyable_v<TStellung>);
+
+constexpr bool AufDemBrett(int zeile, int spalte) {
+    return zeile >= 1 && zeile <= Brettgroesse && spalte >= 1 && spalte <= Brettgroesse;
+}
+
+// The goal row of a side is the opponent's base line.
+constexpr int Grundlinie(TSeite seite) { return seite == Weiss ? 6 : 1; }
+constexpr int Zielreihe(TSeite seite) { return seite == Weiss ? 1 : 6; }
+
+// A move: its source and target field, as the rules check it, the engine lists
+// and searches it and the game records it.
 struct TFeldzug {
     TFeldNr Von;
     TFeldNr Nach;
@@ -89,15 +75,9 @@ struct TFeldzug {
     friend constexpr bool operator==(TFeldzug, TFeldzug) = default;
 };
 
-constexpr TZug AlsZug(TFeldzug zug) {
-    return ZugAus(zug.Von.Zeile(), zug.Von.Spalte(), zug.Nach.Zeile(), zug.Nach.Spalte());
-}
-constexpr TFeldzug AlsFeldzug(TZug zug) {
-    return {TFeldNr(zug.VonZeile, zug.VonSpalte), TFeldNr(zug.NachZeile, zug.NachSpalte)};
-}
-
 static_assert(sizeof(TFeldzug) == 2);
 static_assert(std::is_trivially_default_constructible_v<TFeldzug>);
+static_assert(std::is_trivially_copyable_v<TFeldzug>);
 
 // The eight directions in the one order every scan of the board uses. Row 1
 // lies north: it is drawn at the top when the human plays Weiss.

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool Besetzt(const TStellung& stellung, TFeldNr feld) { return stellung.AnFeld(feld).Besitzer != Leer; }
+bool Besetzt(const TStellung& stellung, TFeldNr feld) { return stellung[feld].Besitzer != Leer; }
 
 // The rule a shape breaks when it does not move that way, by TFigurenform.
 constexpr std::array<TRegelbruch, 3> FormFehler{TRegelbruch::KreisRichtung, TRegelbruch::QuadratRichtung,
@@ -33,7 +33,7 @@ void ZugwegAbgehen(const TStellung& stellung, TFeldzug zug, Pruefe pruefe) {
     const int nachZeile = zug.Nach.Zeile(), nachSpalte = zug.Nach.Spalte();
     const int rmin = std::min(vonZeile, nachZeile), rmax = std::max(vonZeile, nachZeile);
     const int cmin = std::min(vonSpalte, nachSpalte), cmax = std::max(vonSpalte, nachSpalte);
-    const TRichtungen richtungen = Zugweisen[Figurenart(stellung.AnFeld(zug.Von))].Richtungen;
+    const TRichtungen richtungen = Zugweisen[Figurenart(stellung[zug.Von])].Richtungen;
     const bool gerade = (richtungen & Gerade) != 0, schraeg = (richtungen & Schraeg) != 0;
 
     const bool zeilenweg = gerade && vonZeile == nachZeile;
@@ -54,17 +54,17 @@ void ZugwegAbgehen(const TStellung& stellung, TFeldzug zug, Pruefe pruefe) {
 }  // namespace
 
 TRegelbruch FigurPruefen(const TStellung& stellung, TFeldNr feld, TSeite seite) {
-    return stellung.AnFeld(feld).Besitzer == seite ? TRegelbruch::Keiner : TRegelbruch::FremdeFigur;
+    return stellung[feld].Besitzer == seite ? TRegelbruch::Keiner : TRegelbruch::FremdeFigur;
 }
 
 TRegelbruch ZugPruefen(const TStellung& stellung, TFeldzug zug, TSeite seite) {
-    const TFigur figur = stellung.AnFeld(zug.Von);
+    const TFigur figur = stellung[zug.Von];
     const int dr = zug.Nach.Zeile() - zug.Von.Zeile();
     const int dc = zug.Nach.Spalte() - zug.Von.Spalte();
     const TZugweise& weise = Zugweisen[Figurenart(figur)];
     TRegelbruch ergebnis = TRegelbruch::Keiner;
 
-    if (stellung.AnFeld(zug.Nach).Besitzer == seite) ergebnis = TRegelbruch::EigeneFigurGeschlagen;
+    if (stellung[zug.Nach].Besitzer == seite) ergebnis = TRegelbruch::EigeneFigurGeschlagen;
 
     if (!InEinerSeinerRichtungen(Figurenart(figur), zug.Von, zug.Nach)) ergebnis = FormFehler[figur.Form];
 

@@ -15,10 +15,10 @@ template <class Wert>
 TFeldNr Waehlen(const TStellung& stellung, TFeldNr ziel, TMaske schlaeger, Wert wert) {
     TFeldNr bester = FeldAbnehmen(schlaeger);
     if (schlaeger == 0) return bester;
-    std::int32_t besterWert = wert(Figurenart(stellung.AnFeld(bester)), bester);
+    std::int32_t besterWert = wert(Figurenart(stellung[bester]), bester);
     while (schlaeger != 0) {
         const TFeldNr feld = FeldAbnehmen(schlaeger);
-        const std::int32_t w = wert(Figurenart(stellung.AnFeld(feld)), feld);
+        const std::int32_t w = wert(Figurenart(stellung[feld]), feld);
         if (w > besterWert || (w == besterWert && Linien[ziel][feld].Richtung < Linien[ziel][bester].Richtung)) {
             besterWert = w;
             bester = feld;
@@ -60,7 +60,8 @@ constexpr std::int32_t KleinsterErsterRueckschlag = [] {
     }
     return kleinsterLagewert - groessterAbseitsDerZielreihe + material + kleinsterLagewert;
 }();
-static_assert(KleinsterErsterRueckschlag >= 0, "a first recapture could be worth less than nothing: the bound below would not hold");
+static_assert(KleinsterErsterRueckschlag >= 0,
+              "a first recapture could be worth less than nothing: the bound below would not hold");
 
 }  // namespace
 
@@ -90,7 +91,7 @@ std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, T
     // One value per capture on the field; at most one per piece on its eight rays.
     std::array<std::int32_t, 4 * Brettgroesse> werte;
     werte[0] = zugwert;
-    int aufDemZiel = Figurenart(stellung.AnFeld(zug.Von));
+    int aufDemZiel = Figurenart(stellung[zug.Von]);
     TSeite zuletzt = seite;
     int schritte = 1;
     for (;;) {
@@ -101,7 +102,7 @@ std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, T
         const TFeldNr feld = (schlaeger & seiten[zuletzt]) != 0
                                  ? BilligsterSchlaeger(stellung, zug.Nach, eigene)
                                  : BestplatzierterSchlaeger(stellung, zug.Nach, eigene, schlagende);
-        const int art = Figurenart(stellung.AnFeld(feld));
+        const int art = Figurenart(stellung[feld]);
         werte[schritte++] = Lagewerte[schlagende][art][zug.Nach] - Lagewerte[schlagende][art][feld] +
                             Materialwerte[aufDemZiel] + Lagewerte[zuletzt][aufDemZiel][zug.Nach];
         // The capturer was the nearest piece on its ray; only that ray has a new one.

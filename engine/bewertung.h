@@ -73,9 +73,9 @@ constexpr std::int32_t Materialwert(TFigurenform form, TFigurengroesse groesse) 
 }
 
 // The grid is read upside down for Schwarz; columns are never mirrored.
-constexpr std::int32_t Lagewert(TFigurenform form, TFigurengroesse groesse, TSeite seite, int zeile, int spalte) {
-    const int rasterzeile = seite == Weiss ? zeile : 7 - zeile;
-    return Bewertungstabelle.Eintraege[Figurenart(form, groesse)].Feldwert[rasterzeile - 1][spalte - 1];
+constexpr std::int32_t Lagewert(TFigurenform form, TFigurengroesse groesse, TSeite seite, TFeldNr feld) {
+    const int rasterzeile = seite == Weiss ? feld.Zeile() : 7 - feld.Zeile();
+    return Bewertungstabelle.Eintraege[Figurenart(form, groesse)].Feldwert[rasterzeile - 1][feld.Spalte() - 1];
 }
 
 // The positional values by side, piece kind and field number, and the
@@ -86,8 +86,7 @@ inline constexpr auto Lagewerte = [] {
         for (TFigurenform form : {Kreis, Quadrat, Dreieck})
             for (TFigurengroesse groesse : {Gross, Klein})
                 for (int feld = 0; feld < Brettgroesse * Brettgroesse; ++feld)
-                    tabelle[seite][Figurenart(form, groesse)][feld] =
-                        Lagewert(form, groesse, seite, feld / Brettgroesse + 1, feld % Brettgroesse + 1);
+                    tabelle[seite][Figurenart(form, groesse)][feld] = Lagewert(form, groesse, seite, TFeldNr(feld));
     return tabelle;
 }();
 
@@ -99,18 +98,11 @@ inline constexpr auto Materialwerte = [] {
 
 // The score change of a move for its mover, read on the position before the
 // move; a capture gains the victim's material and its positional value for its owner.
-std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, int vonZeile, int vonSpalte, int nachZeile,
-                         int nachSpalte);
-
-inline std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, TZug zug) {
-    return ZugBewerten(stellung, seite, zug.VonZeile, zug.VonSpalte, zug.NachZeile, zug.NachSpalte);
-}
-
-// The same by field numbers, for the engine's inner loops.
+// Inline: the search scores every move it plays.
 inline std::int32_t ZugBewerten(const TStellung& stellung, TSeite seite, TFeldzug zug) {
-    const int art = Figurenart(stellung.AnFeld(zug.Von));
+    const int art = Figurenart(stellung[zug.Von]);
     std::int32_t wert = Lagewerte[seite][art][zug.Nach] - Lagewerte[seite][art][zug.Von];
-    const TFigur& ziel = stellung.AnFeld(zug.Nach);
+    const TFigur& ziel = stellung[zug.Nach];
     if (ziel.Besitzer != Leer)
         wert += Materialwerte[Figurenart(ziel)] + Lagewerte[AndereSeite(seite)][Figurenart(ziel)][zug.Nach];
     return wert;

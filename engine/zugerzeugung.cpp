@@ -117,7 +117,7 @@ void ZuegeErzeugen(const TMaskenstellung& maskenstellung, TSeite seite, TZugList
     TFreieAblage frei{liste.Zuege.data(), 0};
     for (TMaske rest = sicht.Eigene; rest != 0;) {
         const TFeldNr von = FeldAbnehmen(rest);
-        const int art = Figurenart(maskenstellung.Stellung.AnFeld(von));
+        const int art = Figurenart(maskenstellung.Stellung[von]);
         if (frei.Anzahl <= MaxZuege - MaxFigurZuege) [[likely]] {
             FigurZuege<NurTaktisch>(art, von, sicht, frei);
         } else {

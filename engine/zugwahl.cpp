@@ -62,7 +62,7 @@ TZugwahlSchritt TZugwahl::Schritt(TZufall& zufall) {
     return TZugwahlSchritt::KandidatBewertet;
 }
 
-bool ZugWaehlen(TZugwahl& zugwahl, const TZugwahlEingabe& eingabe, TZufall& zufall, TZug& zug) {
+bool ZugWaehlen(TZugwahl& zugwahl, const TZugwahlEingabe& eingabe, TZufall& zufall, TFeldzug& zug) {
     zugwahl.ZugBeginnen(eingabe);
     TZugwahlSchritt schritt = TZugwahlSchritt::KandidatBewertet;
     while ((schritt = zugwahl.Schritt(zufall)) == TZugwahlSchritt::KandidatBewertet) {

@@ -51,7 +51,7 @@ public:
     // Values the candidate generated last, or, with none left, ends the turn.
     TZugwahlSchritt Schritt(TZufall& zufall);
 
-    TZug GewaehlterZug() const { return AlsZug(BesterZug); }
+    TFeldzug GewaehlterZug() const { return BesterZug; }
 
     // The value of the candidate the last step valued.
     std::int32_t LetzterWert() const { return letzterWert_; }
@@ -81,4 +81,4 @@ private:
 
 // A whole turn at once, for tools and tests: the chosen move, or false when
 // there is none.
-bool ZugWaehlen(TZugwahl& zugwahl, const TZugwahlEingabe& eingabe, TZufall& zufall, TZug& zug);
+bool ZugWaehlen(TZugwahl& zugwahl, const TZugwahlEingabe& eingabe, TZufall& zufall, TFeldzug& zug);

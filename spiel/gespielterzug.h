@@ -21,7 +21,7 @@ enum class TZugfolge : std::uint8_t {
 
 struct TGespielterZug {
     TSeite Seite;
-    TZug Zug;
+    TFeldzug Zug;
     TFigur Figur;                      // the piece that moved
     std::optional<TFigur> Geschlagen;  // the piece it took, counted as a capture (" +")
     bool Grundlinienzug;               // reaches the opposing base line (" #")

@@ -38,9 +38,8 @@ void TSpiel::StellungVorgeben(const TStellung& stellung, TSeite amZug, std::int3
     zustand_.AmZug = amZug;
     zustand_.Spielbewertung = spielbewertung;
     zustand_.Figurenzahl = {0, 0};
-    for (const auto& reihe : stellung.Felder)
-        for (const TFigur& figur : reihe)
-            if (figur.Besitzer != Leer) ++zustand_.Figurenzahl[figur.Besitzer];
+    for (const TFigur& figur : stellung.Felder)
+        if (figur.Besitzer != Leer) ++zustand_.Figurenzahl[figur.Besitzer];
     phase_ = TPhase::Auflisten;
     beobachter_.StellungGeaendert(zustand_.Stellung);
     ZugrechtMelden();
@@ -127,7 +126,7 @@ void TSpiel::ZugMelden(const TGespielterZug& gespielt) {
 }
 
 void TSpiel::SpielerzugSpielen(TFeldzug zug) {
-    const TGespielterZug gespielt = ZugSpielen(zustand_, AlsZug(zug));
+    const TGespielterZug gespielt = ZugSpielen(zustand_, zug);
     ZugMelden(gespielt);
     switch (gespielt.Folge) {
         case TZugfolge::GrundlinieNichtGeklaert: SpielBeenden(TSpielende::GrundlinieNichtGeklaert); return;

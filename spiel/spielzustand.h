@@ -28,8 +28,8 @@ struct TSpielzustand {
     // The moves of this game, from its start.
     std::vector<TGespielterZug> Zuege;
 
-    // The move played last in this game; all zero before the first.
-    TZug LetzterZug() const { return Zuege.empty() ? TZug{} : Zuege.back().Zug; }
+    // The move played last in this game; before the first, field 0 to itself, which no game plays.
+    TFeldzug LetzterZug() const { return Zuege.empty() ? TFeldzug{TFeldNr(0), TFeldNr(0)} : Zuege.back().Zug; }
     // The moves seite has made in this game.
     std::int32_t Zugzahl(TSeite seite) const {
         return static_cast<std::int32_t>(std::count_if(

@@ -4,13 +4,12 @@
 #include "core/stellung.h"
 #include "engine/bewertung.h"
 
-TGespielterZug ZugSpielen(TSpielzustand& z, TZug zug) {
+TGespielterZug ZugSpielen(TSpielzustand& z, TFeldzug zug) {
     const TSeite seite = z.AmZug, andere = AndereSeite(seite);
-    TGespielterZug gespielt{seite,        zug,   z.Stellung(zug.VonZeile, zug.VonSpalte),
-                            std::nullopt, false, TZugfolge::Weiter};
+    TGespielterZug gespielt{seite, zug, z.Stellung[zug.Von], std::nullopt, false, TZugfolge::Weiter};
     z.AmZug = andere;
 
-    if (z.Bewertung(seite) < -Grundlinienschwelle && zug.NachZeile != Grundlinie(seite)) {
+    if (z.Bewertung(seite) < -Grundlinienschwelle && zug.Nach.Zeile() != Grundlinie(seite)) {
         gespielt.Folge = TZugfolge::GrundlinieNichtGeklaert;
         ZugAusfuehren(z.Stellung, zug);
         z.Zuege.push_back(gespielt);
@@ -19,13 +18,13 @@ TGespielterZug ZugSpielen(TSpielzustand& z, TZug zug) {
 
     z.BewertungAddieren(seite, ZugBewerten(z.Stellung, seite, zug));
     gespielt.Grundlinienzug = z.Bewertung(seite) > Grundlinienschwelle;
-    const TFigur& ziel = z.Stellung(zug.NachZeile, zug.NachSpalte);
+    const TFigur& ziel = z.Stellung[zug.Nach];
     if (ziel.Besitzer == andere) {
         gespielt.Geschlagen = ziel;
         --z.Figurenzahl[andere];
     }
     ZugAusfuehren(z.Stellung, zug);
-    if (GewinnPruefen(z.Stellung, TFeldNr(zug.NachZeile, zug.NachSpalte), seite, andere, z.Figurenzahl))
+    if (GewinnPruefen(z.Stellung, zug.Nach, seite, andere, z.Figurenzahl))
         gespielt.Folge = TZugfolge::Gewonnen;
     else if (z.Bewertung(seite) < -Grundlinienschwelle)
         gespielt.Folge = TZugfolge::GrundlinieBesetzt;

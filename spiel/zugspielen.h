@@ -9,7 +9,7 @@
 // Plays zug for the side to move: scores it, counts a capture, applies it,
 // records it in the game's list, hands the move to the other side and says
 // what happened. The move must have passed the rules' checks.
-TGespielterZug ZugSpielen(TSpielzustand& zustand, TZug zug);
+TGespielterZug ZugSpielen(TSpielzustand& zustand, TFeldzug zug);
 
 // What the computer's move choice reads of the game for the side to move.
 TZugwahlEingabe ZugwahlEingabe(const TSpielzustand& zustand);

@@ -84,8 +84,8 @@ public:
 
     TMeldung Meldung() const { return Meldungen.empty() ? TMeldung{} : Meldungen.back(); }
     TRegelbruch Regelbruch() const { return Regelbrueche.empty() ? TRegelbruch::Keiner : Regelbrueche.back(); }
-    std::vector<TZug> GezeichneteZuege() const {
-        std::vector<TZug> zuege;
+    std::vector<TFeldzug> GezeichneteZuege() const {
+        std::vector<TFeldzug> zuege;
         for (const TGespielterZug& z : Zuege) zuege.push_back(z.Zug);
         return zuege;
     }
@@ -148,9 +148,9 @@ struct TSpielAufbau {
         Spiel.FeldGewaehlt(AufDemBrett(zeile, spalte) ? TFeldNr(zeile, spalte) : TFeldNr(255));
     }
 
-    void Ziehen(int vonZeile, int vonSpalte, int nachZeile, int nachSpalte) {
-        Klicken(vonZeile, vonSpalte);
-        Klicken(nachZeile, nachSpalte);
+    void Ziehen(TFeldzug zug) {
+        Spiel.FeldGewaehlt(zug.Von);
+        Spiel.FeldGewaehlt(zug.Nach);
     }
 
     // Starts a game and continues it from the given position; the side to

@@ -18,7 +18,7 @@
 inline bool Gleich(const TStellung& a, const TStellung& b) {
     for (int z = 1; z <= Brettgroesse; ++z)
         for (int s = 1; s <= Brettgroesse; ++s) {
-            const TFigur x = a(z, s), y = b(z, s);
+            const TFigur x = a[TFeldNr(z, s)], y = b[TFeldNr(z, s)];
             if (x.Besitzer != y.Besitzer) return false;
             if (x.Besitzer != Leer && (x.Form != y.Form || x.Groesse != y.Groesse)) return false;
         }
@@ -29,13 +29,13 @@ inline TFigurenzahl Gezaehlt(const TStellung& stellung) {
     TFigurenzahl zahl{0, 0};
     for (int z = 1; z <= Brettgroesse; ++z)
         for (int s = 1; s <= Brettgroesse; ++s)
-            if (stellung(z, s).Besitzer != Leer) ++zahl[stellung(z, s).Besitzer];
+            if (stellung[TFeldNr(z, s)].Besitzer != Leer) ++zahl[stellung[TFeldNr(z, s)].Besitzer];
     return zahl;
 }
 
-inline bool InListe(const TZugListe& liste, TZug zug) {
+inline bool InListe(const TZugListe& liste, TFeldzug zug) {
     for (int i = 0; i < liste.Anzahl; ++i)
-        if (AlsZug(liste.Zuege[i]) == zug) return true;
+        if (liste.Zuege[i] == zug) return true;
     return false;
 }
 
@@ -52,11 +52,11 @@ public:
 
     // The position went from vorher to jetzt by zug, a move of the computer
     // or of the human. Returns the first check that fails, or nullptr.
-    const char* Zug(const TSpielzustand& vorher, const TStellung& jetzt, TZug zug, bool computer) {
+    const char* Zug(const TSpielzustand& vorher, const TStellung& jetzt, TFeldzug zug, bool computer) {
 #define VERFOLGUNG_PRUEFEN(bedingung) \
     if (!(bedingung)) return "check failed: " #bedingung
         VERFOLGUNG_PRUEFEN(vorher.SpielLaeuft);
-        VERFOLGUNG_PRUEFEN(ZugPruefen(vorher.Stellung, AlsFeldzug(zug), vorher.AmZug) == TRegelbruch::Keiner);
+        VERFOLGUNG_PRUEFEN(ZugPruefen(vorher.Stellung, zug, vorher.AmZug) == TRegelbruch::Keiner);
         TStellung erwartet = vorher.Stellung;
         ZugAusfuehren(erwartet, zug);
         VERFOLGUNG_PRUEFEN(Gleich(jetzt, erwartet));
@@ -73,7 +73,7 @@ public:
 #undef VERFOLGUNG_PRUEFEN
         const std::int32_t wert = ZugBewerten(vorher.Stellung, vorher.AmZug, zug);
         if (!computer && vorher.Spielbewertung > Grundlinienschwelle &&
-            zug.NachZeile != Grundlinie(vorher.Spielerseite))
+            zug.Nach.Zeile() != Grundlinie(vorher.Spielerseite))
             Unbewertet = true;
         else
             Summe += computer ? wert : -wert;

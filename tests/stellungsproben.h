@@ -27,9 +27,8 @@ inline TStellung Startstellung() {
 inline TStellung ZufallsStellung(std::mt19937& zufall) {
     TStellung stellung;
     std::uniform_int_distribution<int> form(0, 2), groesse(0, 1), anzahl(0, 12);
-    for (auto& reihe : stellung.Felder)
-        for (TFigur& feld : reihe)
-            feld = TFigur{static_cast<TFigurenform>(form(zufall)), static_cast<TFigurengroesse>(groesse(zufall)), Leer};
+    for (TFigur& feld : stellung.Felder)
+        feld = TFigur{static_cast<TFigurenform>(form(zufall)), static_cast<TFigurengroesse>(groesse(zufall)), Leer};
     std::vector<int> felder(36);
     for (int i = 0; i < 36; ++i) felder[i] = i;
     std::shuffle(felder.begin(), felder.end(), zufall);
@@ -42,7 +41,7 @@ inline TStellung ZufallsStellung(std::mt19937& zufall) {
         const int n = anzahl(zufall);
         for (int i = 0; i < n; ++i, ++naechstes) {
             const int feld = felder[naechstes];
-            stellung.Felder[feld / 6][feld % 6] = satz[i];
+            stellung.Felder[feld] = satz[i];
         }
     }
     return stellung;
@@ -53,8 +52,7 @@ inline TStellung ZufallsStellung(std::mt19937& zufall) {
 // across the board open, the other side at most three pieces inside.
 inline TStellung GedraengteStellung(std::mt19937& zufall) {
     TStellung stellung = ZufallsStellung(zufall);  // for the stale bytes of empty cells
-    for (auto& reihe : stellung.Felder)
-        for (TFigur& feld : reihe) feld.Besitzer = Leer;
+    for (TFigur& feld : stellung.Felder) feld.Besitzer = Leer;
     std::vector<int> rand, innen;
     for (int feld = 0; feld < 36; ++feld) {
         const int z = feld / 6, s = feld % 6;
@@ -70,9 +68,9 @@ inline TStellung GedraengteStellung(std::mt19937& zufall) {
                       seite};
     };
     const int anzahl = std::uniform_int_distribution<int>(13, 20)(zufall);
-    for (int i = 0; i < anzahl; ++i) stellung.Felder[rand[i] / 6][rand[i] % 6] = zufallsfigur(viele);
+    for (int i = 0; i < anzahl; ++i) stellung.Felder[rand[i]] = zufallsfigur(viele);
     const int gegner = std::uniform_int_distribution<int>(0, 3)(zufall);
-    for (int i = 0; i < gegner; ++i) stellung.Felder[innen[i] / 6][innen[i] % 6] = zufallsfigur(AndereSeite(viele));
+    for (int i = 0; i < gegner; ++i) stellung.Felder[innen[i]] = zufallsfigur(AndereSeite(viele));
     return stellung;
 }
 
@@ -108,7 +106,7 @@ inline std::vector<TPartiestellung> Partiestellungen(std::uint32_t saat, std::si
             if (liste.Anzahl == 0) break;
             positionen.push_back(x);
             const int i = std::uniform_int_distribution<int>(0, liste.Anzahl - 1)(zufall);
-            ZugAusfuehren(x.Stellung, AlsZug(liste.Zuege[i]));
+            ZugAusfuehren(x.Stellung, liste.Zuege[i]);
         }
     }
     return positionen;

@@ -62,46 +62,45 @@ TEST(AbtauschWert, ZugwertMinusDerBesteRueckschlagNieUnterNull) {
     const struct {
         const char* Name;
         const char* Stellung;
-        TZug Zug;  // made by the side to move
+        TFeldzug Zug;  // made by the side to move
         std::int32_t Erwartet;
     } faelle[] = {
-        {"unreachable target keeps a negative score", "5r/6/6/6/6/R5 w", Zug(6, 1, 5, 1), -3},
-        {"recaptured without a take-back: never below 0", "6/2k3/2w3/2Q3/6/6 w", Zug(4, 3, 3, 3), 0},
-        {"equal trade of large circles", "6/2k3/2q3/2Q3/6/6 w", Zug(4, 3, 3, 3), 0},
-        {"a take-back makes the trade pay: 32 - (32 - 18)", "6/2k3/2q3/2Q3/2R3/6 w", Zug(4, 3, 3, 3), 18},
+        {"unreachable target keeps a negative score", "5r/6/6/6/6/R5 w", Zug("A1", "A2"), -3},
+        {"recaptured without a take-back: never below 0", "6/2k3/2w3/2Q3/6/6 w", Zug("C3", "C4"), 0},
+        {"equal trade of large circles", "6/2k3/2q3/2Q3/6/6 w", Zug("C3", "C4"), 0},
+        {"a take-back makes the trade pay: 32 - (32 - 18)", "6/2k3/2q3/2Q3/2R3/6 w", Zug("C3", "C4"), 18},
         // The small triangle takes on its own base line (1014). Weiss does
         // not guard (6,3) again, so Schwarz recaptures with the square from
         // (2,3), which gains most position (1010): 1014 - 1010.
-        {"unguarded: the best-placed piece recaptures", "6/2r3/6/6/1F4/2kw2 w", Zug(5, 2, 6, 3), 4},
+        {"unguarded: the best-placed piece recaptures", "6/2r3/6/6/1F4/2kw2 w", Zug("B2", "C1"), 4},
         // The large square on (6,1) guards (6,3): Schwarz risks only its
         // cheapest piece, the small square (11); Weiss's take-back is itself
         // taken by the square from (2,3) and nets 0: 1014 - (11 - 0).
-        {"guarded: the cheapest piece recaptures", "6/2r3/6/6/1F4/R1kw2 w", Zug(5, 2, 6, 3), 1003},
-        {"Schwarz reaches row 6 but is taken there: 997 - 1017", "6/6/2b3/6/6/R5 b", Zug(3, 3, 6, 6), 0},
-        {"Schwarz reaches row 6 where a small piece cannot reach", "6/6/2b3/6/6/1W4 b", Zug(3, 3, 6, 6), 997},
+        {"guarded: the cheapest piece recaptures", "6/2r3/6/6/1F4/R1kw2 w", Zug("B2", "C1"), 1003},
+        {"Schwarz reaches row 6 but is taken there: 997 - 1017", "6/6/2b3/6/6/R5 b", Zug("C4", "F1"), 0},
+        {"Schwarz reaches row 6 where a small piece cannot reach", "6/6/2b3/6/6/1W4 b", Zug("C4", "F1"), 997},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.Name);
         const TNotationsStellung f = Fixture(fall.Stellung);
-        EXPECT_EQ(AbtauschWert(f.Stellung, AlsFeldzug(fall.Zug), f.AmZug), fall.Erwartet);
+        EXPECT_EQ(AbtauschWert(f.Stellung, fall.Zug, f.AmZug), fall.Erwartet);
     }
 }
 
 // The exchange played out the slow way, one copy of the position per
 // capture, with the recapture finder and the threat test asked afresh each
 // time; counts its own calls as the engine counts AbtauschWert.
-std::int32_t ReferenzAbtausch(const TStellung& stellung, TZug zug, TSeite seite, std::uint64_t& aufrufe) {
+std::int32_t ReferenzAbtausch(const TStellung& stellung, TFeldzug zug, TSeite seite, std::uint64_t& aufrufe) {
     ++aufrufe;
     std::int32_t ergebnis = ZugBewerten(stellung, seite, zug);
     TStellung kopie = stellung;
     ZugAusfuehren(kopie, zug);
     const TSeite andere = AndereSeite(seite);
     TSchlagfeld billigster, bestplatziert;
-    RueckschlagSuchen(kopie, zug.NachZeile, zug.NachSpalte, andere, billigster, bestplatziert);
+    RueckschlagSuchen(kopie, zug.Nach.Zeile(), zug.Nach.Spalte(), andere, billigster, bestplatziert);
     if (bestplatziert.Zeile == 0) return ergebnis;
-    const TSchlagfeld s =
-        FeldBedroht(kopie, TFeldNr(zug.NachZeile, zug.NachSpalte), seite) ? billigster : bestplatziert;
-    ergebnis -= ReferenzAbtausch(kopie, Zug(s.Zeile, s.Spalte, zug.NachZeile, zug.NachSpalte), andere, aufrufe);
+    const TSchlagfeld s = FeldBedroht(kopie, zug.Nach, seite) ? billigster : bestplatziert;
+    ergebnis -= ReferenzAbtausch(kopie, TFeldzug{TFeldNr(s.Zeile, s.Spalte), zug.Nach}, andere, aufrufe);
     return ergebnis < 0 ? 0 : ergebnis;
 }
 
@@ -114,13 +113,13 @@ TEST(AbtauschWert, StimmtMitDemAbtauschAufKopienUeberein) {
         for (TSeite seite : {Weiss, Schwarz}) {
             TZugListe liste;
             AlleZuegeErzeugen(stellung, seite, liste);
-            for (const TZug& zug : AlsVektor(liste)) {
+            for (const TFeldzug& zug : AlsVektor(liste)) {
                 SCOPED_TRACE(StellungSchreiben(stellung, seite));
                 std::uint64_t referenzAufrufe = 0;
                 const std::int32_t erwartet = ReferenzAbtausch(stellung, zug, seite, referenzAufrufe);
                 const TStellung vorher = stellung;
                 TSuchzaehler zaehler;
-                ASSERT_EQ(AbtauschWert(TMaskenstellung(stellung), AlsFeldzug(zug), seite, zaehler), erwartet)
+                ASSERT_EQ(AbtauschWert(TMaskenstellung(stellung), zug, seite, zaehler), erwartet)
                     << ::testing::PrintToString(zug);
                 // The search counts the move itself, the estimate each recapture after it.
                 ASSERT_EQ(zaehler.AbtauschWert + 1, referenzAufrufe);

@@ -82,10 +82,11 @@ TEST(FeldBedroht, GleicheRegelnAufAllenAchtStrahlen) {
             const TSchritt schritt = Schritte[richtung];
             for (const TStrahlFigur& figur : {fall.Nah, fall.Fern})
                 if (figur.Distanz > 0)
-                    stellung(3 + figur.Distanz * schritt.dZeile, 3 + figur.Distanz * schritt.dSpalte) = figur.Feld;
+                    stellung[TFeldNr(3 + figur.Distanz * schritt.dZeile, 3 + figur.Distanz * schritt.dSpalte)] =
+                        figur.Feld;
             // What stands on the field itself plays no part.
             for (TSeite aufDemFeld : {Leer, Weiss, Schwarz}) {
-                stellung(3, 3) = TFigur{Kreis, Gross, aufDemFeld};
+                stellung[TFeldNr(3, 3)] = TFigur{Kreis, Gross, aufDemFeld};
                 EXPECT_EQ(FeldBedroht(stellung, TFeldNr(3, 3), Weiss), fall.Erwartet)
                     << "field owner " << int{aufDemFeld};
             }

@@ -8,6 +8,7 @@
 #include "core/notation.h"
 #include "core/stellung.h"
 #include "engine/bewertung.h"
+#include "tests/testhilfen.h"
 #include "tools/bench_lauf.h"
 
 namespace {
@@ -15,13 +16,11 @@ namespace {
 // Material and positional value of all pieces of a side, as the running score adds them up.
 std::int32_t Bestand(const TStellung& stellung, TSeite seite) {
     std::int32_t summe = 0;
-    for (int zeile = 1; zeile <= Brettgroesse; ++zeile)
-        for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
-            const TFigur& feld = stellung(zeile, spalte);
-            if (feld.Besitzer == seite)
-                summe +=
-                    Materialwert(feld.Form, feld.Groesse) + Lagewert(feld.Form, feld.Groesse, seite, zeile, spalte);
-        }
+    for (int nr = 0; nr < Brettgroesse * Brettgroesse; ++nr) {
+        const TFigur& figur = stellung[TFeldNr(nr)];
+        if (figur.Besitzer == seite)
+            summe += Materialwert(figur.Form, figur.Groesse) + Lagewert(figur.Form, figur.Groesse, seite, TFeldNr(nr));
+    }
     return summe;
 }
 
@@ -49,7 +48,7 @@ TEST(Bench, SignaturUndAufrufeJeStufe) {
 
 // Every part of a turn's result reaches the signature; one left out would let a changed result pass.
 TEST(Bench, SignaturSiehtJedenTeilDesErgebnisses) {
-    const TBenchZug grund{ZugAus(2, 3, 3, 4), 7, 100, 2000};
+    const TBenchZug grund{Zug("C5", "D4"), 7, 100, 2000};
     auto signaturVon = [](const TBenchZug& zug) {
         TBenchSignatur signatur;
         signatur.Hinzufuegen(zug);
@@ -59,16 +58,16 @@ TEST(Bench, SignaturSiehtJedenTeilDesErgebnisses) {
         const char* was;
         TBenchZug zug;
     } faelle[] = {
-        {"VonZeile", {ZugAus(3, 3, 3, 4), 7, 100, 2000}},
-        {"VonSpalte", {ZugAus(2, 4, 3, 4), 7, 100, 2000}},
-        {"NachZeile", {ZugAus(2, 3, 4, 4), 7, 100, 2000}},
-        {"NachSpalte", {ZugAus(2, 3, 3, 5), 7, 100, 2000}},
-        {"Bewertung", {ZugAus(2, 3, 3, 4), -7, 100, 2000}},
-        {"Bewertung, hohes Byte", {ZugAus(2, 3, 3, 4), 7 + (1 << 24), 100, 2000}},
-        {"Suche", {ZugAus(2, 3, 3, 4), 7, 101, 2000}},
-        {"Suche, hohes Byte", {ZugAus(2, 3, 3, 4), 7, 100 + (1ULL << 56), 2000}},
-        {"AbtauschWert", {ZugAus(2, 3, 3, 4), 7, 100, 2001}},
-        {"AbtauschWert, hohes Byte", {ZugAus(2, 3, 3, 4), 7, 100, 2000 + (1ULL << 56)}},
+        {"Von.Zeile", {Zug("C4", "D4"), 7, 100, 2000}},
+        {"Von.Spalte", {Zug("D5", "D4"), 7, 100, 2000}},
+        {"Nach.Zeile", {Zug("C5", "D3"), 7, 100, 2000}},
+        {"Nach.Spalte", {Zug("C5", "E4"), 7, 100, 2000}},
+        {"Bewertung", {Zug("C5", "D4"), -7, 100, 2000}},
+        {"Bewertung, hohes Byte", {Zug("C5", "D4"), 7 + (1 << 24), 100, 2000}},
+        {"Suche", {Zug("C5", "D4"), 7, 101, 2000}},
+        {"Suche, hohes Byte", {Zug("C5", "D4"), 7, 100 + (1ULL << 56), 2000}},
+        {"AbtauschWert", {Zug("C5", "D4"), 7, 100, 2001}},
+        {"AbtauschWert, hohes Byte", {Zug("C5", "D4"), 7, 100, 2000 + (1ULL << 56)}},
     };
     for (const TFall& f : faelle) EXPECT_NE(signaturVon(f.zug), signaturVon(grund)) << f.was;
 }
@@ -76,15 +75,15 @@ TEST(Bench, SignaturSiehtJedenTeilDesErgebnisses) {
 // The counts are work, not results: the moves-and-values signature sees the
 // move and its value and nothing else.
 TEST(Bench, ErgebnisSiehtZugUndBewertungNichtDieArbeit) {
-    const TBenchZug grund{ZugAus(2, 3, 3, 4), 7, 100, 2000};
+    const TBenchZug grund{Zug("C5", "D4"), 7, 100, 2000};
     auto ergebnisVon = [](const TBenchZug& zug) {
         TBenchSignatur signatur;
         signatur.Hinzufuegen(zug);
         return signatur.Ergebnis();
     };
-    EXPECT_NE(ergebnisVon({ZugAus(2, 3, 3, 5), 7, 100, 2000}), ergebnisVon(grund));
-    EXPECT_NE(ergebnisVon({ZugAus(2, 3, 3, 4), 8, 100, 2000}), ergebnisVon(grund));
-    EXPECT_EQ(ergebnisVon({ZugAus(2, 3, 3, 4), 7, 99, 1000}), ergebnisVon(grund));
+    EXPECT_NE(ergebnisVon({Zug("C5", "E4"), 7, 100, 2000}), ergebnisVon(grund));
+    EXPECT_NE(ergebnisVon({Zug("C5", "D4"), 8, 100, 2000}), ergebnisVon(grund));
+    EXPECT_EQ(ergebnisVon({Zug("C5", "D4"), 7, 99, 1000}), ergebnisVon(grund));
 }
 
 // A position copied wrongly into the set, or a score that does not fit it,

@@ -126,7 +126,7 @@ TEST(KeineAllokation, SucheAufStufeProfi) {
             const TFeldzug zug = ZugHolen(kandidaten);
             const long vorher = Allokationen;
             const std::int32_t wert = Suche(f.Stellung, zug, f.AmZug, 6, 10);
-            EXPECT_EQ(Allokationen - vorher, 0) << testing::PrintToString(AlsZug(zug)) << " value " << wert;
+            EXPECT_EQ(Allokationen - vorher, 0) << testing::PrintToString(zug) << " value " << wert;
         }
     }
 }

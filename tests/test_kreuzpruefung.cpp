@@ -24,15 +24,14 @@ const std::vector<TStellung>& Stellungen() {
     return stellungen;
 }
 
-std::vector<TZug> Sortiert(std::vector<TZug> zuege) {
-    std::sort(zuege.begin(), zuege.end(), [](const TZug& a, const TZug& b) {
-        return std::tie(a.VonZeile, a.VonSpalte, a.NachZeile, a.NachSpalte) <
-               std::tie(b.VonZeile, b.VonSpalte, b.NachZeile, b.NachSpalte);
+std::vector<TFeldzug> Sortiert(std::vector<TFeldzug> zuege) {
+    std::sort(zuege.begin(), zuege.end(), [](const TFeldzug& a, const TFeldzug& b) {
+        return std::tie(a.Von.Nr, a.Nach.Nr) < std::tie(b.Von.Nr, b.Nach.Nr);
     });
     return zuege;
 }
 
-std::vector<TZug> Alle(const TStellung& stellung, TSeite seite) {
+std::vector<TFeldzug> Alle(const TStellung& stellung, TSeite seite) {
     TZugListe liste;
     AlleZuegeErzeugen(stellung, seite, liste);
     EXPECT_LT(liste.Anzahl, MaxZuege) << "a random position should never fill the list";
@@ -54,18 +53,17 @@ TEST(Kreuzpruefung, ZugPruefenUndAlleZuegeErzeugenKennenDieselbenZuege) {
     for (const TStellung& stellung : Stellungen())
         for (TSeite seite : {Weiss, Schwarz}) {
             SCOPED_TRACE(Text(stellung, seite));
-            std::vector<TZug> erlaubt;
+            std::vector<TFeldzug> erlaubt;
             for (int von = 0; von < 36; ++von) {
-                const int vz = von / 6 + 1, vs = von % 6 + 1;
-                const bool eigene = stellung(vz, vs).Besitzer == seite;
+                const bool eigene = stellung[TFeldNr(von)].Besitzer == seite;
                 ASSERT_EQ(FigurPruefen(stellung, TFeldNr(von), seite) == TRegelbruch::Keiner, eigene);
                 if (!eigene) continue;
                 for (int nach = 0; nach < 36; ++nach) {
-                    const TZug zug = Zug(vz, vs, nach / 6 + 1, nach % 6 + 1);
-                    if (ZugPruefen(stellung, AlsFeldzug(zug), seite) == TRegelbruch::Keiner) erlaubt.push_back(zug);
+                    const TFeldzug zug{TFeldNr(von), TFeldNr(nach)};
+                    if (ZugPruefen(stellung, zug, seite) == TRegelbruch::Keiner) erlaubt.push_back(zug);
                 }
             }
-            const std::vector<TZug> alle = Alle(stellung, seite);
+            const std::vector<TFeldzug> alle = Alle(stellung, seite);
             ASSERT_EQ(Sortiert(alle), Sortiert(erlaubt));
             // And in the generators' order: fields row by row, directions, distance.
             ASSERT_EQ(alle, ReferenzZuege(stellung, seite));
@@ -75,19 +73,19 @@ TEST(Kreuzpruefung, ZugPruefenUndAlleZuegeErzeugenKennenDieselbenZuege) {
 // The tactical moves written as a filter over the full list: on each ray the
 // first field that is a capture or an empty goal-row field the piece steps
 // onto (a large piece also along its goal row), and nothing after it.
-std::vector<TZug> TaktischGefiltert(const TStellung& stellung, TSeite seite, const std::vector<TZug>& alle) {
+std::vector<TFeldzug> TaktischGefiltert(const TStellung& stellung, TSeite seite, const std::vector<TFeldzug>& alle) {
     const int ziel = seite == Weiss ? 1 : 6;
-    std::vector<TZug> taktisch;
+    std::vector<TFeldzug> taktisch;
     int erledigt = -1;  // the ray that has given its move
-    for (const TZug& zug : alle) {
-        const int strahl = (zug.VonZeile * 8 + zug.VonSpalte) * 9 +
-                           Richtung(zug.VonZeile, zug.VonSpalte, zug.NachZeile, zug.NachSpalte);
+    for (const TFeldzug& zug : alle) {
+        const int strahl = (zug.Von.Zeile() * 8 + zug.Von.Spalte()) * 9 +
+                           Richtung(zug.Von.Zeile(), zug.Von.Spalte(), zug.Nach.Zeile(), zug.Nach.Spalte());
         if (strahl == erledigt) continue;
-        const TFigur figur = stellung(zug.VonZeile, zug.VonSpalte);
-        const TSeite besitzer = stellung(zug.NachZeile, zug.NachSpalte).Besitzer;
+        const TFigur figur = stellung[zug.Von];
+        const TSeite besitzer = stellung[zug.Nach].Besitzer;
         const bool schlag = besitzer == AndereSeite(seite);
         const bool zielreihe =
-            besitzer == Leer && zug.NachZeile == ziel && (figur.Groesse == Gross || zug.VonZeile != ziel);
+            besitzer == Leer && zug.Nach.Zeile() == ziel && (figur.Groesse == Gross || zug.Von.Zeile() != ziel);
         if (schlag || zielreihe) {
             taktisch.push_back(zug);
             erledigt = strahl;
@@ -100,12 +98,12 @@ TEST(Kreuzpruefung, TaktischeZuegeSindEineTeilfolgeDerAllenZuege) {
     for (const TStellung& stellung : Stellungen())
         for (TSeite seite : {Weiss, Schwarz}) {
             SCOPED_TRACE(Text(stellung, seite));
-            const std::vector<TZug> alle = Alle(stellung, seite);
+            const std::vector<TFeldzug> alle = Alle(stellung, seite);
             TZugListe liste;
             TaktischeZuegeErzeugen(stellung, seite, liste);
-            const std::vector<TZug> taktisch = AlsVektor(liste);
+            const std::vector<TFeldzug> taktisch = AlsVektor(liste);
             auto weiter = alle.begin();
-            for (const TZug& zug : taktisch) {
+            for (const TFeldzug& zug : taktisch) {
                 weiter = std::find(weiter, alle.end(), zug);
                 ASSERT_NE(weiter, alle.end()) << testing::PrintToString(zug) << " missing or out of order";
             }
@@ -121,18 +119,18 @@ TEST(Kreuzpruefung, GrundlinienSchlaegeSindDieSchlaegeDerFigurInDerHoechstenSpal
             const int basis = seite == Weiss ? 6 : 1;
             int spalte = 0;
             for (int s = 1; s <= 6; ++s)
-                if (stellung(basis, s).Besitzer == AndereSeite(seite)) spalte = s;
+                if (stellung[TFeldNr(basis, s)].Besitzer == AndereSeite(seite)) spalte = s;
             TZugListe liste;
             GrundlinienSchlaegeErzeugen(stellung, seite, liste);
-            const std::vector<TZug> schlaege = AlsVektor(liste);
+            const std::vector<TFeldzug> schlaege = AlsVektor(liste);
             if (spalte == 0) {
                 EXPECT_TRUE(schlaege.empty());
                 continue;
             }
             ASSERT_EQ(schlaege.empty(), !FeldBedroht(stellung, TFeldNr(basis, spalte), seite));
-            std::vector<TZug> erwartet;
-            for (const TZug& zug : Alle(stellung, seite))
-                if (zug.NachZeile == basis && zug.NachSpalte == spalte) erwartet.push_back(zug);
+            std::vector<TFeldzug> erwartet;
+            for (const TFeldzug& zug : Alle(stellung, seite))
+                if (zug.Nach.Zeile() == basis && zug.Nach.Spalte() == spalte) erwartet.push_back(zug);
             ASSERT_EQ(Sortiert(schlaege), Sortiert(erwartet));
             (schlaege.empty() ? leerGesehen : gefuelltGesehen) = true;
         }
@@ -148,13 +146,13 @@ TEST(Kreuzpruefung, BedrohungUndRueckschlagPassenZuDenSchlaegen) {
                 for (int spalte = 1; spalte <= 6; ++spalte) {
                     SCOPED_TRACE(Text(stellung, seite) + ", field " + Feldtext(TFeldNr(zeile, spalte)));
                     TStellung mitOpfer = stellung;
-                    mitOpfer(zeile, spalte) = TFigur{Kreis, Klein, AndereSeite(seite)};
+                    mitOpfer[TFeldNr(zeile, spalte)] = TFigur{Kreis, Klein, AndereSeite(seite)};
                     // The capturers in the order of the rays seen from the field.
                     std::vector<std::tuple<int, int, int>> schlaeger;
-                    for (const TZug& zug : Alle(mitOpfer, seite))
-                        if (zug.NachZeile == zeile && zug.NachSpalte == spalte)
-                            schlaeger.emplace_back(Richtung(zeile, spalte, zug.VonZeile, zug.VonSpalte), zug.VonZeile,
-                                                   zug.VonSpalte);
+                    for (const TFeldzug& zug : Alle(mitOpfer, seite))
+                        if (zug.Nach.Zeile() == zeile && zug.Nach.Spalte() == spalte)
+                            schlaeger.emplace_back(Richtung(zeile, spalte, zug.Von.Zeile(), zug.Von.Spalte()),
+                                                   zug.Von.Zeile(), zug.Von.Spalte());
                     std::sort(schlaeger.begin(), schlaeger.end());
 
                     ASSERT_EQ(FeldBedroht(stellung, TFeldNr(zeile, spalte), seite), !schlaeger.empty());
@@ -169,14 +167,14 @@ TEST(Kreuzpruefung, BedrohungUndRueckschlagPassenZuDenSchlaegen) {
                     std::int32_t material = 999, gewinn = 0;
                     TSchlagfeld erwartetBillig{}, erwartetBest{};
                     for (const auto& [richtung, z, s] : schlaeger) {
-                        const TFigur figur = stellung(z, s);
+                        const TFigur figur = stellung[TFeldNr(z, s)];
                         const TSchlagfeld feld{static_cast<std::uint8_t>(z), static_cast<std::uint8_t>(s)};
                         if (Materialwert(figur.Form, figur.Groesse) < material) {
                             material = Materialwert(figur.Form, figur.Groesse);
                             erwartetBillig = feld;
                         }
-                        const std::int32_t g = Lagewert(figur.Form, figur.Groesse, seite, zeile, spalte) -
-                                               Lagewert(figur.Form, figur.Groesse, seite, z, s);
+                        const std::int32_t g = Lagewert(figur.Form, figur.Groesse, seite, TFeldNr(zeile, spalte)) -
+                                               Lagewert(figur.Form, figur.Groesse, seite, TFeldNr(z, s));
                         if (erwartetBest.Zeile == 0 || g > gewinn) {
                             gewinn = g;
                             erwartetBest = feld;

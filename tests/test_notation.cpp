@@ -19,7 +19,7 @@ TEST(StellungLesen, StartNotationIstDieGrundstellung) {
     for (int zeile = 1; zeile <= 6; ++zeile)
         for (int spalte = 1; spalte <= 6; ++spalte) {
             SCOPED_TRACE(Feldtext(TFeldNr(zeile, spalte)));
-            const TFigur a = gelesen.Stellung(zeile, spalte), b = grund(zeile, spalte);
+            const TFigur a = gelesen.Stellung[TFeldNr(zeile, spalte)], b = grund[TFeldNr(zeile, spalte)];
             ASSERT_EQ(a.Besitzer, b.Besitzer);
             if (a.Besitzer == Leer) continue;
             EXPECT_EQ(a.Form, b.Form);
@@ -43,9 +43,9 @@ TEST(StellungLesen, JederBuchstabeNenntFormGroesseUndSeite) {
         SCOPED_TRACE(fall.Zeichen);
         // Row 3, column 4 (field D4), so that row and column order are checked too.
         const TStellung stellung = Lesen("6/6/3" + std::string(1, fall.Zeichen) + "2/6/6/6 b");
-        EXPECT_EQ(stellung(3, 4).Besitzer, fall.Besitzer);
-        EXPECT_EQ(stellung(3, 4).Form, fall.Form);
-        EXPECT_EQ(stellung(3, 4).Groesse, fall.Groesse);
+        EXPECT_EQ(stellung[TFeldNr(3, 4)].Besitzer, fall.Besitzer);
+        EXPECT_EQ(stellung[TFeldNr(3, 4)].Form, fall.Form);
+        EXPECT_EQ(stellung[TFeldNr(3, 4)].Groesse, fall.Groesse);
         EXPECT_EQ(Figurenzahl(stellung, Weiss) + Figurenzahl(stellung, Schwarz), 1);
     }
 }
@@ -72,7 +72,7 @@ TEST(StellungSchreiben, ZufaelligeStellungenUeberstehenHinUndZurueck) {
         EXPECT_EQ(gelesen.Wert.AmZug, seite);
         for (int zeile = 1; zeile <= 6; ++zeile)
             for (int spalte = 1; spalte <= 6; ++spalte) {
-                const TFigur a = gelesen.Wert.Stellung(zeile, spalte), b = stellung(zeile, spalte);
+                const TFigur a = gelesen.Wert.Stellung[TFeldNr(zeile, spalte)], b = stellung[TFeldNr(zeile, spalte)];
                 ASSERT_EQ(a.Besitzer, b.Besitzer) << Feldtext(TFeldNr(zeile, spalte));
                 if (a.Besitzer == Leer) continue;
                 EXPECT_EQ(a.Form, b.Form) << Feldtext(TFeldNr(zeile, spalte));

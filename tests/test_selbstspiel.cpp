@@ -30,9 +30,9 @@ int SpielSpielen(TSpielAufbau& s, std::mt19937& zufall, bool spielerWeiss, int m
         }
         if (!z.SpielLaeuft) return;
         ASSERT_EQ(s.LetzterSchritt, TComputerSchritt::ZugGewaehlt);
-        const TZug gewaehlt = s.Spiel.Zugwahl().GewaehlterZug();
-        ASSERT_EQ(FigurPruefen(z.Stellung, AlsFeldzug(gewaehlt).Von, z.AmZug), TRegelbruch::Keiner);
-        ASSERT_EQ(ZugPruefen(z.Stellung, AlsFeldzug(gewaehlt), z.AmZug), TRegelbruch::Keiner)
+        const TFeldzug gewaehlt = s.Spiel.Zugwahl().GewaehlterZug();
+        ASSERT_EQ(FigurPruefen(z.Stellung, gewaehlt.Von, z.AmZug), TRegelbruch::Keiner);
+        ASSERT_EQ(ZugPruefen(z.Stellung, gewaehlt, z.AmZug), TRegelbruch::Keiner)
             << StellungSchreiben(z.Stellung, z.AmZug) << " " << ZugText(gewaehlt, false, false);
         summe += ZugBewerten(z.Stellung, z.AmZug, gewaehlt);
         ASSERT_TRUE(s.EinEreignis());
@@ -53,12 +53,12 @@ int SpielSpielen(TSpielAufbau& s, std::mt19937& zufall, bool spielerWeiss, int m
         TZugListe liste;
         AlleZuegeErzeugen(z.Stellung, z.AmZug, liste);
         if (!ListeNichtLeer(liste)) break;
-        const TZug w = AlsZug(liste.Zuege[std::uniform_int_distribution<int>(0, liste.Anzahl - 1)(zufall)]);
+        const TFeldzug w = liste.Zuege[std::uniform_int_distribution<int>(0, liste.Anzahl - 1)(zufall)];
         const bool verlorenOhneWertung =
-            z.Spielbewertung > Grundlinienschwelle && w.NachZeile != Grundlinie(z.Spielerseite);
-        const std::int32_t d = ZugBewerten(z.Stellung, z.AmZug, w.VonZeile, w.VonSpalte, w.NachZeile, w.NachSpalte);
+            z.Spielbewertung > Grundlinienschwelle && w.Nach.Zeile() != Grundlinie(z.Spielerseite);
+        const std::int32_t d = ZugBewerten(z.Stellung, z.AmZug, w);
         const TFigurenzahl vorher = z.Figurenzahl;
-        s.Ziehen(w.VonZeile, w.VonSpalte, w.NachZeile, w.NachSpalte);
+        s.Ziehen(w);
         EXPECT_EQ(z.Zugzahl(z.Spielerseite), zug + 1);
         if (!verlorenOhneWertung) summe -= d;
         EXPECT_EQ(z.Spielbewertung, summe);

@@ -6,6 +6,7 @@
 #include "spiel/zugspielen.h"
 #include "spiel_attrappe.h"
 #include "spielverfolgung.h"
+#include "tests/testhilfen.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ TEST(Spiel, AbgelehnteKlicks) {
 TEST(Spiel, ZugUndAntwortDesComputers) {
     TSpielAufbau s;
     s.Spiel.Starten(Weiss);
-    s.Ziehen(5, 2, 4, 3);
+    s.Ziehen(Zug("B2", "C3"));
     const TSpielzustand& z = s.Spiel.Zustand();
     EXPECT_EQ(z.Spielbewertung, -2);
     EXPECT_EQ(s.Anzeige.Bewertung.value(), "-2");
@@ -164,46 +165,27 @@ TEST(Spiel, SpielendeDurchDenZugDesSpielers) {
         const char* name;
         const char* stellung;
         std::int32_t bewertung;
-        TZug zug;
+        TFeldzug zug;
         TMeldung meldung;
         std::string spielerZug;
         std::int32_t bewertungDanach;
     } faelle[] = {
-        {"Zielreihe unbedroht erreicht",
-         "6/2K3/6/6/6/5r w",
-         0,
-         {2, 3, 1, 3},
-         Ende(TSpielende::Gewonnen),
-         "C5 - C6 #",
-         -997},
-        {"letzte Figur geschlagen", "6/6/6/k5/6/R5 w", 0, {6, 1, 4, 1}, Ende(TSpielende::Gewonnen), "A1 - A3 +", -13},
-        {"Grundlinienfigur nicht beantwortet",
-         "6/6/6/3W2/6/R1k3 w",
-         1000,
-         {4, 4, 3, 4},
-         Ende(TSpielende::GrundlinieNichtGeklaert),
-         "D3 - D4",
-         1000},
-        {"auf die Grundlinie gezogen, aber nicht geschlagen",
-         "6/6/6/6/4W1/R1k3 w",
-         1000,
-         {5, 5, 6, 5},
-         Ende(TSpielende::Verloren),
-         "E2 - E1",
-         1000},
-        {"bei 701 verloren",
-         "k5/6/6/3W2/6/6 w",
-         701,
-         {4, 4, 3, 4},
-         Ende(TSpielende::GrundlinieNichtGeklaert),
-         "D3 - D4",
-         701},
+        {"Zielreihe unbedroht erreicht", "6/2K3/6/6/6/5r w", 0, Zug("C5", "C6"), Ende(TSpielende::Gewonnen),
+         "C5 - C6 #", -997},
+        {"letzte Figur geschlagen", "6/6/6/k5/6/R5 w", 0, Zug("A1", "A3"), Ende(TSpielende::Gewonnen), "A1 - A3 +",
+         -13},
+        {"Grundlinienfigur nicht beantwortet", "6/6/6/3W2/6/R1k3 w", 1000, Zug("D3", "D4"),
+         Ende(TSpielende::GrundlinieNichtGeklaert), "D3 - D4", 1000},
+        {"auf die Grundlinie gezogen, aber nicht geschlagen", "6/6/6/6/4W1/R1k3 w", 1000, Zug("E2", "E1"),
+         Ende(TSpielende::Verloren), "E2 - E1", 1000},
+        {"bei 701 verloren", "k5/6/6/3W2/6/6 w", 701, Zug("D3", "D4"), Ende(TSpielende::GrundlinieNichtGeklaert),
+         "D3 - D4", 701},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
         TSpielAufbau s;
         s.SpielAb(f.stellung, f.bewertung);
-        s.Ziehen(f.zug.VonZeile, f.zug.VonSpalte, f.zug.NachZeile, f.zug.NachSpalte);
+        s.Ziehen(f.zug);
         const TSpielzustand& z = s.Spiel.Zustand();
         EXPECT_EQ(s.Anzeige.Meldung(), f.meldung);
         EXPECT_EQ(s.Anzeige.SpielerZug, f.spielerZug);
@@ -211,7 +193,7 @@ TEST(Spiel, SpielendeDurchDenZugDesSpielers) {
         // The move is played and handed over, though nobody may move any more.
         EXPECT_EQ(z.AmZug, Schwarz);
         EXPECT_EQ(z.LetzterZug(), f.zug);
-        EXPECT_EQ(z.Stellung(f.zug.NachZeile, f.zug.NachSpalte).Besitzer, Weiss);
+        EXPECT_EQ(z.Stellung[f.zug.Nach].Besitzer, Weiss);
         EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
         EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Computer);
         ErwarteLeerlauf(s);
@@ -221,7 +203,7 @@ TEST(Spiel, SpielendeDurchDenZugDesSpielers) {
 TEST(Spiel, DieGrundlinienfigurSchlagenRettetDasSpiel) {
     TSpielAufbau s;
     s.SpielAb("6/6/6/6/4W1/R1k3 w", 1000);
-    s.Ziehen(6, 1, 6, 3);
+    s.Ziehen(Zug("A1", "C1"));
     const TSpielzustand& z = s.Spiel.Zustand();
     EXPECT_EQ(z.Spielbewertung, 1000 - (-1 + 16 + 999));
     EXPECT_EQ(z.Figurenzahl[Schwarz], 0);
@@ -244,7 +226,7 @@ TEST(Spiel, Schwellen700) {
         SCOPED_TRACE(f.name);
         TSpielAufbau s;
         s.SpielAb("k5/6/6/3W2/6/6 w", f.bewertungVorher);
-        s.Ziehen(4, 4, 3, 4);
+        s.Ziehen(Zug("D3", "D4"));
         EXPECT_EQ(s.Anzeige.SpielerZug, f.spielerZug);
         EXPECT_EQ(s.Anzeige.Meldung(), Banner);
         EXPECT_EQ(s.Anzeige.Zugrecht, TZugrecht::Computer);
@@ -258,22 +240,22 @@ TEST(Spiel, KandidatenBeiMinus700UndMinus701) {
     {
         TSpielAufbau s;
         s.SpielAb("k5/6/6/3W2/6/6 w", -700);
-        s.Ziehen(4, 4, 3, 4);
+        s.Ziehen(Zug("D3", "D4"));
         s.ComputerZiehenLassen();
         EXPECT_TRUE(s.Spiel.Zustand().SpielLaeuft);
-        EXPECT_EQ(s.Spiel.Zustand().Stellung(1, 1).Besitzer, Leer);
+        EXPECT_EQ(s.Spiel.Zustand().Stellung[TFeldNr(1, 1)].Besitzer, Leer);
         EXPECT_NE(s.Anzeige.ComputerZug, "");
     }
     {
         TSpielAufbau s;
         s.SpielAb("k5/6/6/3W2/6/6 w", -701);
-        s.Ziehen(4, 4, 3, 4);
-        const TZug spielerzug = s.Spiel.Zustand().LetzterZug();
+        s.Ziehen(Zug("D3", "D4"));
+        const TFeldzug spielerzug = s.Spiel.Zustand().LetzterZug();
         s.ComputerZiehenLassen();
         EXPECT_EQ(s.Anzeige.Meldung(), Ende(TSpielende::ComputerOhneZug));
         EXPECT_FALSE(s.Spiel.Zustand().SpielLaeuft);
         EXPECT_EQ(s.Spiel.Zustand().LetzterZug(), spielerzug);
-        EXPECT_EQ(s.Spiel.Zustand().Stellung(1, 1).Besitzer, Schwarz);
+        EXPECT_EQ(s.Spiel.Zustand().Stellung[TFeldNr(1, 1)].Besitzer, Schwarz);
         EXPECT_EQ(s.Anzeige.ComputerZug, "");
         EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
         ErwarteLeerlauf(s);
@@ -297,7 +279,7 @@ TEST(Spiel, ZugDesComputersAnDerSchwelle) {
         s.ComputerZiehenLassen();
         EXPECT_EQ(s.Spiel.Zustand().Spielbewertung, f.bewertungVorher + 1);
         EXPECT_EQ(s.Anzeige.ComputerZug, f.zugLabel);
-        s.Ziehen(5, 5, 4, 5);  // scores 0
+        s.Ziehen(Zug("E2", "E3"));  // scores 0
         EXPECT_EQ(s.Anzeige.Meldung(), f.meldungNachSpielerzug);
     }
 }
@@ -308,7 +290,7 @@ TEST(Spiel, ComputerGewinntMitSeinemZug) {
     s.ComputerZiehenLassen();
     const TSpielzustand& z = s.Spiel.Zustand();
     EXPECT_EQ(s.Anzeige.Meldung(), Ende(TSpielende::ComputerGewinnt));
-    EXPECT_EQ(z.LetzterZug().NachZeile, 6);
+    EXPECT_EQ(z.LetzterZug().Nach.Zeile(), 6);
     EXPECT_EQ(s.Anzeige.ComputerZug.substr(7), " #");
     // No game runs any more, so the board shows the arrow, not the hand.
     EXPECT_NE(s.Anzeige.Zugrecht, TZugrecht::Mensch);  // the arrow, not the hand
@@ -337,7 +319,7 @@ TEST(Spiel, SpielalsSchwarzGedreht) {
 // The human moves, the computer lists its candidates and values one, then the human resigns.
 void AufgebenWaehrendDerComputerDenkt(TSpielAufbau& s, int ereignisse = 2) {
     s.Spiel.Starten(Weiss);
-    s.Ziehen(5, 2, 4, 3);
+    s.Ziehen(Zug("B2", "C3"));
     for (int i = 0; i < ereignisse; ++i) ASSERT_TRUE(s.EinEreignis());
     s.Spiel.Aufgeben();
 }
@@ -350,7 +332,7 @@ TEST(Spiel, AufgebenWaehrendDerComputerDenkt) {
     {
         TSpielAufbau s;
         s.Spiel.Starten(Weiss);
-        s.Ziehen(5, 2, 4, 3);
+        s.Ziehen(Zug("B2", "C3"));
         AlleZuegeErzeugen(s.Spiel.Zustand().Stellung, Schwarz, kandidaten);
     }
     for (int ereignisse : {1, 2, kandidaten.Anzahl / 2, kandidaten.Anzahl + 2}) {
@@ -387,7 +369,7 @@ TEST(Spiel, AufgebenWaehrendDerComputerDenkt) {
             EXPECT_FALSE(s.EinEreignis());
             EXPECT_EQ(StellungSchreiben(s.Spiel.Zustand().Stellung, Weiss), StartNotation);
             EXPECT_EQ(s.Anzeige.Zugrecht, TZugrecht::Mensch);
-            s.Ziehen(5, 5, 4, 4);
+            s.Ziehen(Zug("E2", "D3"));
             EXPECT_EQ(s.Anzeige.SpielerZug, "E2 - D3");
         } else {
             s.Spiel.Starten(Schwarz);
@@ -395,10 +377,10 @@ TEST(Spiel, AufgebenWaehrendDerComputerDenkt) {
             // Exactly one move of Weiss, the computer's side now, from the start position.
             int weissAufReihe4 = 0;
             for (int spalte = 1; spalte <= 6; ++spalte)
-                weissAufReihe4 += s.Spiel.Zustand().Stellung(4, spalte).Besitzer == Weiss;
+                weissAufReihe4 += s.Spiel.Zustand().Stellung[TFeldNr(4, spalte)].Besitzer == Weiss;
             EXPECT_EQ(weissAufReihe4, 1);
-            EXPECT_EQ(s.Spiel.Zustand().Stellung(4, 3).Besitzer == Weiss,
-                      s.Spiel.Zustand().LetzterZug().NachSpalte == 3);
+            EXPECT_EQ(s.Spiel.Zustand().Stellung[TFeldNr(4, 3)].Besitzer == Weiss,
+                      s.Spiel.Zustand().LetzterZug().Nach.Spalte() == 3);
         }
         EXPECT_EQ(s.Anzeige.ComputerZug.empty(), spielerWeiss);
         EXPECT_EQ(s.Spiel.Zustand().Spielbewertung,
@@ -459,7 +441,7 @@ TEST(Spiel, AuswahlAufheben) {
 TEST(Spiel, NeuesSpielNachSpielendeRaeumtAuf) {
     TSpielAufbau s;
     s.SpielAb("6/6/6/k5/6/R5 w");
-    s.Ziehen(6, 1, 4, 1);
+    s.Ziehen(Zug("A1", "A3"));
     for (int i = 0; i < 12; ++i) s.Spiel.UhrTakt();
     ASSERT_EQ(s.Anzeige.Meldung(), Ende(TSpielende::Gewonnen));
     s.Spiel.Starten(Weiss);
@@ -557,7 +539,7 @@ TEST(Zeit, RechenzeitUeberMitternacht) {
 TEST(Spiel, ZugListeHaeltJedenGespieltenZug) {
     TSpielAufbau s;
     s.SpielAb("6/6/3k2/3W2/6/R5 w", 0);
-    s.Ziehen(4, 4, 3, 4);  // the small square takes the small circle
+    s.Ziehen(Zug("D3", "D4"));  // the small square takes the small circle
     s.ComputerZiehenLassen();
     const std::vector<TGespielterZug>& zuege = s.Spiel.Zustand().Zuege;
     ASSERT_EQ(zuege.size(), s.Anzeige.Zuege.size());
@@ -594,24 +576,24 @@ TEST(Spiel, ZugfolgeJeZug) {
         const char* name;
         const char* stellung;
         std::int32_t bewertung;
-        TZug zug;
+        TFeldzug zug;
         TZugfolge folge;
         bool geschlagen;
         int schwarzeFiguren;
     } faelle[] = {
-        {"weiter", "6/6/3k2/3W2/6/R5 w", 0, ZugAus(6, 1, 5, 1), TZugfolge::Weiter, false, 1},
-        {"gewonnen mit dem letzten Schlag", "6/6/3k2/3W2/6/R5 w", 0, ZugAus(4, 4, 3, 4), TZugfolge::Gewonnen, true, 0},
-        {"Schlag ohne Antwort auf die Grundlinie", "6/6/3k2/3W2/6/R1k3 w", 1000, ZugAus(4, 4, 3, 4),
+        {"weiter", "6/6/3k2/3W2/6/R5 w", 0, Zug("A1", "A2"), TZugfolge::Weiter, false, 1},
+        {"gewonnen mit dem letzten Schlag", "6/6/3k2/3W2/6/R5 w", 0, Zug("D3", "D4"), TZugfolge::Gewonnen, true, 0},
+        {"Schlag ohne Antwort auf die Grundlinie", "6/6/3k2/3W2/6/R1k3 w", 1000, Zug("D3", "D4"),
          TZugfolge::GrundlinieNichtGeklaert, false, 2},
-        {"auf die Grundlinie, aber daneben", "6/6/6/6/4W1/R1k3 w", 1000, ZugAus(5, 5, 6, 5),
-         TZugfolge::GrundlinieBesetzt, false, 1},
+        {"auf die Grundlinie, aber daneben", "6/6/6/6/4W1/R1k3 w", 1000, Zug("E2", "E1"), TZugfolge::GrundlinieBesetzt,
+         false, 1},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
         TSpielAufbau s;
         s.SpielAb(f.stellung, f.bewertung);
         const std::int32_t vorher = s.Spiel.Zustand().Spielbewertung;
-        s.Ziehen(f.zug.VonZeile, f.zug.VonSpalte, f.zug.NachZeile, f.zug.NachSpalte);
+        s.Ziehen(f.zug);
         ASSERT_EQ(s.Anzeige.Zuege.size(), 1U);
         const TGespielterZug& zug = s.Anzeige.Zuege.back();
         EXPECT_EQ(zug.Folge, f.folge);

@@ -13,8 +13,7 @@ namespace {
 
 TEST(Grundstellung, StelltBeideSeitenAufUndLaesstDieLeerenFelderSonstUnberuehrt) {
     TStellung stellung;
-    for (auto& reihe : stellung.Felder)
-        for (TFigur& feld : reihe) feld = TFigur{Dreieck, Klein, Schwarz};
+    stellung.Felder.fill(TFigur{Dreieck, Klein, Schwarz});
     Grundstellung(stellung);
 
     EXPECT_EQ(StellungSchreiben(stellung, Weiss), StartNotation);
@@ -24,36 +23,36 @@ TEST(Grundstellung, StelltBeideSeitenAufUndLaesstDieLeerenFelderSonstUnberuehrt)
     for (int zeile = 3; zeile <= 4; ++zeile)
         for (int spalte = 1; spalte <= 6; ++spalte) {
             SCOPED_TRACE(Feldtext(TFeldNr(zeile, spalte)));
-            EXPECT_EQ(stellung(zeile, spalte).Besitzer, Leer);
-            EXPECT_EQ(stellung(zeile, spalte).Form, Dreieck);
-            EXPECT_EQ(stellung(zeile, spalte).Groesse, Klein);
+            EXPECT_EQ(stellung[TFeldNr(zeile, spalte)].Besitzer, Leer);
+            EXPECT_EQ(stellung[TFeldNr(zeile, spalte)].Form, Dreieck);
+            EXPECT_EQ(stellung[TFeldNr(zeile, spalte)].Groesse, Klein);
         }
     // The large pieces stand on ranks 1 (Weiss) and 6 (Schwarz).
     const char* const spalten = "ABCDEF";
     for (int spalte = 1; spalte <= 6; ++spalte) {
         EXPECT_EQ(Feldtext(TFeldNr(6, spalte)), std::string(1, spalten[spalte - 1]) + "1");
         EXPECT_EQ(Feldtext(TFeldNr(1, spalte)), std::string(1, spalten[spalte - 1]) + "6");
-        EXPECT_EQ(stellung(6, spalte).Besitzer, Weiss);
-        EXPECT_EQ(stellung(6, spalte).Groesse, Gross);
-        EXPECT_EQ(stellung(1, spalte).Besitzer, Schwarz);
-        EXPECT_EQ(stellung(1, spalte).Groesse, Gross);
+        EXPECT_EQ(stellung[TFeldNr(6, spalte)].Besitzer, Weiss);
+        EXPECT_EQ(stellung[TFeldNr(6, spalte)].Groesse, Gross);
+        EXPECT_EQ(stellung[TFeldNr(1, spalte)].Besitzer, Schwarz);
+        EXPECT_EQ(stellung[TFeldNr(1, spalte)].Groesse, Gross);
     }
 }
 
 struct TAusfuehrFall {
     const char* Name;
     const char* Vorher;
-    TZug Zug;
+    TFeldzug Zug;
     const char* Nachher;
 };
 
 TEST(ZugAusfuehren, ZielErhaeltDieFigurQuelleWirdLeerUndBehaeltIhreBytes) {
     const TAusfuehrFall faelle[] = {
-        {"onto an empty field", "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w", Zug(5, 2, 4, 3),
+        {"onto an empty field", "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w", Zug("B2", "C3"),
          "rbqqbr/wfkkfw/6/2F3/W1KKFW/RBQQBR w"},
-        {"Weiss captures", "6/6/2w3/2Q3/6/6 w", Zug(4, 3, 3, 3), "6/6/2Q3/6/6/6 w"},
-        {"Schwarz captures on the Weiss base line", "6/6/6/6/4r1/4Q1 b", Zug(5, 5, 6, 5), "6/6/6/6/6/4r1 b"},
-        {"large piece across the board", "q5/6/6/6/6/5K w", Zug(1, 1, 6, 6), "6/6/6/6/6/5q w"},
+        {"Weiss captures", "6/6/2w3/2Q3/6/6 w", Zug("C3", "C4"), "6/6/2Q3/6/6/6 w"},
+        {"Schwarz captures on the Weiss base line", "6/6/6/6/4r1/4Q1 b", Zug("E2", "E1"), "6/6/6/6/6/4r1 b"},
+        {"large piece across the board", "q5/6/6/6/6/5K w", Zug("A6", "F1"), "6/6/6/6/6/5q w"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.Name);
@@ -61,12 +60,12 @@ TEST(ZugAusfuehren, ZielErhaeltDieFigurQuelleWirdLeerUndBehaeltIhreBytes) {
         TStellung stellung = vorher.Stellung;
         ZugAusfuehren(stellung, fall.Zug);
         EXPECT_EQ(StellungSchreiben(stellung, vorher.AmZug), fall.Nachher);
-        const TFigur quelle = vorher.Stellung(fall.Zug.VonZeile, fall.Zug.VonSpalte);
-        const TFigur ziel = stellung(fall.Zug.NachZeile, fall.Zug.NachSpalte);
+        const TFigur quelle = vorher.Stellung[fall.Zug.Von];
+        const TFigur ziel = stellung[fall.Zug.Nach];
         EXPECT_EQ(ziel.Besitzer, quelle.Besitzer);
         EXPECT_EQ(ziel.Form, quelle.Form);
         EXPECT_EQ(ziel.Groesse, quelle.Groesse);
-        const TFigur leer = stellung(fall.Zug.VonZeile, fall.Zug.VonSpalte);
+        const TFigur leer = stellung[fall.Zug.Von];
         EXPECT_EQ(leer.Besitzer, Leer);
         EXPECT_EQ(leer.Form, quelle.Form);
         EXPECT_EQ(leer.Groesse, quelle.Groesse);
@@ -98,8 +97,8 @@ TEST(ZugText, HaengtDieMarkenFuerSchlagUndGrundlinienzugAn) {
         {true, true, "B1 - D3+#"},
     };
     for (const auto& fall : faelle)
-        EXPECT_EQ(ZugText(Zug(6, 2, 4, 4), fall.Geschlagen, fall.Grundlinienzug), fall.Text);
-    EXPECT_EQ(ZugText(Zug(1, 6, 2, 5), false, false), "F6 - E5");
+        EXPECT_EQ(ZugText(Zug("B1", "D3"), fall.Geschlagen, fall.Grundlinienzug), fall.Text);
+    EXPECT_EQ(ZugText(Zug("F6", "E5"), false, false), "F6 - E5");
 }
 
 }  // namespace

@@ -24,14 +24,14 @@ struct TBudget {
 // Two narrow budgets and the three levels of the game.
 const std::vector<TBudget> AlleBudgets = {{1, 1}, {1, 10}, {2, 4}, {4, 6}, {6, 10}};
 
-std::int32_t Suchen(const TStellung& stellung, TZug zug, TSeite seite, TBudget budget) {
-    return Suche(stellung, AlsFeldzug(zug), seite, budget.Voll, budget.Tiefe);
+std::int32_t Suchen(const TStellung& stellung, TFeldzug zug, TSeite seite, TBudget budget) {
+    return Suche(stellung, zug, seite, budget.Voll, budget.Tiefe);
 }
 
 // The moves the full reply lists of one search dropped.
-std::uint64_t Verworfen(const TStellung& stellung, TZug zug, TSeite seite, TBudget budget) {
+std::uint64_t Verworfen(const TStellung& stellung, TFeldzug zug, TSeite seite, TBudget budget) {
     TSuchzaehler zaehler;
-    Suche(TMaskenstellung(stellung), AlsFeldzug(zug), seite, budget.Voll, budget.Tiefe, zaehler);
+    Suche(TMaskenstellung(stellung), zug, seite, budget.Voll, budget.Tiefe, zaehler);
     return zaehler.Verworfen;
 }
 
@@ -39,31 +39,31 @@ TEST(Suche, HandGerechneteStellungen) {
     const struct {
         const char* Name;
         const char* Stellung;  // the side to move makes the move
-        TZug Zug;
+        TFeldzug Zug;
         std::vector<TBudget> Budgets;
         std::int32_t Erwartet;
     } faelle[] = {
         // Schwarz has no capture and no move onto row 6: the move keeps its own score.
         {"no tactical reply keeps the move's score",
          "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w",
-         Zug(5, 2, 4, 3),
+         Zug("B2", "C3"),
          {{1, 1}, {1, 4}, {1, 10}},
          2},
-        {"goal row reached, nothing can capture: 999 stays in", "6/2K3/6/6/6/5r w", Zug(2, 3, 1, 3), AlleBudgets, 997},
+        {"goal row reached, nothing can capture: 999 stays in", "6/2K3/6/6/6/5r w", Zug("C5", "C6"), AlleBudgets, 997},
         // The square takes the circle for 0 + 16 + 999; Weiss has nothing left to answer.
-        {"goal row reached and captured: 997 - 1015", "1r4/2K3/6/6/6/6 w", Zug(2, 3, 1, 3), AlleBudgets, -18},
+        {"goal row reached and captured: 997 - 1015", "1r4/2K3/6/6/6/6 w", Zug("C5", "C6"), AlleBudgets, -18},
         // Taktische would offer Schwarz's circle taking the Weiss circle on row 6
         // (1029); after a base-line move only the capture of that piece counts.
         {"a base-line move is answered only by its captures",
          "1r4/2K3/6/6/q5/1Q4 w",
-         Zug(2, 3, 1, 3),
+         Zug("C5", "C6"),
          {{1, 1}, {3, 1}},
          -18},
         // The full-width budget also falls at a base-line level: with 2 the
         // answer's replies are tactical (none), with 3 they are all moves and
         // the small triangle gains 2.
-        {"full width falls after a base-line move, 2", "1r4/2K3/6/6/4F1/6 w", Zug(2, 3, 1, 3), {{2, 2}}, -18},
-        {"full width falls after a base-line move, 3", "1r4/2K3/6/6/4F1/6 w", Zug(2, 3, 1, 3), {{3, 2}}, -16},
+        {"full width falls after a base-line move, 2", "1r4/2K3/6/6/4F1/6 w", Zug("C5", "C6"), {{2, 2}}, -18},
+        {"full width falls after a base-line move, 3", "1r4/2K3/6/6/4F1/6 w", Zug("C5", "C6"), {{3, 2}}, -16},
     };
     for (const auto& fall : faelle) {
         const TNotationsStellung f = Fixture(fall.Stellung);
@@ -77,11 +77,11 @@ TEST(Suche, UeberlaufDerAntwortlisteWirdGezaehlt) {
     // After the small circle steps to (4,1) the twelve large circles of Weiss have 101 moves.
     const TStellung stellung = Lesen("QQQQQQ/6/k5/6/6/QQQQQQ b");
     TStellung danach = stellung;
-    ZugAusfuehren(danach, Zug(3, 1, 4, 1));
+    ZugAusfuehren(danach, Zug("A4", "A3"));
     ASSERT_EQ(ReferenzZuege(danach, Weiss).size(), 101u);
-    EXPECT_EQ(Verworfen(stellung, Zug(3, 1, 4, 1), Schwarz, {2, 1}), 1u);
+    EXPECT_EQ(Verworfen(stellung, Zug("A4", "A3"), Schwarz, {2, 1}), 1u);
     // With the full-width budget spent the replies are only tactical: none overflows.
-    EXPECT_EQ(Verworfen(stellung, Zug(3, 1, 4, 1), Schwarz, {1, 1}), 0u);
+    EXPECT_EQ(Verworfen(stellung, Zug("A4", "A3"), Schwarz, {1, 1}), 0u);
 }
 
 TEST(Suche, UeberlaufEineEbeneTieferWirdGezaehlt) {
@@ -89,22 +89,22 @@ TEST(Suche, UeberlaufEineEbeneTieferWirdGezaehlt) {
     // first), and only then do the large circles of Weiss have 101 moves.
     const TStellung stellung = Lesen("QQQQQQ/4kK/6/6/6/QQQQQQ w");
     TStellung danach = stellung;
-    ZugAusfuehren(danach, Zug(2, 6, 3, 6));
-    ZugAusfuehren(danach, Zug(2, 5, 3, 6));
+    ZugAusfuehren(danach, Zug("F5", "F4"));
+    ZugAusfuehren(danach, Zug("E5", "F4"));
     ASSERT_EQ(ReferenzZuege(danach, Weiss).size(), 101u);
-    EXPECT_EQ(Verworfen(stellung, Zug(2, 6, 3, 6), Weiss, {3, 2}), 1u);
+    EXPECT_EQ(Verworfen(stellung, Zug("F5", "F4"), Weiss, {3, 2}), 1u);
 }
 
 // One level of the search written out: the move's score minus the best
 // reply, where the i-th reply taken off the list (the last generated first)
 // is searched with depth budget b - i while that is at least 1 and scored
 // by the exchange estimate otherwise.
-std::int32_t EineEbene(const TStellung& stellung, TZug zug, TSeite seite, TBudget budget) {
+std::int32_t EineEbene(const TStellung& stellung, TFeldzug zug, TSeite seite, TBudget budget) {
     const std::int32_t wert = ZugBewerten(stellung, seite, zug);
     TStellung danach = stellung;
     ZugAusfuehren(danach, zug);
     const TSeite andere = AndereSeite(seite);
-    const bool grundlinienzug = zug.NachZeile == (seite == Weiss ? 1 : 6);
+    const bool grundlinienzug = zug.Nach.Zeile() == (seite == Weiss ? 1 : 6);
     TZugListe liste;
     if (grundlinienzug)
         GrundlinienSchlaegeErzeugen(danach, andere, liste);
@@ -112,15 +112,15 @@ std::int32_t EineEbene(const TStellung& stellung, TZug zug, TSeite seite, TBudge
         AlleZuegeErzeugen(danach, andere, liste);
     else
         TaktischeZuegeErzeugen(danach, andere, liste);
-    std::vector<TZug> antworten = AlsVektor(liste);
+    std::vector<TFeldzug> antworten = AlsVektor(liste);
     if (antworten.empty()) return wert;
     std::reverse(antworten.begin(), antworten.end());
     const unsigned voll = std::max(budget.Voll, 2u) - 1;
     std::int32_t beste = -9999;
     for (unsigned i = 1; i <= antworten.size(); ++i) {
-        const TZug& antwort = antworten[i - 1];
+        const TFeldzug& antwort = antworten[i - 1];
         const std::int32_t v = budget.Tiefe > i ? Suchen(danach, antwort, andere, {voll, budget.Tiefe - i})
-                                                : AbtauschWert(danach, AlsFeldzug(antwort), andere);
+                                                : AbtauschWert(danach, antwort, andere);
         beste = std::max(beste, v);
     }
     return wert - beste;
@@ -139,9 +139,9 @@ TEST(Suche, JedeEbeneIstZugwertMinusBesteAntwortMitAbnehmendemBudget) {
         // Prefer a goal-row move or a capture when there is one, as these take the unusual paths.
         TZugListe taktisch;
         TaktischeZuegeErzeugen(stellung, seite, taktisch);
-        const std::vector<TZug> zuege = AlsVektor(ListeNichtLeer(taktisch) ? taktisch : liste);
-        const TZug zug = zuege[std::uniform_int_distribution<std::size_t>(0, zuege.size() - 1)(zufall)];
-        grundlinienzugGesehen |= zug.NachZeile == (seite == Weiss ? 1 : 6);
+        const std::vector<TFeldzug> zuege = AlsVektor(ListeNichtLeer(taktisch) ? taktisch : liste);
+        const TFeldzug zug = zuege[std::uniform_int_distribution<std::size_t>(0, zuege.size() - 1)(zufall)];
+        grundlinienzugGesehen |= zug.Nach.Zeile() == (seite == Weiss ? 1 : 6);
         for (const TBudget budget : budgets) {
             ASSERT_EQ(Suchen(stellung, zug, seite, budget), EineEbene(stellung, zug, seite, budget))
                 << StellungSchreiben(stellung, seite) << ", move " << testing::PrintToString(zug) << ", budgets "

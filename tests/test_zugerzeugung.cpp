@@ -19,7 +19,7 @@ namespace {
 // that every generator empties it first.
 TZugListe VolleListe() {
     TZugListe liste;
-    for (int i = 0; i < 57; ++i) ZugAblegen(liste, AlsFeldzug(Zug(1, 1, 2, 2)));
+    for (int i = 0; i < 57; ++i) ZugAblegen(liste, Zug("A6", "B5"));
     liste.Verworfen = 5;
     return liste;
 }
@@ -28,22 +28,22 @@ TEST(ZugListe, StapelMitHundertPlaetzen) {
     TZugListe liste;
     liste.Anzahl = 0;
     EXPECT_FALSE(ListeNichtLeer(liste));
-    ZugAblegen(liste, AlsFeldzug(Zug(1, 2, 3, 4)));
-    ZugAblegen(liste, AlsFeldzug(Zug(6, 5, 4, 3)));
+    ZugAblegen(liste, Zug("B6", "D4"));
+    ZugAblegen(liste, Zug("E1", "C3"));
     EXPECT_TRUE(ListeNichtLeer(liste));
-    EXPECT_EQ(AlsZug(ZugHolen(liste)), Zug(6, 5, 4, 3));
-    EXPECT_EQ(AlsZug(ZugHolen(liste)), Zug(1, 2, 3, 4));
+    EXPECT_EQ(ZugHolen(liste), Zug("E1", "C3"));
+    EXPECT_EQ(ZugHolen(liste), Zug("B6", "D4"));
     EXPECT_FALSE(ListeNichtLeer(liste));
 
-    for (int i = 0; i < 99; ++i) ZugAblegen(liste, AlsFeldzug(Zug(1, 1, 1, 2)));
+    for (int i = 0; i < 99; ++i) ZugAblegen(liste, Zug("A6", "B6"));
     EXPECT_TRUE(PlatzPruefen(liste));
     EXPECT_EQ(liste.Verworfen, 0);
-    ZugAblegen(liste, AlsFeldzug(Zug(1, 1, 1, 3)));
+    ZugAblegen(liste, Zug("A6", "C6"));
     EXPECT_FALSE(PlatzPruefen(liste));
     EXPECT_FALSE(PlatzPruefen(liste));
     EXPECT_EQ(liste.Verworfen, 2);
     EXPECT_EQ(liste.Anzahl, 100);
-    EXPECT_EQ(AlsZug(liste.Zuege[99]), Zug(1, 1, 1, 3));
+    EXPECT_EQ(liste.Zuege[99], Zug("A6", "C6"));
 
     ListeLeeren(liste);
     EXPECT_FALSE(ListeNichtLeer(liste));
@@ -53,7 +53,7 @@ TEST(ZugListe, StapelMitHundertPlaetzen) {
 struct TErzeugerFall {
     const char* Name;
     const char* Stellung;  // the side to move is the side whose moves are listed
-    std::vector<TZug> Zuege;
+    std::vector<TFeldzug> Zuege;
 };
 
 using TErzeuger = void (*)(const TStellung&, TSeite, TZugListe&);
@@ -72,36 +72,36 @@ TEST(AlleZuegeErzeugen, FelderZeilenweiseRichtungenNachFormStrahlenBisZumHindern
     const TErzeugerFall faelle[] = {
         {"start, Weiss",
          Start,
-         {Zug(5, 1, 4, 1), Zug(5, 2, 4, 1), Zug(5, 2, 4, 3), Zug(5, 3, 4, 3), Zug(5, 3, 4, 2), Zug(5, 3, 4, 4),
-          Zug(5, 4, 4, 4), Zug(5, 4, 4, 3), Zug(5, 4, 4, 5), Zug(5, 5, 4, 4), Zug(5, 5, 4, 6), Zug(5, 6, 4, 6)}},
+         {Zug("A2", "A3"), Zug("B2", "A3"), Zug("B2", "C3"), Zug("C2", "C3"), Zug("C2", "B3"), Zug("C2", "D3"),
+          Zug("D2", "D3"), Zug("D2", "C3"), Zug("D2", "E3"), Zug("E2", "D3"), Zug("E2", "F3"), Zug("F2", "F3")}},
         {"start, Schwarz",
          "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR b",
-         {Zug(2, 1, 3, 1), Zug(2, 2, 3, 1), Zug(2, 2, 3, 3), Zug(2, 3, 3, 3), Zug(2, 3, 3, 2), Zug(2, 3, 3, 4),
-          Zug(2, 4, 3, 4), Zug(2, 4, 3, 3), Zug(2, 4, 3, 5), Zug(2, 5, 3, 4), Zug(2, 5, 3, 6), Zug(2, 6, 3, 6)}},
+         {Zug("A5", "A4"), Zug("B5", "A4"), Zug("B5", "C4"), Zug("C5", "C4"), Zug("C5", "B4"), Zug("C5", "D4"),
+          Zug("D5", "D4"), Zug("D5", "C4"), Zug("D5", "E4"), Zug("E5", "D4"), Zug("E5", "F4"), Zug("F5", "F4")}},
         {"large square alone on (4,1)",
          "6/6/6/R5/6/6 w",
-         {Zug(4, 1, 3, 1), Zug(4, 1, 2, 1), Zug(4, 1, 1, 1), Zug(4, 1, 5, 1), Zug(4, 1, 6, 1), Zug(4, 1, 4, 2),
-          Zug(4, 1, 4, 3), Zug(4, 1, 4, 4), Zug(4, 1, 4, 5), Zug(4, 1, 4, 6)}},
+         {Zug("A3", "A4"), Zug("A3", "A5"), Zug("A3", "A6"), Zug("A3", "A2"), Zug("A3", "A1"), Zug("A3", "B3"),
+          Zug("A3", "C3"), Zug("A3", "D3"), Zug("A3", "E3"), Zug("A3", "F3")}},
         {"large circle alone on (3,3)",
          "6/6/2Q3/6/6/6 w",
-         {Zug(3, 3, 2, 3), Zug(3, 3, 1, 3), Zug(3, 3, 4, 3), Zug(3, 3, 5, 3), Zug(3, 3, 6, 3), Zug(3, 3, 3, 2),
-          Zug(3, 3, 3, 1), Zug(3, 3, 3, 4), Zug(3, 3, 3, 5), Zug(3, 3, 3, 6), Zug(3, 3, 2, 2), Zug(3, 3, 1, 1),
-          Zug(3, 3, 2, 4), Zug(3, 3, 1, 5), Zug(3, 3, 4, 2), Zug(3, 3, 5, 1), Zug(3, 3, 4, 4), Zug(3, 3, 5, 5),
-          Zug(3, 3, 6, 6)}},
+         {Zug("C4", "C5"), Zug("C4", "C6"), Zug("C4", "C3"), Zug("C4", "C2"), Zug("C4", "C1"), Zug("C4", "B4"),
+          Zug("C4", "A4"), Zug("C4", "D4"), Zug("C4", "E4"), Zug("C4", "F4"), Zug("C4", "B5"), Zug("C4", "A6"),
+          Zug("C4", "D5"), Zug("C4", "E6"), Zug("C4", "B3"), Zug("C4", "A2"), Zug("C4", "D3"), Zug("C4", "E2"),
+          Zug("C4", "F1")}},
         {"large triangle of Schwarz alone on (4,4)",
          "6/6/6/3b2/6/6 b",
-         {Zug(4, 4, 3, 3), Zug(4, 4, 2, 2), Zug(4, 4, 1, 1), Zug(4, 4, 3, 5), Zug(4, 4, 2, 6), Zug(4, 4, 5, 3),
-          Zug(4, 4, 6, 2), Zug(4, 4, 5, 5), Zug(4, 4, 6, 6)}},
+         {Zug("D3", "C4"), Zug("D3", "B5"), Zug("D3", "A6"), Zug("D3", "E4"), Zug("D3", "F5"), Zug("D3", "C2"),
+          Zug("D3", "B1"), Zug("D3", "E2"), Zug("D3", "F1")}},
         {"a ray takes the first opposing piece and stops before an own one",
          "6/k5/6/R2K2/6/6 w",
-         {Zug(4, 1, 3, 1), Zug(4, 1, 2, 1), Zug(4, 1, 5, 1), Zug(4, 1, 6, 1), Zug(4, 1, 4, 2), Zug(4, 1, 4, 3),
-          Zug(4, 4, 3, 4), Zug(4, 4, 5, 4), Zug(4, 4, 4, 3), Zug(4, 4, 4, 5), Zug(4, 4, 3, 3), Zug(4, 4, 3, 5),
-          Zug(4, 4, 5, 3), Zug(4, 4, 5, 5)}},
+         {Zug("A3", "A4"), Zug("A3", "A5"), Zug("A3", "A2"), Zug("A3", "A1"), Zug("A3", "B3"), Zug("A3", "C3"),
+          Zug("D3", "D4"), Zug("D3", "D2"), Zug("D3", "C3"), Zug("D3", "E3"), Zug("D3", "C4"), Zug("D3", "E4"),
+          Zug("D3", "C2"), Zug("D3", "E2")}},
         {"small pieces take a neighbour and stop at an own one",
          "6/6/2k3/2K3/2W3/6 w",
-         {Zug(4, 3, 3, 3), Zug(4, 3, 4, 2), Zug(4, 3, 4, 4), Zug(4, 3, 3, 2), Zug(4, 3, 3, 4), Zug(4, 3, 5, 2),
-          Zug(4, 3, 5, 4), Zug(5, 3, 6, 3), Zug(5, 3, 5, 2), Zug(5, 3, 5, 4)}},
-        {"small triangle of Schwarz in a corner", "6/6/6/6/6/5f b", {Zug(6, 6, 5, 5)}},
+         {Zug("C3", "C4"), Zug("C3", "B3"), Zug("C3", "D3"), Zug("C3", "B4"), Zug("C3", "D4"), Zug("C3", "B2"),
+          Zug("C3", "D2"), Zug("C2", "C1"), Zug("C2", "B2"), Zug("C2", "D2")}},
+        {"small triangle of Schwarz in a corner", "6/6/6/6/6/5f b", {Zug("F1", "E2")}},
         {"a side without pieces", "rbqqbr/wfkkfw/6/6/6/6 w", {}},
     };
     for (const auto& fall : faelle)
@@ -111,17 +111,17 @@ TEST(AlleZuegeErzeugen, FelderZeilenweiseRichtungenNachFormStrahlenBisZumHindern
 TEST(AlleZuegeErzeugen, ErsterGeholterZugIstDerZuletztErzeugte) {
     TZugListe liste;
     AlleZuegeErzeugen(Lesen(Start), Weiss, liste);
-    EXPECT_EQ(AlsZug(ZugHolen(liste)), Zug(5, 6, 4, 6));
+    EXPECT_EQ(ZugHolen(liste), Zug("F2", "F3"));
 }
 
 TEST(AlleZuegeErzeugen, UeberlaufBehaeltDieErstenHundertUndZaehltJedenVerworfenenZug) {
     // Twelve large circles on the two base lines have 104 moves.
     const TStellung stellung = Lesen("QQQQQQ/6/6/6/6/QQQQQQ w");
-    const std::vector<TZug> alle = ReferenzZuege(stellung, Weiss);
+    const std::vector<TFeldzug> alle = ReferenzZuege(stellung, Weiss);
     ASSERT_EQ(alle.size(), 104u);
     TZugListe liste = VolleListe();
     AlleZuegeErzeugen(stellung, Weiss, liste);
-    EXPECT_EQ(AlsVektor(liste), std::vector<TZug>(alle.begin(), alle.begin() + 100));
+    EXPECT_EQ(AlsVektor(liste), std::vector<TFeldzug>(alle.begin(), alle.begin() + 100));
     EXPECT_EQ(liste.Verworfen, 4);
 }
 
@@ -131,20 +131,20 @@ TEST(TaktischeZuegeErzeugen, NurSchlaegeUndZuegeAufDieZielreihe) {
         {"start, Schwarz", "rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR b", {}},
         {"goal-row steps of a small triangle, then a capture",
          "3q2/f1F3/6/R5/6/6 w",
-         {Zug(2, 3, 1, 2), Zug(2, 3, 1, 4), Zug(4, 1, 2, 1)}},
+         {Zug("C5", "B6"), Zug("C5", "D6"), Zug("A3", "A5")}},
         {"a large piece never captures through its own piece", "6/6/k5/6/K5/R5 w", {}},
         {"large circle on its goal row: only the nearest field each way",
          "2Q3/6/6/6/6/6 w",
-         {Zug(1, 3, 1, 2), Zug(1, 3, 1, 4)}},
-        {"the empty goal-row field ends the ray before a capture behind it", "Q1r3/6/6/6/6/6 w", {Zug(1, 1, 1, 2)}},
+         {Zug("C6", "B6"), Zug("C6", "D6")}},
+        {"the empty goal-row field ends the ray before a capture behind it", "Q1r3/6/6/6/6/6 w", {Zug("A6", "B6")}},
         {"small square on its goal row has nothing", "2W3/6/6/6/6/6 w", {}},
         {"small circle on its goal row has nothing", "2K3/6/6/6/6/6 w", {}},
-        {"small circle on its goal row captures along it", "2Kr2/6/6/6/6/6 w", {Zug(1, 3, 1, 4)}},
+        {"small circle on its goal row captures along it", "2Kr2/6/6/6/6/6 w", {Zug("C6", "D6")}},
         {"small circle of Schwarz steps onto row 6",
          "6/6/6/6/2k3/6 b",
-         {Zug(5, 3, 6, 3), Zug(5, 3, 6, 2), Zug(5, 3, 6, 4)}},
-        {"large triangle of Schwarz reaches row 6 on one ray", "6/6/2b3/6/6/6 b", {Zug(3, 3, 6, 6)}},
-        {"the same triangle captures on the way instead", "6/6/2b3/6/4K1/6 b", {Zug(3, 3, 5, 5)}},
+         {Zug("C2", "C1"), Zug("C2", "B1"), Zug("C2", "D1")}},
+        {"large triangle of Schwarz reaches row 6 on one ray", "6/6/2b3/6/6/6 b", {Zug("C4", "F1")}},
+        {"the same triangle captures on the way instead", "6/6/2b3/6/4K1/6 b", {Zug("C4", "E2")}},
     };
     for (const auto& fall : faelle)
         Pruefen([](const TStellung& s, TSeite seite, TZugListe& l) { TaktischeZuegeErzeugen(s, seite, l); }, fall);
@@ -158,14 +158,14 @@ TEST(GrundlinienSchlaegeErzeugen, FuenfStrahlenVonDerFigurInDerHoechstenSpalte) 
     const TErzeugerFall faelle[] = {
         {"Schwarz answers a small square on (1,3)",
          "r1W2b/1f1k2/6/2q3/6/6 b",
-         {Zug(4, 3, 1, 3), Zug(1, 1, 1, 3), Zug(2, 2, 1, 3), Zug(2, 4, 1, 3)}},
-        {"only the piece in the higher column is answered", "r1W1Kb/1f1k2/6/2q3/6/6 b", {Zug(2, 4, 1, 5)}},
+         {Zug("C3", "C6"), Zug("A6", "C6"), Zug("B5", "C6"), Zug("D5", "C6")}},
+        {"only the piece in the higher column is answered", "r1W1Kb/1f1k2/6/2q3/6/6 b", {Zug("D5", "E6")}},
         {"Weiss answers in the order column, row, row, diagonal, diagonal",
          "6/3Q2/6/6/2K3/B2k1R w",
-         {Zug(2, 4, 6, 4), Zug(6, 6, 6, 4), Zug(5, 3, 6, 4)}},
+         {Zug("D5", "D1"), Zug("F1", "D1"), Zug("C2", "D1")}},
         {"all five rays answer",
          "6/6/2Q2B/6/1F4/R1kK2 w",
-         {Zug(3, 3, 6, 3), Zug(6, 1, 6, 3), Zug(6, 4, 6, 3), Zug(5, 2, 6, 3), Zug(3, 6, 6, 3)}},
+         {Zug("C4", "C1"), Zug("A1", "C1"), Zug("D1", "C1"), Zug("B2", "C1"), Zug("F4", "C1")}},
         {"a small piece two fields away gives nothing and hides what is behind", "2W3/6/2k3/2r3/6/6 b", {}},
         {"no opposing piece on the base line", Start, {}},
     };
@@ -173,10 +173,10 @@ TEST(GrundlinienSchlaegeErzeugen, FuenfStrahlenVonDerFigurInDerHoechstenSpalte) 
 }
 
 std::uint64_t ReferenzPerft(const TStellung& stellung, TSeite seite, int tiefe) {
-    const std::vector<TZug> zuege = ReferenzZuege(stellung, seite);
+    const std::vector<TFeldzug> zuege = ReferenzZuege(stellung, seite);
     if (tiefe == 1) return zuege.size();
     std::uint64_t summe = 0;
-    for (const TZug& zug : zuege) {
+    for (const TFeldzug& zug : zuege) {
         TStellung kopie = stellung;
         ZugAusfuehren(kopie, zug);
         summe += ReferenzPerft(kopie, AndereSeite(seite), tiefe - 1);
@@ -207,7 +207,7 @@ TEST(Perft, TiefeZweiIstZwoelfMalZwoelf) {
     AlleZuegeErzeugen(start, Weiss, weiss);
     AlleZuegeErzeugen(start, Schwarz, schwarzVorher);
     ASSERT_EQ(weiss.Anzahl, 12);
-    for (const TZug& zug : AlsVektor(weiss)) {
+    for (const TFeldzug& zug : AlsVektor(weiss)) {
         TStellung danach = start;
         ZugAusfuehren(danach, zug);
         TZugListe schwarz;

@@ -26,7 +26,7 @@ bool ZiehtEntlang(TFigurenform form, int richtung) {
 }
 
 void RefAblegen(TZugListe& liste, int vonZeile, int vonSpalte, int nachZeile, int nachSpalte) {
-    if (PlatzPruefen(liste)) ZugAblegen(liste, AlsFeldzug(Zug(vonZeile, vonSpalte, nachZeile, nachSpalte)));
+    if (PlatzPruefen(liste)) ZugAblegen(liste, {TFeldNr(vonZeile, vonSpalte), TFeldNr(nachZeile, nachSpalte)});
 }
 
 void RefZuege(const TStellung& stellung, TSeite seite, bool nurTaktisch, TZugListe& liste) {
@@ -35,13 +35,13 @@ void RefZuege(const TStellung& stellung, TSeite seite, bool nurTaktisch, TZugLis
     const int ziel = Zielreihe(seite);
     for (int zeile = 1; zeile <= Brettgroesse; ++zeile)
         for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
-            const TFigur figur = stellung(zeile, spalte);
+            const TFigur figur = stellung[TFeldNr(zeile, spalte)];
             if (figur.Besitzer != seite) continue;
             for (int richtung = ErsteRichtung(figur.Form); richtung <= LetzteRichtung(figur.Form); ++richtung) {
                 const TSchritt schritt = Schritte[richtung];
                 int z = zeile + schritt.dZeile, s = spalte + schritt.dSpalte;
                 for (; AufDemBrett(z, s); z += schritt.dZeile, s += schritt.dSpalte) {
-                    const TSeite besitzer = stellung(z, s).Besitzer;
+                    const TSeite besitzer = stellung[TFeldNr(z, s)].Besitzer;
                     if (besitzer == seite) break;
                     const bool taktisch =
                         besitzer == gegner || (z == ziel && (figur.Groesse == Gross || zeile != ziel));
@@ -57,16 +57,16 @@ void RefGrundlinienSchlaege(const TStellung& stellung, TSeite seite, TZugListe& 
     const int basis = Grundlinie(seite);
     int spalte = 0;
     for (int s = 1; s <= Brettgroesse; ++s)
-        if (stellung(basis, s).Besitzer == AndereSeite(seite)) spalte = s;
+        if (stellung[TFeldNr(basis, s)].Besitzer == AndereSeite(seite)) spalte = s;
     if (spalte == 0) return;
     for (int richtung = Nord; richtung <= Suedost; ++richtung) {
         const TSchritt schritt = Schritte[richtung];
         int z = basis + schritt.dZeile, s = spalte + schritt.dSpalte;
         for (int distanz = 1; AufDemBrett(z, s); ++distanz, z += schritt.dZeile, s += schritt.dSpalte) {
-            const TFigur& feld = stellung(z, s);
+            const TFigur& feld = stellung[TFeldNr(z, s)];
             if (feld.Besitzer == Leer) continue;
             if (feld.Besitzer == seite && ZiehtEntlang(feld.Form, richtung) && (feld.Groesse == Gross || distanz == 1))
-                ZugAblegen(liste, AlsFeldzug(Zug(z, s, basis, spalte)));
+                ZugAblegen(liste, {TFeldNr(z, s), TFeldNr(basis, spalte)});
             break;
         }
     }
@@ -79,7 +79,7 @@ std::uint64_t RefPerft(const TStellung& stellung, TSeite seite, int tiefe, std::
     verworfen += static_cast<std::uint64_t>(liste.Verworfen);
     if (tiefe == 1) return static_cast<std::uint64_t>(liste.Anzahl);
     std::uint64_t summe = 0;
-    for (const TZug& zug : AlsVektor(liste)) {
+    for (const TFeldzug& zug : AlsVektor(liste)) {
         TStellung kopie = stellung;
         ZugAusfuehren(kopie, zug);
         summe += RefPerft(kopie, AndereSeite(seite), tiefe - 1, verworfen);
@@ -98,14 +98,14 @@ const std::vector<TStellung>& Proben() {
 // A list that already holds something, to show that a generator empties it first.
 TZugListe Vorbelegt() {
     TZugListe liste;
-    for (int i = 0; i < 77; ++i) ZugAblegen(liste, AlsFeldzug(Zug(1, 1, 2, 2)));
+    for (int i = 0; i < 77; ++i) ZugAblegen(liste, Zug("A6", "B5"));
     liste.Verworfen = 7;
     return liste;
 }
 
 // One generator call: the list and the moves it dropped.
 struct TErgebnis {
-    std::vector<TZug> Zuege;
+    std::vector<TFeldzug> Zuege;
     std::size_t Verworfen = 0;
 };
 
@@ -181,9 +181,9 @@ TEST(ZugerzeugungGegenReferenz, DieLetzteFigurAmEndeDerListe) {
     for (const TFall& fall : faelle) {
         SCOPED_TRACE(fall.Name);
         const TStellung stellung = Lesen(fall.Stellung);
-        const std::vector<TZug> alle = ReferenzZuege(stellung, Weiss);
+        const std::vector<TFeldzug> alle = ReferenzZuege(stellung, Weiss);
         ASSERT_EQ(alle.size(), fall.Alle);
-        const std::vector<TZug> gehalten(alle.begin(), alle.begin() + MaxZuege);
+        const std::vector<TFeldzug> gehalten(alle.begin(), alle.begin() + MaxZuege);
         const std::size_t verworfen = fall.Alle - MaxZuege;
         TZugListe liste = Vorbelegt();
         AlleZuegeErzeugen(stellung, Weiss, liste);

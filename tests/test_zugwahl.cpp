@@ -6,6 +6,7 @@
 
 #include "engine/zugwahl.h"
 #include "spiel_attrappe.h"
+#include "tests/testhilfen.h"
 
 namespace {
 
@@ -13,13 +14,13 @@ namespace {
 // alike: C6-C5 is generated first, then C6-B6 and C6-D6, and they are valued
 // in the reverse order.
 constexpr std::string_view DreiGleiche = "2w3/6/6/6/6/5W b";
-constexpr TZug C5{1, 3, 2, 3}, B6{1, 3, 1, 2}, D6{1, 3, 1, 4};
+constexpr TFeldzug C5 = Zug("C6", "C5"), B6 = Zug("C6", "B6"), D6 = Zug("C6", "D6");
 
 struct TZugwahlAufbau {
     TZugwahlEingabe Eingabe;
     TZugwahl Zugwahl;
     TZugwahlSchritt Letzter = TZugwahlSchritt::KandidatBewertet;
-    TZug Gewaehlt{};
+    TFeldzug Gewaehlt{};
 
     TZugwahlAufbau(std::string_view notation, std::int32_t zugzahl, std::int32_t spielbewertung) {
         const TLeseergebnis gelesen = StellungLesen(notation);
@@ -47,7 +48,7 @@ TEST(Zugwahl, GleichstandWirdNurUnterBedingungenGelost) {
         const char* name;
         std::int32_t zugzahl, spielbewertung;
         std::deque<double> zahlen;
-        TZug gespielt;
+        TFeldzug gespielt;
         int gezogen;
     } faelle[] = {
         {"langes verlorenes Spiel: der erste bleibt", 50, -30, {0.0, 0.0}, D6, 0},
@@ -91,7 +92,7 @@ TEST(Zugwahl, BesserBewerteterZugGewinntImmer) {
     TZugwahlAufbau a("6/2kQ2/6/6/6/5W b", 0, 0);
     TZufallAttrappe zufall;
     a.Zug(zufall);
-    EXPECT_EQ(a.Gewaehlt, (TZug{2, 3, 2, 4}));
+    EXPECT_EQ(a.Gewaehlt, (Zug("C5", "D5")));
     EXPECT_GT(a.Zugwahl.BesteBewertung, 0);
 }
 
@@ -173,7 +174,7 @@ struct TZugprotokoll {
     std::vector<std::uint64_t> Suchen, Abtausche;
     int Gezogen = 0;
     TZugwahlSchritt Letzter = TZugwahlSchritt::KandidatBewertet;
-    TZug Gewaehlt{};
+    TFeldzug Gewaehlt{};
     std::int32_t Bewertung = 0;
 
     friend bool operator==(const TZugprotokoll&, const TZugprotokoll&) = default;

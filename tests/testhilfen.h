@@ -23,15 +23,15 @@
 #include "engine/zugliste.h"
 #include "tests/stellungsproben.h"
 
-// Readable moves in failure output: (row,column)->(row,column).
-inline void PrintTo(const TZug& zug, std::ostream* os) {
-    *os << '(' << int{zug.VonZeile} << ',' << int{zug.VonSpalte} << ")->(" << int{zug.NachZeile} << ','
-        << int{zug.NachSpalte} << ')';
-}
+// A field as the player names it, the column letter, then the rank 7 - row:
+// "B1" is row 6, column 2.
+constexpr TFeldNr Feld(const char (&name)[3]) { return TFeldNr(7 - (name[1] - '0'), name[0] - 'A' + 1); }
 
-inline TZug Zug(int vonZeile, int vonSpalte, int nachZeile, int nachSpalte) {
-    return ZugAus(vonZeile, vonSpalte, nachZeile, nachSpalte);
-}
+// A move as ZugText writes it, without the marks: Zug("B1", "D3").
+constexpr TFeldzug Zug(const char (&von)[3], const char (&nach)[3]) { return {Feld(von), Feld(nach)}; }
+
+// Readable moves in failure output: "B1 - D3".
+inline void PrintTo(TFeldzug zug, std::ostream* os) { *os << ZugText(zug, false, false); }
 
 // A fixture with its side to move. A typo in a fixture fails the test
 // rather than quietly testing some other position.
@@ -47,17 +47,13 @@ inline TStellung Lesen(std::string_view text) { return Fixture(text).Stellung; }
 inline constexpr const char* Start = StartNotation.data();
 
 // The list in generation order (the bottom of the stack first).
-inline std::vector<TZug> AlsVektor(const TZugListe& liste) {
-    std::vector<TZug> zuege;
-    zuege.reserve(static_cast<std::size_t>(liste.Anzahl));
-    for (int i = 0; i < liste.Anzahl; ++i) zuege.push_back(AlsZug(liste.Zuege[i]));
-    return zuege;
+inline std::vector<TFeldzug> AlsVektor(const TZugListe& liste) {
+    return {liste.Zuege.begin(), liste.Zuege.begin() + liste.Anzahl};
 }
 
 inline int Figurenzahl(const TStellung& stellung, TSeite seite) {
     int anzahl = 0;
-    for (const auto& reihe : stellung.Felder)
-        for (const TFigur& feld : reihe) anzahl += feld.Besitzer == seite;
+    for (const TFigur& feld : stellung.Felder) anzahl += feld.Besitzer == seite;
     return anzahl;
 }
 
@@ -70,17 +66,17 @@ inline constexpr std::array<std::array<int, 2>, 8> RichtungsSchritte{
 // directions of the shape in their fixed order, nearer targets first), with
 // ZugPruefen as the only judge of what is legal. Slow on purpose: it tries
 // every field of every ray and shares no code with the generators.
-inline std::vector<TZug> ReferenzZuege(const TStellung& stellung, TSeite seite) {
-    std::vector<TZug> zuege;
+inline std::vector<TFeldzug> ReferenzZuege(const TStellung& stellung, TSeite seite) {
+    std::vector<TFeldzug> zuege;
     for (int zeile = 1; zeile <= 6; ++zeile)
         for (int spalte = 1; spalte <= 6; ++spalte) {
-            if (stellung(zeile, spalte).Besitzer != seite) continue;
+            if (stellung[TFeldNr(zeile, spalte)].Besitzer != seite) continue;
             for (const auto& [dz, ds] : RichtungsSchritte)
                 for (int d = 1; d <= 5; ++d) {
                     const int z = zeile + d * dz, s = spalte + d * ds;
                     if (z < 1 || z > 6 || s < 1 || s > 6) break;
-                    const TZug zug = Zug(zeile, spalte, z, s);
-                    if (ZugPruefen(stellung, AlsFeldzug(zug), seite) == TRegelbruch::Keiner) zuege.push_back(zug);
+                    const TFeldzug zug{TFeldNr(zeile, spalte), TFeldNr(z, s)};
+                    if (ZugPruefen(stellung, zug, seite) == TRegelbruch::Keiner) zuege.push_back(zug);
                 }
         }
     return zuege;

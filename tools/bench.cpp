@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
                 std::printf("%-17.*s %2zu  %-38.*s  %-7s %6d  Suche: %llu  AbtauschWert: %llu  CPU %.2f ms\n",
                             static_cast<int>(stufe.Kennung.size()), stufe.Kennung.data(), i,
                             static_cast<int>(BenchStellungen[i].Notation.size()), BenchStellungen[i].Notation.data(),
-                            ZugText(zuege[i].Zug, false, false).c_str(), zuege[i].Bewertung,
+                            zuege[i].Zug ? ZugText(*zuege[i].Zug, false, false).c_str() : "-", zuege[i].Bewertung,
                             static_cast<unsigned long long>(zuege[i].Suche),
                             static_cast<unsigned long long>(zuege[i].AbtauschWert), zuege[i].CpuMs);
         std::string vorne = std::string(StufenTitel(stufe.Stufe)) + ":";

@@ -22,11 +22,13 @@ void TBenchSignatur::Hinzufuegen(const TBenchZug& zug) {
     auto zahl = [](std::uint64_t& hash, std::uint64_t wert, int bytes) {
         for (int i = 0; i < bytes; ++i) Byte(hash, static_cast<std::uint8_t>(wert >> (8 * i)));
     };
+    // Row and column of source and target; all four 0 for a turn without a move.
+    const TFeldzug gespielt = zug.Zug.value_or(TFeldzug{});
     for (std::uint64_t* hash : {&wert_, &ergebnis_}) {
-        zahl(*hash, zug.Zug.VonZeile, 1);
-        zahl(*hash, zug.Zug.VonSpalte, 1);
-        zahl(*hash, zug.Zug.NachZeile, 1);
-        zahl(*hash, zug.Zug.NachSpalte, 1);
+        for (const TFeldNr feld : {gespielt.Von, gespielt.Nach}) {
+            zahl(*hash, zug.Zug ? static_cast<std::uint64_t>(feld.Zeile()) : 0, 1);
+            zahl(*hash, zug.Zug ? static_cast<std::uint64_t>(feld.Spalte()) : 0, 1);
+        }
         zahl(*hash, static_cast<std::uint32_t>(zug.Bewertung), 4);
     }
     zahl(wert_, zug.Suche, 8);
@@ -41,7 +43,7 @@ TBenchZug BenchZugSpielen(const TBenchStellung& stellung, TStufe stufe) {
     zugwahl.StufeSetzen(stufe);
 
     TBenchZug ergebnis;
-    TZug zug{};
+    TFeldzug zug{};
     if (ZugWaehlen(zugwahl, eingabe, zufall, zug)) ergebnis.Zug = zug;
     ergebnis.Bewertung = zugwahl.BesteBewertung;
     ergebnis.Suche = zugwahl.Zaehler().Suche;

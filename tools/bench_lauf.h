@@ -5,15 +5,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/typen.h"
 #include "engine/zugwahl.h"
 #include "tools/bench_stellungen.h"
 
-// One turn: the move played (all zero when there was none), its value and the work it took.
+// One turn: the move played (none when there was none), its value and the work it took.
 struct TBenchZug {
-    TZug Zug{};
+    std::optional<TFeldzug> Zug;
     std::int32_t Bewertung = 0;
     std::uint64_t Suche = 0;
     std::uint64_t AbtauschWert = 0;

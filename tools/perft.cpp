@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         AlleZuegeErzeugen(stellung, seite, liste);
         verworfen += static_cast<std::uint64_t>(liste.Verworfen);
         for (int i = 0; i < liste.Anzahl; ++i) {
-            const TZug zug = AlsZug(liste.Zuege[i]);
+            const TFeldzug zug = liste.Zuege[i];
             TStellung kopie = stellung;
             ZugAusfuehren(kopie, zug);
             const std::uint64_t teil = tiefe == 1 ? 1 : Perft(kopie, AndereSeite(seite), tiefe - 1, verworfen);

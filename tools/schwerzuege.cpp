@@ -63,7 +63,7 @@ private:
 };
 
 struct TErgebnis {
-    TZug Zug{};
+    TFeldzug Zug{};  // read only when Gewaehlt
     bool Gewaehlt = false;
     std::int32_t Bewertung = 0;
     std::uint64_t Suche = 0;
@@ -100,10 +100,11 @@ TErgebnis ZugSpielen(TZugwahl& zugwahl, const TBenchStellung& stellung, TSignatu
     signatur.Zahl(werte.size(), 4);
     for (const std::int32_t wert : werte) signatur.Zahl(static_cast<std::uint32_t>(wert), 4);
     signatur.Zahl(ergebnis.Gewaehlt, 1);
-    signatur.Zahl(ergebnis.Zug.VonZeile, 1);
-    signatur.Zahl(ergebnis.Zug.VonSpalte, 1);
-    signatur.Zahl(ergebnis.Zug.NachZeile, 1);
-    signatur.Zahl(ergebnis.Zug.NachSpalte, 1);
+    // Row and column of source and target; all four 0 for a turn without a move.
+    for (const TFeldNr feld : {ergebnis.Zug.Von, ergebnis.Zug.Nach}) {
+        signatur.Zahl(ergebnis.Gewaehlt ? static_cast<std::uint64_t>(feld.Zeile()) : 0, 1);
+        signatur.Zahl(ergebnis.Gewaehlt ? static_cast<std::uint64_t>(feld.Spalte()) : 0, 1);
+    }
     signatur.Zahl(static_cast<std::uint32_t>(ergebnis.Bewertung), 4);
     signatur.Zahl(zufall.Gezogen, 4);
     signatur.Zahl(ueberlaeufe, 4);
@@ -189,7 +190,7 @@ void SpielSammeln(long saat, std::vector<TGesammelt>& zuege) {
     zugwahl.StufeSetzen(TStufe::Profi);
     const int eroeffnung = std::uniform_int_distribution<int>(2, 4)(eroeffnungsZufall);
     for (int halbzug = 0; halbzug < 200; ++halbzug) {
-        TZug zug;
+        TFeldzug zug{};
         if (halbzug < eroeffnung) {
             if (!ZufallsZug(zustand, eroeffnungsZufall, zug)) return;
         } else {

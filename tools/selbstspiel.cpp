@@ -59,7 +59,7 @@ TAusgang SpielSpielen(const TStufenangabe& erste, const TStufenangabe& zweite, b
     const int eroeffnung = std::uniform_int_distribution<int>(0, 2)(eroeffnungsZufall);
     for (laenge = 0; laenge < maxHalbzuege; ++laenge) {
         const TSeite seite = zustand.AmZug, andere = AndereSeite(seite);
-        TZug zug;
+        TFeldzug zug{};
         if (laenge < eroeffnung) {
             // The start position and the first two plies always leave a move.
             ZufallsZug(zustand, eroeffnungsZufall, zug);
@@ -67,9 +67,8 @@ TAusgang SpielSpielen(const TStufenangabe& erste, const TStufenangabe& zweite, b
             // No candidate: the piece on its base line cannot be taken, the mover has lost.
             if (!ZugWaehlen(zugwahl[seite], ZugwahlEingabe(zustand), zufall, zug)) return ausgang(andere);
         }
-        const TFeldzug feldzug = AlsFeldzug(zug);
-        if (FigurPruefen(zustand.Stellung, feldzug.Von, seite) != TRegelbruch::Keiner ||
-            ZugPruefen(zustand.Stellung, feldzug, seite) != TRegelbruch::Keiner)
+        if (FigurPruefen(zustand.Stellung, zug.Von, seite) != TRegelbruch::Keiner ||
+            ZugPruefen(zustand.Stellung, zug, seite) != TRegelbruch::Keiner)
             Regelbruch("illegal move " + ZugText(zug, false, false), zustand.Stellung, seite, saat);
         const TGespielterZug gespielt = ZugSpielen(zustand, zug);
         if (gespielt.Folge == TZugfolge::Gewonnen) {

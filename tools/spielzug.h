@@ -9,10 +9,10 @@
 #include "spiel/zugspielen.h"
 
 // A move of the side to move drawn with zufall; false if it has none.
-inline bool ZufallsZug(const TSpielzustand& zustand, std::mt19937& zufall, TZug& zug) {
+inline bool ZufallsZug(const TSpielzustand& zustand, std::mt19937& zufall, TFeldzug& zug) {
     TZugListe liste;
     AlleZuegeErzeugen(zustand.Stellung, zustand.AmZug, liste);
     if (!ListeNichtLeer(liste)) return false;
-    zug = AlsZug(liste.Zuege[std::uniform_int_distribution<int>(0, liste.Anzahl - 1)(zufall)]);
+    zug = liste.Zuege[std::uniform_int_distribution<int>(0, liste.Anzahl - 1)(zufall)];
     return true;
 }

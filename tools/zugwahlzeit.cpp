@@ -76,7 +76,7 @@ void SpielSpielen(TStufe stufe, std::uint32_t saat, int laeufe, TMessung& messun
 
     const int eroeffnung = std::uniform_int_distribution<int>(2, 4)(eroeffnungsZufall);
     for (int halbzug = 0; halbzug < 200; ++halbzug) {
-        TZug zug;
+        TFeldzug zug{};
         if (halbzug < eroeffnung) {
             if (!ZufallsZug(zustand, eroeffnungsZufall, zug)) return;
         } else {

@@ -50,8 +50,7 @@ void TBrett::SpielFolgen(const TSpielSignale& signale) {
     connect(&signale, &TSpielSignale::SpielBegonnen, this, &TBrett::AllesAktualisieren);
     connect(&signale, &TSpielSignale::StellungGeaendert, this, &TBrett::AllesAktualisieren);
     connect(&signale, &TSpielSignale::ZugGespielt, this, [this](const TGespielterZug& zug) {
-        const TFeldzug felder = AlsFeldzug(zug.Zug);
-        FelderAktualisieren({felder.Von, felder.Nach});
+        FelderAktualisieren({zug.Zug.Von, zug.Zug.Nach});
     });
     connect(&signale, &TSpielSignale::AuswahlGeaendert, this, [this](TFeldNr feld) { FelderAktualisieren({feld}); });
     connect(&signale, &TSpielSignale::ZugrechtGeaendert, this, [this](TZugrecht zugrecht) {
@@ -103,7 +102,7 @@ void TBrett::Malen(QPainter& maler, bool rahmen, const QRect& bereich) const {
             // The parity belongs to the cell, so it is the same in both orientations.
             const TFarbe farbe = (zeile + spalte) % 2 == 1 ? feldfarben.Hell : feldfarben.Dunkel;
             maler.fillRect(geometrie.Feldflaeche(feld).adjusted(1, 1, -1, -1), QFarbe(farbe));
-            const TFigur& figur = zustand_.Stellung(zeile, spalte);
+            const TFigur& figur = zustand_.Stellung[TFeldNr(zeile, spalte)];
             if (!zustand_.SpielGestartet || figur.Besitzer == Leer) continue;
             const bool weiss = figur.Besitzer == Weiss;
             const QPoint m = geometrie.Mitte(feld);

@@ -13,7 +13,7 @@
 
 QString FeldName(const TSpielzustand& zustand, bool figurRotGruen, TFeldNr feld) {
     const QString name = QString::fromStdString(Feldtext(feld)) + QStringLiteral(", ");
-    const TFigur& inhalt = zustand.Stellung.AnFeld(feld);
+    const TFigur& inhalt = zustand.Stellung[feld];
     if (!zustand.SpielGestartet || inhalt.Besitzer == Leer) return name + QStringLiteral("leer");
     return name + FigurBeschreibung(inhalt, figurRotGruen);
 }
@@ -207,8 +207,7 @@ public:
         connect(&signale, &TSpielSignale::StellungGeaendert, this, &TZellenWaechter::AlleAbgleichen);
         connect(&brett, &TBrett::FarbenGeaendert, this, &TZellenWaechter::AlleAbgleichen);
         connect(&signale, &TSpielSignale::ZugGespielt, this, [this](const TGespielterZug& zug) {
-            const TFeldzug felder = AlsFeldzug(zug.Zug);
-            Abgleichen(std::array{felder.Von, felder.Nach});
+            Abgleichen(std::array{zug.Zug.Von, zug.Zug.Nach});
         });
         connect(&signale, &TSpielSignale::AuswahlGeaendert, this,
                 [this](TFeldNr feld) { Abgleichen(std::array{feld}); });

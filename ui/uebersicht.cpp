@@ -22,7 +22,7 @@ QString Linie(const TBrett& brett, const QString& titel, const std::array<TFeldN
     const TSpielzustand& z = brett.Zustand();
     QStringList besetzt;
     for (TFeldNr feld : felder) {
-        const TFigur& figur = z.Stellung.AnFeld(feld);
+        const TFigur& figur = z.Stellung[feld];
         if (z.SpielGestartet && figur.Besitzer != Leer)
             besetzt << Feld(feld) + QLatin1Char(' ') + FigurBeschreibung(figur, brett.FigurRotGruen());
     }
@@ -66,7 +66,7 @@ QString Figurenuebersicht(const TBrett& brett, bool eigene) {
             QStringList felder;
             for (int spalte = 1; spalte <= Brettgroesse; ++spalte)
                 for (int zeile = Brettgroesse; zeile >= 1; --zeile) {
-                    const TFigur& figur = z.Stellung(zeile, spalte);
+                    const TFigur& figur = z.Stellung[TFeldNr(zeile, spalte)];
                     if (figur.Besitzer == seite && figur.Form == form && figur.Groesse == groesse)
                         felder << Feld(TFeldNr(zeile, spalte));
                 }

@@ -14,13 +14,13 @@ QString Feld(TFeldNr feld) { return QString::fromStdString(Feldtext(feld)); }
 std::optional<TFeldNr> FigurAufGrundlinie(const TSpielzustand& z, TSeite seite) {
     const int zeile = Zielreihe(seite);
     for (int spalte = 1; spalte <= Brettgroesse; ++spalte)
-        if (z.Stellung(zeile, spalte).Besitzer == seite) return TFeldNr(zeile, spalte);
+        if (z.Stellung[TFeldNr(zeile, spalte)].Besitzer == seite) return TFeldNr(zeile, spalte);
     return std::nullopt;
 }
 
 // "dein kleiner Kreis auf C6", "der große Kreis von Morvex auf A1", capitalised as a sentence's start.
 QString SteherAm(const TSpielzustand& z, TFeldNr feld) {
-    const TFigur& figur = z.Stellung.AnFeld(feld);
+    const TFigur& figur = z.Stellung[feld];
     QString text = FigurAlsSubjekt(figur, figur.Besitzer == z.Spielerseite) + QStringLiteral(" auf ") + Feld(feld);
     text[0] = text[0].toUpper();
     return text;
@@ -35,8 +35,7 @@ QString MitFolge(const QString& satz, const TGespielterZug& zug, TSeite spielers
 
 // "A2 nach B3, du schlägst das kleine Dreieck.", "A5 nach A6, Grundlinie von Morvex."
 QString EigenerKurzsatz(const TGespielterZug& zug) {
-    const TFeldzug felder = AlsFeldzug(zug.Zug);
-    QString satz = Feld(felder.Von) + QStringLiteral(" nach ") + Feld(felder.Nach);
+    QString satz = Feld(zug.Zug.Von) + QStringLiteral(" nach ") + Feld(zug.Zug.Nach);
     if (zug.Geschlagen) satz += QStringLiteral(", du schlägst ") + GeschlageneFigur(*zug.Geschlagen, false);
     if (zug.Grundlinienzug) satz += QStringLiteral(", Grundlinie von Morvex");
     return satz + QLatin1Char('.');
@@ -45,12 +44,11 @@ QString EigenerKurzsatz(const TGespielterZug& zug) {
 // "Morvex: B3 nach A2, kleines Dreieck.", "Morvex schlägt deinen kleinen Kreis: ...", "Morvex auf deiner
 // Grundlinie und schlägt dein großes Quadrat: ..."
 QString Antwortsatz(const TGespielterZug& zug, TSeite spielerseite) {
-    const TFeldzug felder = AlsFeldzug(zug.Zug);
     QString vorn = QStringLiteral("Morvex");
     if (zug.Grundlinienzug) vorn += QStringLiteral(" auf deiner Grundlinie");
     if (zug.Grundlinienzug && zug.Geschlagen) vorn += QStringLiteral(" und");
     if (zug.Geschlagen) vorn += QStringLiteral(" schlägt ") + GeschlageneFigur(*zug.Geschlagen, true);
-    return MitFolge(vorn + QStringLiteral(": ") + Feld(felder.Von) + QStringLiteral(" nach ") + Feld(felder.Nach) +
+    return MitFolge(vorn + QStringLiteral(": ") + Feld(zug.Zug.Von) + QStringLiteral(" nach ") + Feld(zug.Zug.Nach) +
                         QStringLiteral(", ") + FigurOhneArtikel(zug.Figur) + QLatin1Char('.'),
                     zug, spielerseite);
 }
@@ -71,11 +69,10 @@ QString LetzterZugVoll(const TSpielzustand& spiel) {
 }
 
 QString Zugsatz(const TGespielterZug& zug, TSeite spielerseite) {
-    const TFeldzug felder = AlsFeldzug(zug.Zug);
     const bool mensch = zug.Seite == spielerseite;
     QString satz = QStringLiteral("%1 %2 von %3 nach %4")
                        .arg(mensch ? QStringLiteral("Du ziehst") : QStringLiteral("Morvex zieht"),
-                            MitDerFigur(zug.Figur), Feld(felder.Von), Feld(felder.Nach));
+                            MitDerFigur(zug.Figur), Feld(zug.Zug.Von), Feld(zug.Zug.Nach));
     if (zug.Grundlinienzug)
         satz += mensch ? QStringLiteral(" auf die Grundlinie von Morvex") : QStringLiteral(" auf deine Grundlinie");
     if (zug.Geschlagen)
@@ -129,7 +126,7 @@ QString Endeerklaerung(TSpielende grund, const TSpielzustand& z) {
         case TSpielende::Verloren: {
             const auto feld = FigurAufGrundlinie(z, computer);
             const QString steher = feld ? SteherAm(z, *feld) : QStringLiteral("Eine Figur von Morvex");
-            const QString pronomen = feld ? FigurPronomen(z.Stellung.AnFeld(*feld)) : QStringLiteral("sie");
+            const QString pronomen = feld ? FigurPronomen(z.Stellung[*feld]) : QStringLiteral("sie");
             if (grund == TSpielende::GrundlinieNichtGeklaert)
                 return steher + QStringLiteral(" stand auf deiner Grundlinie, und du hast %1 nicht sofort geschlagen.")
                                     .arg(pronomen);
@@ -141,7 +138,7 @@ QString Endeerklaerung(TSpielende grund, const TSpielzustand& z) {
             if (const auto feld = FigurAufGrundlinie(z, mensch))
                 return SteherAm(z, *feld) +
                        QStringLiteral(" steht auf der Grundlinie von Morvex, und Morvex kann %1 nicht schlagen.")
-                           .arg(FigurPronomen(z.Stellung.AnFeld(*feld)));
+                           .arg(FigurPronomen(z.Stellung[*feld]));
             return QStringLiteral("Keine Figur von Morvex kann ziehen.");
         case TSpielende::Aufgegeben: return QStringLiteral("Damit hat Morvex das Spiel gewonnen.");
     }

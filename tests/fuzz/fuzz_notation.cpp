@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     FUZZ_PRUEFEN(StellungSchreiben(wieder.Wert.Stellung, wieder.Wert.AmZug) == geschrieben);
     for (int zeile = 1; zeile <= Brettgroesse; ++zeile)
         for (int spalte = 1; spalte <= Brettgroesse; ++spalte) {
-            const TFigur a = stellung(zeile, spalte), b = wieder.Wert.Stellung(zeile, spalte);
+            const TFigur a = stellung[TFeldNr(zeile, spalte)], b = wieder.Wert.Stellung[TFeldNr(zeile, spalte)];
             FUZZ_PRUEFEN(a.Besitzer == b.Besitzer);
             if (a.Besitzer != Leer) FUZZ_PRUEFEN(a.Form == b.Form && a.Groesse == b.Groesse);
         }

@@ -28,7 +28,7 @@ inline TStellung StellungAusBytes(const std::uint8_t* daten, std::size_t groesse
     for (int feld = 0; feld < Brettgroesse * Brettgroesse; ++feld) {
         const std::uint8_t b = static_cast<std::size_t>(feld) < groesse ? daten[feld] : 255;
         const int wert = b % 16;
-        TFigur& f = stellung.Felder[feld / Brettgroesse][feld % Brettgroesse];
+        TFigur& f = stellung.Felder[feld];
         // Empty cells keep stale shape and size bytes, which no reader may look at.
         f = TFigur{static_cast<TFigurenform>(b / 16 % 3), static_cast<TFigurengroesse>(b / 48 % 2), Leer};
         if (wert < 12)

@@ -29,11 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     // The human move check is the judge; the reference lists what it accepts
     // in the generators' order.
-    const std::vector<TZug> erlaubt = ReferenzZuege(arbeit, seite);
+    const std::vector<TFeldzug> erlaubt = ReferenzZuege(arbeit, seite);
     TZugListe liste;
     AlleZuegeErzeugen(arbeit, seite, liste);
     FUZZ_PRUEFEN(Gleich(arbeit, stellung));
-    const std::vector<TZug> alle = AlsVektor(liste);
+    const std::vector<TFeldzug> alle = AlsVektor(liste);
     if (erlaubt.size() > static_cast<std::size_t>(MaxZuege)) {
         // A full list keeps the first moves and counts the others.
         FUZZ_PRUEFEN(static_cast<std::size_t>(liste.Verworfen) == erlaubt.size() - MaxZuege);
@@ -50,11 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     FUZZ_PRUEFEN(Gleich(arbeit, stellung));
     auto weiter = erlaubt.begin();
     const int zielreihe = seite == Weiss ? 1 : 6;
-    for (const TZug& zug : AlsVektor(taktisch)) {
+    for (const TFeldzug& zug : AlsVektor(taktisch)) {
         weiter = std::find(weiter, erlaubt.end(), zug);
         FUZZ_PRUEFEN(weiter != erlaubt.end());
-        const TSeite ziel = stellung(zug.NachZeile, zug.NachSpalte).Besitzer;
-        FUZZ_PRUEFEN(ziel == andere || (ziel == Leer && zug.NachZeile == zielreihe));
+        const TSeite ziel = stellung[zug.Nach].Besitzer;
+        FUZZ_PRUEFEN(ziel == andere || (ziel == Leer && zug.Nach.Zeile() == zielreihe));
     }
 
     // The base-line captures: every legal capture of the opposing piece in
@@ -62,15 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const int basis = seite == Weiss ? 6 : 1;
     int spalte = 0;
     for (int s = 1; s <= Brettgroesse; ++s)
-        if (stellung(basis, s).Besitzer == andere) spalte = s;
+        if (stellung[TFeldNr(basis, s)].Besitzer == andere) spalte = s;
     TZugListe grundlinie;
     GrundlinienSchlaegeErzeugen(arbeit, seite, grundlinie);
     FUZZ_PRUEFEN(Gleich(arbeit, stellung));
-    std::vector<TZug> erwartet;
-    for (const TZug& zug : erlaubt)
-        if (spalte != 0 && zug.NachZeile == basis && zug.NachSpalte == spalte) erwartet.push_back(zug);
-    std::vector<TZug> schlaege = AlsVektor(grundlinie);
-    const auto ordnung = [](const TZug& a, const TZug& b) { return std::memcmp(&a, &b, sizeof a) < 0; };
+    std::vector<TFeldzug> erwartet;
+    for (const TFeldzug& zug : erlaubt)
+        if (spalte != 0 && zug.Nach.Zeile() == basis && zug.Nach.Spalte() == spalte) erwartet.push_back(zug);
+    std::vector<TFeldzug> schlaege = AlsVektor(grundlinie);
+    const auto ordnung = [](const TFeldzug& a, const TFeldzug& b) { return std::memcmp(&a, &b, sizeof a) < 0; };
     std::sort(schlaege.begin(), schlaege.end(), ordnung);
     std::sort(erwartet.begin(), erwartet.end(), ordnung);
     FUZZ_PRUEFEN(schlaege == erwartet);
@@ -78,9 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     // The threat test on every opposing piece: some legal move ends there.
     for (int z = 1; z <= Brettgroesse; ++z)
         for (int s = 1; s <= Brettgroesse; ++s) {
-            if (stellung(z, s).Besitzer != andere) continue;
-            const bool erreicht = std::any_of(erlaubt.begin(), erlaubt.end(), [&](const TZug& zug) {
-                return zug.NachZeile == z && zug.NachSpalte == s;
+            if (stellung[TFeldNr(z, s)].Besitzer != andere) continue;
+            const bool erreicht = std::any_of(erlaubt.begin(), erlaubt.end(), [&](const TFeldzug& zug) {
+                return zug.Nach.Zeile() == z && zug.Nach.Spalte() == s;
             });
             FUZZ_PRUEFEN(FeldBedroht(arbeit, TFeldNr(z, s), seite) == erreicht);
             FUZZ_PRUEFEN(Gleich(arbeit, stellung));

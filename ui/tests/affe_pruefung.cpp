@@ -32,7 +32,7 @@ QString FeldProbenAbweichung(const QImage& bild, const TSpielzustand& zustand, i
                 rahmen == TFeldNr(zeile, spalte)
                     ? qRgb(255, 0, 255)
                     : RgbAusFarbe((zeile + spalte) % 2 == 1 ? feldFarben.Hell : feldFarben.Dunkel) ^ maske;
-            const TSeite besitzer = zustand.SpielGestartet ? zustand.Stellung(zeile, spalte).Besitzer : Leer;
+            const TSeite besitzer = zustand.SpielGestartet ? zustand.Stellung[TFeldNr(zeile, spalte)].Besitzer : Leer;
             const QRgb mitte =
                 besitzer == Leer ? RgbAusFarbe((zeile + spalte) % 2 == 1 ? feldFarben.Hell : feldFarben.Dunkel) ^ maske
                                  : RgbAusFarbe(besitzer == Weiss ? figurFarben.Weiss : figurFarben.Schwarz) ^ maske;
@@ -107,7 +107,7 @@ void TAffenPruefung::Uebergang(TQuelle quelle) {
         ++Spiele;
     } else if (!Gleich(z.Stellung, v.Stellung)) {
         // One move of the side to move, in a running game; the computer's only in its own event.
-        const TZug zug = z.LetzterZug();
+        const TFeldzug zug = z.LetzterZug();
         const bool computer = quelle == TQuelle::Computerzug;
         if (const char* fehler = verfolgung_.Zug(v, z.Stellung, zug, computer)) Melden(QString::fromUtf8(fehler));
         // The mover's label shows the move, with the marks of a capture or a base-line move after it.

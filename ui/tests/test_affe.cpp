@@ -109,7 +109,7 @@ class TestAffe : public QObject {
         std::vector<TFeldzug> schlaege;
         for (int i = 0; i < liste.Anzahl; ++i) {
             const TFeldzug kandidat = liste.Zuege[static_cast<std::size_t>(i)];
-            if (z.Stellung.AnFeld(kandidat.Nach).Besitzer != Leer) schlaege.push_back(kandidat);
+            if (z.Stellung[kandidat.Nach].Besitzer != Leer) schlaege.push_back(kandidat);
         }
         const TFeldzug zug = !schlaege.empty() && Zahl(0, 1) == 0
                                  ? schlaege[static_cast<std::size_t>(Zahl(0, static_cast<int>(schlaege.size()) - 1))]

@@ -140,7 +140,7 @@ private slots:
             case TAenderung::Farben:
                 form_->FigurenrotgruenMenuItem->trigger();
                 for (int nr = 0; nr < Brettgroesse * Brettgroesse; ++nr)
-                    if (form_->Zustand().Stellung.AnFeld(TFeldNr(nr)).Besitzer != Leer)
+                    if (form_->Zustand().Stellung[TFeldNr(nr)].Besitzer != Leer)
                         erwartet.push_back(TBrettGeometrie::Zellindex(TFeldNr(nr)));
                 std::sort(erwartet.begin(), erwartet.end());
                 QCOMPARE(erwartet.size(), 24u);

@@ -277,7 +277,7 @@ private slots:
         SpielLaeuft(Stellung("Q5/k5/6/6/6/6 w"), true);
         Pruefen({{32, 96, RgbSchwarz}});
 
-        const TZug zug{1, 1, 2, 1};
+        const TFeldzug zug{TFeldNr(1, 1), TFeldNr(2, 1)};
         ZugAusfuehren(zustand_.Stellung, zug);
         // The from-field is empty, the taken small circle gone under the large one.
         Pruefen({{32, 32, Dunkel}, {5, 32, Dunkel}, {32, 96, RgbWeiss}, {5, 96, RgbSchwarz}, {4, 96, Hell}});

@@ -61,20 +61,18 @@ class TestBrunicForm : public QObject {
         FeldKlicken(vonZeile, vonSpalte);
         FeldKlicken(nachZeile, nachSpalte);
         const QString erwartet = QString::fromStdString(
-            ZugText(TZug{static_cast<std::uint8_t>(vonZeile), static_cast<std::uint8_t>(vonSpalte),
-                         static_cast<std::uint8_t>(nachZeile), static_cast<std::uint8_t>(nachSpalte)},
-                    false, false));
+            ZugText(TFeldzug{TFeldNr(vonZeile, vonSpalte), TFeldNr(nachZeile, nachSpalte)}, false, false));
         QCOMPARE(form_->SpielerZugLabel->text(), erwartet);
         QCOMPARE(Cursor(), Qt::ArrowCursor);
         QTRY_VERIFY_WITH_TIMEOUT(ComputerHatGezogen(), ComputerZeitlimit);
 
         // The computer's move is on the board: its from-field empty, its piece on the to-field.
-        const TZug zug = form_->Zustand().LetzterZug();
+        const TFeldzug zug = form_->Zustand().LetzterZug();
         QCOMPARE(form_->ZugLabel->text().left(7), QString::fromStdString(ZugText(zug, false, false)).left(7));
-        const TFigur& figur = form_->Zustand().Stellung(zug.NachZeile, zug.NachSpalte);
+        const TFigur& figur = form_->Zustand().Stellung[zug.Nach];
         QCOMPARE(figur.Besitzer, Schwarz);
-        QCOMPARE(Pixel(Mitte(zug.NachZeile, zug.NachSpalte)), RgbAusFarbe(FarbeSchwarz));
-        QVERIFY(Pixel(Mitte(zug.VonZeile, zug.VonSpalte)) != RgbAusFarbe(FarbeSchwarz));
+        QCOMPARE(Pixel(Mitte(zug.Nach.Zeile(), zug.Nach.Spalte())), RgbAusFarbe(FarbeSchwarz));
+        QVERIFY(Pixel(Mitte(zug.Von.Zeile(), zug.Von.Spalte())) != RgbAusFarbe(FarbeSchwarz));
         QCOMPARE(Panel(1), QString::number(form_->Zustand().Spielbewertung));
         QCOMPARE(Cursor(), Qt::PointingHandCursor);
     }
@@ -316,7 +314,7 @@ private slots:
         int leereZeile = 0, leereSpalte = 0;
         for (int z = 1; z <= 6; ++z)
             for (int s = 1; s <= 6; ++s)
-                if (form_->Zustand().Stellung(z, s).Besitzer == Leer) leereZeile = z, leereSpalte = s;
+                if (form_->Zustand().Stellung[TFeldNr(z, s)].Besitzer == Leer) leereZeile = z, leereSpalte = s;
         const QImage brett = form_->Brett->Bild();
         FeldKlicken(leereZeile, leereSpalte);
         QCOMPARE(Panel(0), QStringLiteral("Es dürfen nur eigene Figuren bewegt werden"));

@@ -62,7 +62,7 @@ public:
 
 }  // namespace
 
-Q_DECLARE_METATYPE(TZug)
+Q_DECLARE_METATYPE(TFeldzug)
 Q_DECLARE_METATYPE(TFeldNr)
 
 class TestSpielansage : public QObject {
@@ -84,34 +84,34 @@ private slots:
     // for each shape.
     void ZugsaetzeKurzUndVoll_data() {
         QTest::addColumn<QString>("stellung");
-        QTest::addColumn<TZug>("zug");
+        QTest::addColumn<TFeldzug>("zug");
         QTest::addColumn<bool>("mensch");
         QTest::addColumn<bool>("geschlagen");
         QTest::addColumn<bool>("grundlinie");
         QTest::addColumn<QString>("gesagt");
         QTest::addColumn<QString>("voll");
-        QTest::newRow("computer, plain") << "6/6/6/1f4/6/6 w" << ZugAus(4, 2, 5, 1) << false << false << false
-                                         << "Morvex: B3 nach A2, kleines Dreieck."
+        QTest::newRow("computer, plain") << "6/6/6/1f4/6/6 w" << TFeldzug{TFeldNr(4, 2), TFeldNr(5, 1)} << false
+                                         << false << false << "Morvex: B3 nach A2, kleines Dreieck."
                                          << "Morvex zieht mit dem kleinen Dreieck von B3 nach A2.";
         QTest::newRow("computer takes a circle")
-            << "6/6/6/1f4/K5/6 w" << ZugAus(4, 2, 5, 1) << false << true << false
+            << "6/6/6/1f4/K5/6 w" << TFeldzug{TFeldNr(4, 2), TFeldNr(5, 1)} << false << true << false
             << "Morvex schlägt deinen kleinen Kreis: B3 nach A2, kleines Dreieck."
             << "Morvex zieht mit dem kleinen Dreieck von B3 nach A2 und schlägt deinen kleinen Kreis.";
         QTest::newRow("computer takes a square on the base line")
-            << "6/6/6/6/1q4/R5 w" << ZugAus(5, 2, 6, 1) << false << true << true
+            << "6/6/6/6/1q4/R5 w" << TFeldzug{TFeldNr(5, 2), TFeldNr(6, 1)} << false << true << true
             << "Morvex auf deiner Grundlinie und schlägt dein großes Quadrat: B2 nach A1, großer Kreis. Schlage ihn "
                "sofort, sonst hast du verloren."
             << "Morvex zieht mit dem großen Kreis von B2 nach A1 auf deine Grundlinie und schlägt dein großes "
                "Quadrat. Schlage ihn sofort, sonst hast du verloren.";
-        QTest::newRow("player, plain") << "6/6/6/6/K5/6 w" << ZugAus(5, 1, 4, 1) << true << false << false
-                                       << "A2 nach A3."
+        QTest::newRow("player, plain") << "6/6/6/6/K5/6 w" << TFeldzug{TFeldNr(5, 1), TFeldNr(4, 1)} << true << false
+                                       << false << "A2 nach A3."
                                        << "Du ziehst mit dem kleinen Kreis von A2 nach A3.";
         QTest::newRow("player takes a triangle")
-            << "6/6/6/1f4/K5/6 w" << ZugAus(5, 1, 4, 2) << true << true << false
+            << "6/6/6/1f4/K5/6 w" << TFeldzug{TFeldNr(5, 1), TFeldNr(4, 2)} << true << true << false
             << "A2 nach B3, du schlägst das kleine Dreieck."
             << "Du ziehst mit dem kleinen Kreis von A2 nach B3 und schlägst das kleine Dreieck.";
         QTest::newRow("player takes a circle on the base line")
-            << "q5/W5/6/6/6/6 w" << ZugAus(2, 1, 1, 1) << true << true << true
+            << "q5/W5/6/6/6/6 w" << TFeldzug{TFeldNr(2, 1), TFeldNr(1, 1)} << true << true << true
             << "A5 nach A6, du schlägst den großen Kreis, Grundlinie von Morvex."
             << "Du ziehst mit dem kleinen Quadrat von A5 nach A6 auf die Grundlinie von Morvex und schlägst den "
                "großen Kreis. Morvex muss es sofort schlagen, sonst hast du gewonnen.";
@@ -119,7 +119,7 @@ private slots:
 
     void ZugsaetzeKurzUndVoll() {
         QFETCH(QString, stellung);
-        QFETCH(TZug, zug);
+        QFETCH(TFeldzug, zug);
         QFETCH(bool, mensch);
         QFETCH(bool, geschlagen);
         QFETCH(bool, grundlinie);
@@ -129,9 +129,8 @@ private slots:
         zustand.SpielGestartet = true;
         zustand.Stellung = StellungLesen(stellung.toStdString()).Wert.Stellung;
         TAnsageAufbau aufbau;
-        const TFigur figur = zustand.Stellung(zug.VonZeile, zug.VonSpalte);
-        const std::optional<TFigur> opfer =
-            geschlagen ? std::optional(zustand.Stellung(zug.NachZeile, zug.NachSpalte)) : std::nullopt;
+        const TFigur figur = zustand.Stellung[zug.Von];
+        const std::optional<TFigur> opfer = geschlagen ? std::optional(zustand.Stellung[zug.Nach]) : std::nullopt;
         const TGespielterZug gespielt{mensch ? Weiss : Schwarz, zug, figur, opfer, grundlinie, TZugfolge::Weiter};
         ansagen.clear();
         aufbau.Ansage.ZugGespielt(gespielt);
@@ -227,8 +226,8 @@ private slots:
         QCOMPARE(rueckblick.Zurueck(zuege), QStringLiteral("Noch kein Zug in diesem Spiel."));
         const TFigur kreis{Kreis, Klein, Weiss};
         for (int i = 0; i < 3; ++i)
-            zuege.Zuege.push_back({i % 2 == 0 ? Weiss : Schwarz, ZugAus(5, i + 1, 4, i + 1), kreis, std::nullopt, false,
-                                   TZugfolge::Weiter});
+            zuege.Zuege.push_back({i % 2 == 0 ? Weiss : Schwarz, TFeldzug{TFeldNr(5, i + 1), TFeldNr(4, i + 1)}, kreis,
+                                   std::nullopt, false, TZugfolge::Weiter});
         const QString zug1 = NummerierterZug(zuege, 0), zug2 = NummerierterZug(zuege, 1),
                       zug3 = NummerierterZug(zuege, 2);
         QCOMPARE(zug1, QStringLiteral("Zug 1: Du ziehst mit dem kleinen Kreis von A2 nach A3."));
@@ -343,8 +342,8 @@ private slots:
             TSpielzustand spiel;
             spiel.Spielerseite = spielerseite;
             for (int i = 0; i < 6; ++i)
-                spiel.Zuege.push_back({i % 2 == 0 ? Weiss : Schwarz, ZugAus(5, i + 1, 4, i + 1), kreis, std::nullopt,
-                                       false, TZugfolge::Weiter});
+                spiel.Zuege.push_back({i % 2 == 0 ? Weiss : Schwarz, TFeldzug{TFeldNr(5, i + 1), TFeldNr(4, i + 1)},
+                                       kreis, std::nullopt, false, TZugfolge::Weiter});
             const QString weiss = spielerseite == Weiss ? QStringLiteral("Du ziehst") : QStringLiteral("Morvex zieht");
             const QString schwarz =
                 spielerseite == Weiss ? QStringLiteral("Morvex zieht") : QStringLiteral("Du ziehst");

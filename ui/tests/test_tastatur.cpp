@@ -271,24 +271,24 @@ private slots:
             TZugListe liste;
             AlleZuegeErzeugen(z.Stellung, z.AmZug, liste);
             QVERIFY(liste.Anzahl > 0);
-            TZug wahl = AlsZug(liste.Zuege[0]);
+            TFeldzug wahl = liste.Zuege[0];
             for (int i = 0; i < liste.Anzahl; ++i) {
-                const TZug m = AlsZug(liste.Zuege[static_cast<std::size_t>(i)]);
-                if (z.Stellung(m.NachZeile, m.NachSpalte).Besitzer != Leer) wahl = m;
+                const TFeldzug m = liste.Zuege[static_cast<std::size_t>(i)];
+                if (z.Stellung[m.Nach].Besitzer != Leer) wahl = m;
             }
-            const TFigur figur = z.Stellung(wahl.VonZeile, wahl.VonSpalte);
-            const bool schlag = z.Stellung(wahl.NachZeile, wahl.NachSpalte).Besitzer != Leer;
-            const QString vorher = Zellenname(wahl.VonZeile, wahl.VonSpalte).section(QStringLiteral(", "), 1);
-            Ansteuern(wahl.VonZeile, wahl.VonSpalte);
+            const TFigur figur = z.Stellung[wahl.Von];
+            const bool schlag = z.Stellung[wahl.Nach].Besitzer != Leer;
+            const QString vorher = Zellenname(wahl.Von.Zeile(), wahl.Von.Spalte()).section(QStringLiteral(", "), 1);
+            Ansteuern(wahl.Von.Zeile(), wahl.Von.Spalte());
             Taste(Qt::Key_Enter);
-            Ansteuern(wahl.NachZeile, wahl.NachSpalte);
+            Ansteuern(wahl.Nach.Zeile(), wahl.Nach.Spalte());
             Taste(Qt::Key_Enter);
             QVERIFY(form_->SpielerZugLabel->text().startsWith(QString::fromStdString(ZugText(wahl, false, false))));
-            if (schlag && form_->Zustand().Stellung(wahl.NachZeile, wahl.NachSpalte).Besitzer == figur.Besitzer) {
+            if (schlag && form_->Zustand().Stellung[wahl.Nach].Besitzer == figur.Besitzer) {
                 // After a capture the target names the capturing piece and the origin is empty.
                 geschlagen = true;
-                QCOMPARE(Zellenname(wahl.NachZeile, wahl.NachSpalte).section(QStringLiteral(", "), 1), vorher);
-                QVERIFY(Zellenname(wahl.VonZeile, wahl.VonSpalte).endsWith(QStringLiteral(", leer")));
+                QCOMPARE(Zellenname(wahl.Nach.Zeile(), wahl.Nach.Spalte()).section(QStringLiteral(", "), 1), vorher);
+                QVERIFY(Zellenname(wahl.Von.Zeile(), wahl.Von.Spalte()).endsWith(QStringLiteral(", leer")));
             }
         }
         if (form_->Zustand().SpielLaeuft) {

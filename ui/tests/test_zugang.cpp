@@ -51,7 +51,7 @@ enum class TAnzeige { ZugLabel, SpielerZugLabel, SpielerZeitLabel, ComputerZeitL
 }  // namespace
 
 Q_DECLARE_METATYPE(TAnzeige)
-Q_DECLARE_METATYPE(TZug)
+Q_DECLARE_METATYPE(TFeldzug)
 
 class TestZugang : public QObject {
     Q_OBJECT
@@ -100,7 +100,7 @@ class TestZugang : public QObject {
     // notification twice shows the same text twice.
     void Melden(TAnzeige anzeige) {
         TSpielBeobachter& beobachter = form_->Signale().Beobachter();
-        const TZug zug = ZugAus(2, 3, 3, 3);
+        const TFeldzug zug = TFeldzug{TFeldNr(2, 3), TFeldNr(3, 3)};
         const TFigur figur{Kreis, Klein, Schwarz};
         switch (anzeige) {
             case TAnzeige::ZugLabel:
@@ -440,9 +440,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(gezogen, 60000);
         // Later events must not repeat it.
         QTest::qWait(200);
-        const TZug zug = form_->Zustand().LetzterZug();
-        const QString von = QString::fromStdString(Feldtext(TFeldNr(zug.VonZeile, zug.VonSpalte)));
-        const QString nach = QString::fromStdString(Feldtext(TFeldNr(zug.NachZeile, zug.NachSpalte)));
+        const TFeldzug zug = form_->Zustand().LetzterZug();
+        const QString von = QString::fromStdString(Feldtext(zug.Von));
+        const QString nach = QString::fromStdString(Feldtext(zug.Nach));
         QCOMPARE(form_->ZugLabel->text().left(7), von + QStringLiteral(" - ") + nach);
         const QStringList ansagen = Ansagen();
         QCOMPARE(ansagen.size(), 1);
@@ -455,8 +455,7 @@ private slots:
             QCOMPARE(e.Rolle, QAccessible::Cell);
             zellen.push_back(e.Kind);
         }
-        const std::vector<int> erwartet{Zellindex(TFeldNr(zug.VonZeile, zug.VonSpalte)),
-                                        Zellindex(TFeldNr(zug.NachZeile, zug.NachSpalte))};
+        const std::vector<int> erwartet{Zellindex(zug.Von), Zellindex(zug.Nach)};
         QCOMPARE(zellen, erwartet);
         QCOMPARE(Name(form_->Brett), QStringLiteral("Spielfeld"));
         QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form_->Brett);
@@ -514,35 +513,41 @@ private slots:
     // Each refused piece or move is said once, in the words the status bar shows, and a refused move's piece as
     // no longer picked up.
     void AblehnungWirdEinmalAngesagt_data() {
-        QTest::addColumn<TZug>("zug");  // VonZeile 0: only the first click
+        QTest::addColumn<TFeldzug>("zug");  // from and to the same field: only that one click
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("the opponent's piece") << ZugAus(0, 0, 2, 3) << "Es dürfen nur eigene Figuren bewegt werden";
-        QTest::newRow("an empty field") << ZugAus(0, 0, 4, 3) << "Es dürfen nur eigene Figuren bewegt werden";
-        QTest::newRow("onto an own piece") << ZugAus(6, 1, 5, 1) << "Eine eigene Figur kann nicht geschlagen werden";
-        QTest::newRow("triangle straight") << ZugAus(5, 2, 4, 2) << "Dreiecke können nur diagonal ziehen.";
-        QTest::newRow("square diagonal") << ZugAus(5, 1, 4, 2) << "Quadrate können nur gerade ziehen.";
-        QTest::newRow("small piece too far") << ZugAus(5, 3, 3, 3) << "Kleine Figuren dürfen nur 1 Feld weit ziehen!";
-        QTest::newRow("path blocked") << ZugAus(6, 1, 4, 1) << "Zugweg nicht frei!";
+        QTest::newRow("the opponent's piece")
+            << TFeldzug{TFeldNr(2, 3), TFeldNr(2, 3)} << "Es dürfen nur eigene Figuren bewegt werden";
+        QTest::newRow("an empty field") << TFeldzug{TFeldNr(4, 3), TFeldNr(4, 3)}
+                                        << "Es dürfen nur eigene Figuren bewegt werden";
+        QTest::newRow("onto an own piece")
+            << TFeldzug{TFeldNr(6, 1), TFeldNr(5, 1)} << "Eine eigene Figur kann nicht geschlagen werden";
+        QTest::newRow("triangle straight")
+            << TFeldzug{TFeldNr(5, 2), TFeldNr(4, 2)} << "Dreiecke können nur diagonal ziehen.";
+        QTest::newRow("square diagonal") << TFeldzug{TFeldNr(5, 1), TFeldNr(4, 2)}
+                                         << "Quadrate können nur gerade ziehen.";
+        QTest::newRow("small piece too far")
+            << TFeldzug{TFeldNr(5, 3), TFeldNr(3, 3)} << "Kleine Figuren dürfen nur 1 Feld weit ziehen!";
+        QTest::newRow("path blocked") << TFeldzug{TFeldNr(6, 1), TFeldNr(4, 1)} << "Zugweg nicht frei!";
         // Two faults, one message shown: the last.
         QTest::newRow("circle crooked and too far")
-            << ZugAus(5, 3, 3, 4) << "Kleine Figuren dürfen nur 1 Feld weit ziehen!";
+            << TFeldzug{TFeldNr(5, 3), TFeldNr(3, 4)} << "Kleine Figuren dürfen nur 1 Feld weit ziehen!";
     }
 
     void AblehnungWirdEinmalAngesagt() {
-        QFETCH(TZug, zug);
+        QFETCH(TFeldzug, zug);
         QFETCH(QString, meldung);
         form_->SpielerStartButton->click();
-        if (zug.VonZeile != 0) {
-            FeldKlicken({zug.VonZeile, zug.VonSpalte});
+        const bool zweiKlicks = zug.Von != zug.Nach;
+        if (zweiKlicks) {
+            FeldKlicken(zug.Von);
             QVERIFY(form_->Brett->Auswahl().has_value());
         }
         ereignisse.clear();
-        FeldKlicken({zug.NachZeile, zug.NachSpalte});
+        FeldKlicken(zug.Nach);
         QCOMPARE(form_->MeldungStatusBar->Panel(0)->text(), meldung);
         // A refused move drops the piece that was picked up, and the player hears that too.
         QVERIFY(!form_->Brett->Auswahl().has_value());
-        QCOMPARE(Ansagen(),
-                 QStringList{zug.VonZeile != 0 ? meldung + QStringLiteral(" Auswahl aufgehoben.") : meldung});
+        QCOMPARE(Ansagen(), QStringList{zweiKlicks ? meldung + QStringLiteral(" Auswahl aufgehoben.") : meldung});
     }
 
     // One key on the board, one thing to hear: the focus event of the cell it reaches, named with its field and

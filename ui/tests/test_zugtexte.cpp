@@ -12,13 +12,13 @@
 
 namespace {
 
-bool AufEinerLinie(TZug zug) {
-    const int zeilen = std::abs(zug.NachZeile - zug.VonZeile);
-    const int spalten = std::abs(zug.NachSpalte - zug.VonSpalte);
+bool AufEinerLinie(TFeldzug zug) {
+    const int zeilen = std::abs(zug.Nach.Zeile() - zug.Von.Zeile());
+    const int spalten = std::abs(zug.Nach.Spalte() - zug.Von.Spalte());
     return (zeilen != 0 || spalten != 0) && (zeilen == 0 || spalten == 0 || zeilen == spalten);
 }
 
-bool AufGrundlinie(TZug zug) { return zug.NachZeile == 1 || zug.NachZeile == Brettgroesse; }
+bool AufGrundlinie(TFeldzug zug) { return zug.Nach.Zeile() == 1 || zug.Nach.Zeile() == Brettgroesse; }
 
 }  // namespace
 
@@ -52,8 +52,7 @@ private slots:
             for (int nach = 0; nach < Brettgroesse * Brettgroesse; ++nach)
                 for (const bool geschlagen : {false, true})
                     for (const bool grundlinie : {false, true}) {
-                        const TZug zug = ZugAus(von / Brettgroesse + 1, von % Brettgroesse + 1, nach / Brettgroesse + 1,
-                                                nach % Brettgroesse + 1);
+                        const TFeldzug zug = TFeldzug{TFeldNr(von), TFeldNr(nach)};
                         if (!AufEinerLinie(zug) || (grundlinie && !AufGrundlinie(zug))) continue;
                         ZugLabelSetzen(text, QString::fromStdString(ZugText(zug, geschlagen, grundlinie)));
                         const int ende = text->x() + text->fontMetrics().tightBoundingRect(text->text()).right();
