@@ -74,11 +74,11 @@ bool AbtauschHoechstensZugwert(const TMasken& masken, TSeite seite) {
 // of the position: each side in turn takes with its chosen piece until one
 // has no capturer left. The values are then folded back from the last
 // capture, each side taking the exchange only while it pays.
-std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite, TSuchzaehler& zaehler) {
+std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite, std::int32_t zugwert,
+                          TSuchzaehler& zaehler) {
     const TStellung& stellung = maskenstellung.Stellung;
     const TMasken& masken = maskenstellung.Masken;
     const std::array<TMaske, 2>& seiten = masken.Seite;
-    const std::int32_t zugwert = ZugBewerten(stellung, seite, zug);
     TMaske belegt = masken.Alle() & ~FeldBit(zug.Von);
     // Angreifer in two halves: often no opposing piece could reach the target
     // even on an empty board, and then the rays need no look.

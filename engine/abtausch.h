@@ -7,6 +7,7 @@
 #include "core/bits.h"
 #include "core/maskenstellung.h"
 #include "core/typen.h"
+#include "engine/bewertung.h"
 #include "engine/suchzaehler.h"
 
 // Among the capturers on ziel (at least one, all of one side): the one of
@@ -18,8 +19,14 @@ TFeldNr BestplatzierterSchlaeger(const TStellung& stellung, TFeldNr ziel, TMaske
 // The move's score for seite with the exchange on its target included; once
 // a recapture exists the result is never below 0. Each recapture after the
 // move counts one in zaehler.AbtauschWert; the caller counts the move itself,
-// for a whole list at once.
-std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite, TSuchzaehler& zaehler);
+// for a whole list at once. zugwert is the move's own ZugBewerten, which
+// the search has at hand already.
+std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite, std::int32_t zugwert,
+                          TSuchzaehler& zaehler);
+inline std::int32_t AbtauschWert(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite,
+                                 TSuchzaehler& zaehler) {
+    return AbtauschWert(maskenstellung, zug, seite, ZugBewerten(maskenstellung.Stellung, seite, zug), zaehler);
+}
 
 // True when no exchange can score a move of seite above max(its own value, 0):
 // then the first recapture is always worth something to its taker, because

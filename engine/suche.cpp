@@ -8,10 +8,16 @@
 
 namespace {
 
+// No caller's best yet: wert - KeineSchranke stays far above any value.
+constexpr std::int32_t KeineSchranke = -1'000'000'000;
+
 // The search proper, on the position with its masks, so that no level has to
-// derive them from the board again.
+// derive them from the board again. The caller keeps the value only if it
+// lies above schranke, its best reply so far: once this move's value cannot
+// end above it, the remaining exchange estimates cannot matter. Lists are
+// still made and searched as before, so every overflow is counted.
 std::int32_t SucheMit(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite, unsigned vollBudget,
-                      unsigned tiefenBudget, TSuchzaehler& zaehler) {
+                      unsigned tiefenBudget, std::int32_t schranke, TSuchzaehler& zaehler) {
     ++zaehler.Suche;
     const std::int32_t wert = ZugBewerten(maskenstellung.Stellung, seite, zug);
     TMaskenstellung danach = maskenstellung;
@@ -36,16 +42,18 @@ std::int32_t SucheMit(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeit
     // until the exchange estimate alone scores the rest.
     while (ListeNichtLeer(antworten) && tiefenBudget > 1) {
         const std::int32_t antwortwert =
-            SucheMit(danach, ZugHolen(antworten), andere, vollBudget, --tiefenBudget, zaehler);
+            SucheMit(danach, ZugHolen(antworten), andere, vollBudget, --tiefenBudget, beste, zaehler);
         if (antwortwert > beste) beste = antwortwert;
     }
     zaehler.AbtauschWert += static_cast<std::uint64_t>(antworten.Anzahl);
     // Only the best reply counts: one whose exchange cannot beat it needs no estimate.
     const bool begrenzt = AbtauschHoechstensZugwert(danach.Masken, andere);
-    while (ListeNichtLeer(antworten)) {
+    const std::int32_t genug = wert - schranke;
+    while (ListeNichtLeer(antworten) && beste < genug) {
         const TFeldzug antwort = ZugHolen(antworten);
-        if (begrenzt && std::max(ZugBewerten(danach.Stellung, andere, antwort), 0) <= beste) continue;
-        const std::int32_t antwortwert = AbtauschWert(danach, antwort, andere, zaehler);
+        const std::int32_t zugwert = ZugBewerten(danach.Stellung, andere, antwort);
+        if (begrenzt && std::max(zugwert, 0) <= beste) continue;
+        const std::int32_t antwortwert = AbtauschWert(danach, antwort, andere, zugwert, zaehler);
         if (antwortwert > beste) beste = antwortwert;
     }
     return wert - beste;
@@ -55,5 +63,5 @@ std::int32_t SucheMit(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeit
 
 std::int32_t Suche(const TMaskenstellung& maskenstellung, TFeldzug zug, TSeite seite, unsigned vollBudget,
                    unsigned tiefenBudget, TSuchzaehler& zaehler) {
-    return SucheMit(maskenstellung, zug, seite, vollBudget, tiefenBudget, zaehler);
+    return SucheMit(maskenstellung, zug, seite, vollBudget, tiefenBudget, KeineSchranke, zaehler);
 }

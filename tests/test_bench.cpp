@@ -31,9 +31,9 @@ TEST(Bench, SignaturUndAufrufeJeStufe) {
         TStufenangabe stufe;
         std::uint64_t suche, abtauschWert;
     } faelle[] = {
-        {Stufen[0], 1982, 18063},
-        {Stufen[1], 8070, 167404},
-        {Stufen[2], 121643, 2493823},
+        {Stufen[0], 1982, 16884},
+        {Stufen[1], 8070, 158630},
+        {Stufen[2], 121643, 2345913},
     };
     TBenchSignatur signatur;
     for (const TFall& f : faelle) {
@@ -42,7 +42,7 @@ TEST(Bench, SignaturUndAufrufeJeStufe) {
         EXPECT_EQ(summe.Suche, f.suche);
         EXPECT_EQ(summe.AbtauschWert, f.abtauschWert);
     }
-    EXPECT_EQ(signatur.Wert(), 0x6c5c20b494081888ULL);
+    EXPECT_EQ(signatur.Wert(), 0x8532184a5dfd490cULL);
     EXPECT_EQ(signatur.Ergebnis(), 0x5760e99574fab755ULL);
 }
 
