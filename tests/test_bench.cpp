@@ -5,6 +5,9 @@
 // written here. A change that alters a move or a value is no optimisation.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "core/notation.h"
 #include "core/stellung.h"
 #include "engine/bewertung.h"
@@ -46,44 +49,37 @@ TEST(Bench, SignaturUndAufrufeJeStufe) {
     EXPECT_EQ(signatur.Ergebnis(), 0x5760e99574fab755ULL);
 }
 
-// Every part of a turn's result reaches the signature; one left out would let a changed result pass.
-TEST(Bench, SignaturSiehtJedenTeilDesErgebnisses) {
-    const TBenchZug grund{Zug("C5", "D4"), 7, 100, 2000};
-    auto signaturVon = [](const TBenchZug& zug) {
+// Every part of a turn's result reaches the full signature, one left out would let a changed result
+// pass; the moves-and-values signature sees the move and its value and not the work counted.
+TEST(Bench, SignaturenSehenIhreTeileDesErgebnisses) {
+    auto signaturen = [](const TBenchZug& zug) {
         TBenchSignatur signatur;
         signatur.Hinzufuegen(zug);
-        return signatur.Wert();
+        return std::pair{signatur.Wert(), signatur.Ergebnis()};
     };
+    const auto [grundWert, grundErgebnis] = signaturen({Zug("C5", "D4"), 7, 100, 2000});
     struct TFall {
         const char* was;
         TBenchZug zug;
+        bool ergebnisAendertSich;
     } faelle[] = {
-        {"Von.Zeile", {Zug("C4", "D4"), 7, 100, 2000}},
-        {"Von.Spalte", {Zug("D5", "D4"), 7, 100, 2000}},
-        {"Nach.Zeile", {Zug("C5", "D3"), 7, 100, 2000}},
-        {"Nach.Spalte", {Zug("C5", "E4"), 7, 100, 2000}},
-        {"Bewertung", {Zug("C5", "D4"), -7, 100, 2000}},
-        {"Bewertung, hohes Byte", {Zug("C5", "D4"), 7 + (1 << 24), 100, 2000}},
-        {"Suche", {Zug("C5", "D4"), 7, 101, 2000}},
-        {"Suche, hohes Byte", {Zug("C5", "D4"), 7, 100 + (1ULL << 56), 2000}},
-        {"AbtauschWert", {Zug("C5", "D4"), 7, 100, 2001}},
-        {"AbtauschWert, hohes Byte", {Zug("C5", "D4"), 7, 100, 2000 + (1ULL << 56)}},
+        {"Von.Zeile", {Zug("C4", "D4"), 7, 100, 2000}, true},
+        {"Von.Spalte", {Zug("D5", "D4"), 7, 100, 2000}, true},
+        {"Nach.Zeile", {Zug("C5", "D3"), 7, 100, 2000}, true},
+        {"Nach.Spalte", {Zug("C5", "E4"), 7, 100, 2000}, true},
+        {"kein Zug", {std::nullopt, 7, 100, 2000}, true},
+        {"Bewertung", {Zug("C5", "D4"), -7, 100, 2000}, true},
+        {"Bewertung, hohes Byte", {Zug("C5", "D4"), 7 + (1 << 24), 100, 2000}, true},
+        {"Suche", {Zug("C5", "D4"), 7, 101, 2000}, false},
+        {"Suche, hohes Byte", {Zug("C5", "D4"), 7, 100 + (1ULL << 56), 2000}, false},
+        {"AbtauschWert", {Zug("C5", "D4"), 7, 100, 2001}, false},
+        {"AbtauschWert, hohes Byte", {Zug("C5", "D4"), 7, 100, 2000 + (1ULL << 56)}, false},
     };
-    for (const TFall& f : faelle) EXPECT_NE(signaturVon(f.zug), signaturVon(grund)) << f.was;
-}
-
-// The counts are work, not results: the moves-and-values signature sees the
-// move and its value and nothing else.
-TEST(Bench, ErgebnisSiehtZugUndBewertungNichtDieArbeit) {
-    const TBenchZug grund{Zug("C5", "D4"), 7, 100, 2000};
-    auto ergebnisVon = [](const TBenchZug& zug) {
-        TBenchSignatur signatur;
-        signatur.Hinzufuegen(zug);
-        return signatur.Ergebnis();
-    };
-    EXPECT_NE(ergebnisVon({Zug("C5", "E4"), 7, 100, 2000}), ergebnisVon(grund));
-    EXPECT_NE(ergebnisVon({Zug("C5", "D4"), 8, 100, 2000}), ergebnisVon(grund));
-    EXPECT_EQ(ergebnisVon({Zug("C5", "D4"), 7, 99, 1000}), ergebnisVon(grund));
+    for (const TFall& f : faelle) {
+        const auto [wert, ergebnis] = signaturen(f.zug);
+        EXPECT_NE(wert, grundWert) << f.was;
+        EXPECT_EQ(ergebnis != grundErgebnis, f.ergebnisAendertSich) << f.was;
+    }
 }
 
 // A position copied wrongly into the set, or a score that does not fit it,
