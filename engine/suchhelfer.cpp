@@ -31,9 +31,12 @@ bool TSuchhelfer::Nehmen(int& i, std::uint32_t& runde) {
 void TSuchhelfer::Bewerten(std::unique_lock<std::mutex>& sperre, int i, std::uint32_t runde) {
     const auto platz = static_cast<std::size_t>(i);
     sperre.unlock();
-    TKandidatenwert& wert = werte_[platz];
-    wert.Zaehler = {};
-    wert.Wert = Suche(stellung_, kandidaten_[platz], seite_, vollBudget_, tiefenBudget_, wert.Zaehler);
+    // Counted on this thread's stack, not in the slot: neighbouring slots share
+    // a cache line, and another thread counting there at every call would
+    // make both wait for the line.
+    TSuchzaehler zaehler;
+    const std::int32_t wert = Suche(stellung_, kandidaten_[platz], seite_, vollBudget_, tiefenBudget_, zaehler);
+    werte_[platz] = {wert, zaehler};
     sperre.lock();
     fertig_[platz] = runde;
     --unterwegs_;
