@@ -49,11 +49,15 @@ stelle() {
     echo $((kopf[0] + kopf[19] * 12 + (kopf[5] - $3) * kopf[12] + $2 * kopf[11] / 8))
 }
 
-# The pixel at byte $2 of the dump in $1, as it is stored.
+# The colour of the pixel at byte $2 of the dump in $1: red, green and blue
+# only. The fourth byte of a pixel of a 24-bit visual is padding, which the
+# server fills differently from one way of drawing to the next; compared
+# with it, a board already on the screen counted as not there until the
+# about window's arrival made the server draw it again.
 farbe() {
     local wert
     read -r wert < <(od -An -tx4 -j "$2" -N4 "$1")
-    echo "$wert"
+    echo "${wert: -6}"
 }
 
 # Starts program $1 (index) and waits until its point shows colour $2, or,
