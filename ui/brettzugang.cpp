@@ -29,11 +29,7 @@ namespace {
 
 constexpr int Felder = Brettgroesse * Brettgroesse;
 
-// The geometry's cells, by the short names this file uses throughout.
-int Zellindex(TFeldNr feld) { return TBrettGeometrie::Zellindex(feld); }
-TFeldNr FeldDerZelle(int index) { return TBrettGeometrie::FeldDerZelle(index); }
-
-int Fokusindex(const TBrett& brett) { return Zellindex(brett.Fokusfeld()); }
+int Fokusindex(const TBrett& brett) { return TBrettGeometrie::Zellindex(brett.Fokusfeld()); }
 
 // One letter of a field's name: 0 the column letter, 1 the rank digit.
 QString FeldtextTeil(TFeldNr feld, std::size_t teil) { return QString(QChar::fromLatin1(Feldtext(feld)[teil])); }
@@ -87,7 +83,7 @@ public:
 
     const TBrett& Brett() const { return brett_; }
 
-    static TFeldNr Feld(int index) { return FeldDerZelle(index); }
+    static TFeldNr Feld(int index) { return TBrettGeometrie::FeldDerZelle(index); }
     bool Ausgewaehlt(int index) const { return brett_.Auswahl() == Feld(index); }
     bool Fokussiert(int index) const { return brett_.hasFocus() && index == Fokusindex(brett_); }
 
@@ -112,7 +108,7 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint p = brett_.mapFromGlobal(QPoint(x, y));
         const TBrettGeometrie geometrie = brett_.Geometrie();
-        return geometrie.AufDemBrett(p) ? child(Zellindex(geometrie.FeldBei(p))) : nullptr;
+        return geometrie.AufDemBrett(p) ? child(TBrettGeometrie::Zellindex(geometrie.FeldBei(p))) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
         return brett_.hasFocus() ? child(Fokusindex(brett_)) : nullptr;
@@ -216,13 +212,14 @@ public:
 private:
     // The event goes to the field's cell: only here does the watcher need the cell's number.
     void Melden(QAccessibleEvent& ereignis, TFeldNr feld) {
-        ereignis.setChild(Zellindex(feld));
+        ereignis.setChild(TBrettGeometrie::Zellindex(feld));
         if (QAccessible::isActive()) QAccessible::updateAccessibility(&ereignis);
     }
 
     void AlleAbgleichen() {
         std::array<TFeldNr, Felder> alle{};
-        for (int zelle = 0; zelle < Felder; ++zelle) alle[static_cast<std::size_t>(zelle)] = FeldDerZelle(zelle);
+        for (int zelle = 0; zelle < Felder; ++zelle)
+            alle[static_cast<std::size_t>(zelle)] = TBrettGeometrie::FeldDerZelle(zelle);
         Abgleichen(alle);
     }
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-int Zellindex(TFeldNr feld) { return TBrettGeometrie::Zellindex(feld); }
-
 struct TEreignis {
     QAccessible::Event Art;
     QObject* Objekt;
@@ -325,10 +323,10 @@ private slots:
         // C2 lets go of its piece, then of its name's "gewählt" and its piece: all of it from C2, none from C3.
         const std::vector<int> geaendert = namensaenderungen();
         QVERIFY(!geaendert.empty());
-        for (const int zelle : geaendert) QCOMPARE(zelle, Zellindex(TFeldNr(5, 3)));
+        for (const int zelle : geaendert) QCOMPARE(zelle, TBrettGeometrie::Zellindex(TFeldNr(5, 3)));
         QTRY_VERIFY(Ansagen().join(' ').contains(QStringLiteral("C2 nach C3.")));
         QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form_->Brett);
-        QCOMPARE(tabelle->child(Zellindex(TFeldNr(4, 3)))->text(QAccessible::Name),
+        QCOMPARE(tabelle->child(TBrettGeometrie::Zellindex(TFeldNr(4, 3)))->text(QAccessible::Name),
                  QStringLiteral("C3, weißer kleiner Kreis"));
     }
 
@@ -455,7 +453,7 @@ private slots:
             QCOMPARE(e.Rolle, QAccessible::Cell);
             zellen.push_back(e.Kind);
         }
-        const std::vector<int> erwartet{Zellindex(zug.Von), Zellindex(zug.Nach)};
+        const std::vector<int> erwartet{TBrettGeometrie::Zellindex(zug.Von), TBrettGeometrie::Zellindex(zug.Nach)};
         QCOMPARE(zellen, erwartet);
         QCOMPARE(Name(form_->Brett), QStringLiteral("Spielfeld"));
         QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form_->Brett);
@@ -467,7 +465,7 @@ private slots:
     void AuswahlMeldetSich() {
         form_->SpielerStartButton->click();
         const TFeldNr c2(5, 3);
-        const int zelle = Zellindex(c2);
+        const int zelle = TBrettGeometrie::Zellindex(c2);
         QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(form_->Brett);
         for (const bool nehmen : {true, false}) {
             ereignisse.clear();
@@ -632,7 +630,7 @@ private slots:
                 tabelle->columnDescription(ort->columnIndex()) + tabelle->rowDescription(ort->rowIndex());
             QVERIFY2(zelle->text(QAccessible::Name).startsWith(feld + QStringLiteral(", ")), qPrintable(feld));
             const TFeldNr unter = form_->Geometrie().FeldBei(form_->Brett->mapFromGlobal(zelle->rect().center()));
-            QCOMPARE(Zellindex(unter), i);
+            QCOMPARE(TBrettGeometrie::Zellindex(unter), i);
             QCOMPARE(brett->childAt(zelle->rect().center().x(), zelle->rect().center().y()), zelle);
         }
     }
