@@ -18,7 +18,7 @@
 
 #include "bench/latenz_anwendung.h"
 #include "bench/latenz_spieler.h"
-#include "ui/brunicform.h"
+#include "ui/fenster/brunicform.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "core/stellung.h"
 #include "engine/zugerzeugung.h"
-#include "ui/farben.h"
+#include "ui/brett/farben.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "bench/latenz_anwendung.h"
 #include "bench/latenz_bildschirm.h"
 #include "core/typen.h"
-#include "ui/brunicform.h"
+#include "ui/fenster/brunicform.h"
 
 // Milliseconds of one answer, in all and inside timer events: the computer's
 // turn and the clock ticks that fell into it. The rest is the loop's own part.

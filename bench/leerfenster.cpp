@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "ui/startmessung.h"
+#include "ui/start/startmessung.h"
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);

@@ -1,6 +1,6 @@
 // The levels the person chooses between, each with the search budgets it
 // gives the computer and the name the tools take on their command lines. The
-// words the window shows for a level are the window's (ui/stufennamen.h).
+// words the window shows for a level are the window's (ui/worte/stufennamen.h).
 #pragma once
 
 #include <array>

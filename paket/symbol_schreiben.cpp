@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/bilder.h"
+#include "ui/brett/bilder.h"
 
 int main(int argc, char* argv[]) {
     const int kante = argc == 3 ? std::atoi(argv[2]) : 32;

@@ -10,7 +10,7 @@
 #include "core/stellung.h"
 #include "tools/bench_lauf.h"
 #include "tools/kommandozeile.h"
-#include "ui/stufennamen.h"
+#include "ui/worte/stufennamen.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #                                   tools/startzeit.sh with X11=1, tools/startbild_x11.sh)
 set -euo pipefail
 
-# The compiler, Qt and the fonts the windows ask for (ui/schriften.h).
+# The compiler, Qt and the fonts the windows ask for (ui/fenster/schriften.h).
 pakete=(g++ cmake make qt6-base-dev fonts-liberation2 fonts-dejavu-core)
 windows=0
 for gruppe in "$@"; do

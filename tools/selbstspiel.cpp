@@ -19,7 +19,7 @@
 #include "engine/zugwahl.h"
 #include "tools/kommandozeile.h"
 #include "tools/spielzug.h"
-#include "ui/stufennamen.h"
+#include "ui/worte/stufennamen.h"
 
 namespace {
 

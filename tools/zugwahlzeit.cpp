@@ -18,7 +18,7 @@
 #include "tools/cpuzeit.h"
 #include "tools/kommandozeile.h"
 #include "tools/spielzug.h"
-#include "ui/stufennamen.h"
+#include "ui/worte/stufennamen.h"
 
 namespace {
 

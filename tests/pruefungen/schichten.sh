@@ -4,9 +4,13 @@
 #   engine/  the computer's play  -> core/, engine/
 #   spiel/   the game             -> core/, engine/, spiel/
 #   ui/      the windows          -> all of the above and ui/
-# and that nothing below ui/ includes Qt. Fails with the offending lines.
+# and that nothing below ui/ includes Qt. Inside ui/ the rooms are given in their order as
+# arguments (CMake's MORVEX_UI_RAEUME): each room includes only itself and the rooms before
+# it, and every source of ui/ but its tests lies in a room. Fails with the offending lines.
+#   bash schichten.sh worte partie brett zugang fenster start
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+raeume=("$@")
 
 erlaubt() {
     case "$1" in
@@ -18,6 +22,29 @@ erlaubt() {
 }
 
 fehler=0
+# The rooms of ui/: a room may include the layers below and the rooms up to itself.
+vorher="core|engine|spiel"
+for raum in "${raeume[@]}"; do
+    vorher+="|ui/$raum"
+    if [ ! -d "ui/$raum" ]; then
+        echo "no room ui/$raum"
+        fehler=1
+        continue
+    fi
+    while IFS= read -r zeile; do
+        echo "room ui/$raum may not include: $zeile"
+        fehler=1
+    done < <(grep -rnE '^\s*#\s*include\s*"' "ui/$raum" --include='*.h' --include='*.cpp' |
+        grep -vE "#\s*include\s*\"($vorher)/" || true)
+done
+if [ "${#raeume[@]}" -gt 0 ]; then
+    bekannt="$(IFS='|'; echo "${raeume[*]}|tests")"
+    while IFS= read -r datei; do
+        echo "outside every room of ui/: $datei"
+        fehler=1
+    done < <(find ui -name '*.h' -o -name '*.cpp' | grep -vE "^ui/($bekannt)/" || true)
+fi
+
 for schicht in core engine spiel ui; do
     [ -d "$schicht" ] || continue
     muster="$(erlaubt "$schicht")"

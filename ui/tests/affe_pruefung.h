@@ -15,8 +15,8 @@
 
 #include "spiel/spielzustand.h"
 #include "tests/spielverfolgung.h"
-#include "ui/brett.h"
-#include "ui/brunicform.h"
+#include "ui/brett/brett.h"
+#include "ui/fenster/brunicform.h"
 
 class TAffenPruefung : public QObject {
 public:

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/zugerzeugung.h"
-#include "ui/programm.h"
+#include "ui/start/programm.h"
 #include "ui/tests/affe_pruefung.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include "core/notation.h"
 #include "core/stellung.h"
-#include "ui/brettzugang.h"
-#include "ui/brunicform.h"
+#include "ui/fenster/brunicform.h"
+#include "ui/zugang/brettzugang.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "core/notation.h"
 #include "core/stellung.h"
-#include "ui/brett.h"
-#include "ui/figurmaler.h"
+#include "ui/brett/brett.h"
+#include "ui/brett/figurmaler.h"
 #include "ui/tests/goldbilder.h"
 
 namespace {

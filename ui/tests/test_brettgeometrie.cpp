@@ -4,9 +4,9 @@
 #include <QtTest>
 
 #include "core/stellung.h"
-#include "ui/brettgeometrie.h"
-#include "ui/brunicform.h"
-#include "ui/geometriezeile.h"
+#include "ui/brett/brettgeometrie.h"
+#include "ui/fenster/brunicform.h"
+#include "ui/fenster/geometriezeile.h"
 
 namespace {
 

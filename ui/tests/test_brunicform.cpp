@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "core/stellung.h"
-#include "ui/brunicform.h"
-#include "ui/meldungstexte.h"
+#include "ui/fenster/brunicform.h"
+#include "ui/worte/meldungstexte.h"
 
 namespace {
 

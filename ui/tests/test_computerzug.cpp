@@ -8,7 +8,7 @@
 #include "core/stellung.h"
 #include "engine/zugerzeugung.h"
 #include "tests/spielverfolgung.h"
-#include "ui/brunicform.h"
+#include "ui/fenster/brunicform.h"
 
 namespace {
 

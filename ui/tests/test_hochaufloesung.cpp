@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "core/notation.h"
-#include "ui/brett.h"
-#include "ui/brunicform.h"
+#include "ui/brett/brett.h"
+#include "ui/fenster/brunicform.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and a full move list: what the person reads and hears, letter for letter.
 #include <QtTest>
 
-#include "ui/meldungstexte.h"
+#include "ui/worte/meldungstexte.h"
 
 Q_DECLARE_METATYPE(TRegelbruch)
 Q_DECLARE_METATYPE(TSpielende)

@@ -3,8 +3,8 @@
 #include <QtTest>
 #include <array>
 
-#include "ui/menuetasten.h"
-#include "ui/programm.h"
+#include "ui/fenster/menuetasten.h"
+#include "ui/start/programm.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include "core/notation.h"
 #include "core/stellung.h"
 #include "spiel/spiel.h"
-#include "ui/ansage.h"
-#include "ui/brett.h"
-#include "ui/meldungstexte.h"
-#include "ui/rueckblick.h"
-#include "ui/spielansage.h"
-#include "ui/spielsignale.h"
-#include "ui/uebersicht.h"
-#include "ui/zugsaetze.h"
+#include "ui/brett/brett.h"
+#include "ui/partie/spielsignale.h"
+#include "ui/worte/meldungstexte.h"
+#include "ui/worte/zugsaetze.h"
+#include "ui/zugang/ansage.h"
+#include "ui/zugang/rueckblick.h"
+#include "ui/zugang/spielansage.h"
+#include "ui/zugang/uebersicht.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "core/stellung.h"
 #include "engine/zugerzeugung.h"
-#include "ui/brunicform.h"
-#include "ui/menuetasten.h"
+#include "ui/fenster/brunicform.h"
+#include "ui/fenster/menuetasten.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QtTest>
 
 #include "core/stellung.h"
-#include "ui/brettzugang.h"
-#include "ui/brunicform.h"
+#include "ui/fenster/brunicform.h"
+#include "ui/zugang/brettzugang.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "core/stellung.h"
-#include "ui/brunicform.h"
-#include "ui/zuglabel.h"
+#include "ui/fenster/brunicform.h"
+#include "ui/fenster/zuglabel.h"
 
 namespace {
 

@@ -1,0 +1,284 @@
+#include "ui/fenster/brunicform.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLayout>
+#include <QScreen>
+
+#include "ui/brett/brettgeometrie.h"
+#include "ui/brett/runden.h"
+#include "ui/fenster/fokusrueckkehr.h"
+#include "ui/fenster/infoform.h"
+#include "ui/fenster/regelform.h"
+#include "ui/fenster/schriften.h"
+#include "ui/fenster/zuglabel.h"
+#include "ui/zugang/brettzugang.h"
+
+namespace {
+
+// Labels size themselves to their text, keeping their place.
+QLabel* LabelAnlegen(QWidget* eltern, const QString& name, int links, int oben, const QString& text) {
+    auto* label = new QLabel(eltern);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->move(links, oben);
+    label->adjustSize();
+    return label;
+}
+
+QGroupBox* GroupBoxAnlegen(QWidget* eltern, const char* name, QRect ort, const QString& titel) {
+    auto* box = new QGroupBox(titel, eltern);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(ort);
+    box->setFont(FensterSchrift(15));
+    return box;
+}
+
+QPushButton* ButtonAnlegen(QWidget* eltern, const char* name, QRect ort, const QString& text, bool aktiv) {
+    auto* button = new QPushButton(text, eltern);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(ort);
+    button->setFont(FensterSchrift(16));
+    button->setEnabled(aktiv);
+    return button;
+}
+
+// Non-modal; a window already shown comes to the front instead of a second one opening.
+void NachVorneHolen(QWidget* fenster) {
+    if (!fenster) return;
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
+// Places of the coordinate labels on the board frame: the column labels under the board, the row labels beside it.
+constexpr std::array<int, Brettgroesse> SpaltenLabelLinks{68, 132, 196, 260, 324, 388};
+constexpr int SpaltenLabelOben = 432;
+constexpr int ZeilenLabelLinks = 16;
+constexpr std::array<int, Brettgroesse> ZeilenLabelOben{376, 313, 250, 187, 124, 61};
+
+}  // namespace
+
+TBrunicForm::TBrunicForm(QWidget* eltern) : QMainWindow(eltern), spiel_(signale_.Beobachter(), uhr_, zufall_) {
+    setObjectName(QStringLiteral("BrunicForm"));
+    setWindowTitle(QStringLiteral("Morvex"));
+    // A single border: system menu and minimise box, no maximise box, not resizable.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    SteuerelementeAnlegen();
+    MenueAnlegen();
+    TakteAnlegen();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Einrichten();
+    ZugangEinrichten();
+
+    adjustSize();
+    if (const QScreen* bildschirm = screen())
+        move(bildschirm->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void TBrunicForm::SteuerelementeAnlegen() {
+    auto* client = ClientAnlegen();
+    MeldungStatusBar =
+        new TStatusleiste(client, QStringLiteral("MeldungStatusBar"), {{520, Qt::AlignLeft}, {50, Qt::AlignRight}});
+    MeldungStatusBar->setGeometry(0, 488, 592, 26);
+    BrettAnlegen(client);
+    KoordinatenAnlegen();
+    KnoepfeAnlegen(client);
+    AnzeigenAnlegen(client);
+    SteuerelementeVerbinden();
+    SpielVerbinden();
+}
+
+QWidget* TBrunicForm::ClientAnlegen() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    client->setFixedSize(ClientGroesse);
+    client->setFont(FensterSchrift(11));
+    // The window's face in the desktop palette's button colour.
+    client->setBackgroundRole(QPalette::Button);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    return client;
+}
+
+void TBrunicForm::BrettAnlegen(QWidget* client) {
+    BrettRahmen = new QFrame(client);
+    BrettRahmen->setObjectName(QStringLiteral("BrettRahmen"));
+    BrettRahmen->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    BrettRahmen->setGeometry(QRect(BrettRahmenEcke, QSize(465, 473)));
+
+    Brett = new TBrett(BrettRahmen, spiel_.Zustand());
+    Brett->setObjectName(QStringLiteral("Brett"));
+    const int kante = TBrettGeometrie().BrettKante();
+    Brett->setGeometry(QRect(BrettImRahmen, QSize(kante, kante)));
+    Brett->setCursor(Qt::ArrowCursor);
+
+    // Never shown: only its height is read, and with it the board follows the form's scaling.
+    FeldMass = new QWidget(BrettRahmen);
+    FeldMass->setObjectName(QStringLiteral("FeldMass"));
+    FeldMass->setGeometry(QRect(BrettImRahmen, QSize(EntwurfsFeldGroesse + 1, EntwurfsFeldGroesse + 1)));
+    FeldMass->hide();
+}
+
+void TBrunicForm::KoordinatenAnlegen() {
+    const QFont koordinatenSchrift = FensterSchrift(21);
+    for (std::size_t i = 0; i < Brettgroesse; ++i) {
+        const QString buchstabe(QChar::fromLatin1(static_cast<char>('A' + i)));
+        const QString ziffer(QChar::fromLatin1(static_cast<char>('1' + i)));
+        SpaltenLabels[i] = LabelAnlegen(BrettRahmen, QStringLiteral("Spalte%1Label").arg(buchstabe),
+                                        SpaltenLabelLinks[i], SpaltenLabelOben, buchstabe);
+        ZeilenLabels[i] = LabelAnlegen(BrettRahmen, QStringLiteral("Zeile%1Label").arg(ziffer), ZeilenLabelLinks,
+                                       ZeilenLabelOben[i], ziffer);
+        for (QLabel* label : {SpaltenLabels[i], ZeilenLabels[i]}) {
+            label->setFont(koordinatenSchrift);
+            label->adjustSize();
+        }
+    }
+}
+
+// Tab order within each box follows the order of creation.
+void TBrunicForm::KnoepfeAnlegen(QWidget* client) {
+    NeuesSpielBox = GroupBoxAnlegen(client, "NeuesSpielBox", {480, 8, 105, 137}, QStringLiteral("Neues Spiel:"));
+    SpielerStartButton = ButtonAnlegen(NeuesSpielBox, "SpielerStartButton", {13, 24, 83, 41}, "weiss", true);
+    CompStartButton = ButtonAnlegen(NeuesSpielBox, "CompStartButton", {12, 80, 83, 41}, "schwarz", true);
+
+    SpielendeBox = GroupBoxAnlegen(client, "SpielendeBox", {480, 152, 105, 137}, QStringLiteral("Spielende:"));
+    AufgebenButton = ButtonAnlegen(SpielendeBox, "AufgebenButton", {11, 80, 83, 41}, "Aufgeben", false);
+    // Offering a draw is not part of the game: the button is never enabled.
+    RemisButton = ButtonAnlegen(SpielendeBox, "RemisButton", {11, 24, 83, 41}, "Remis", false);
+    setTabOrder(AufgebenButton, RemisButton);
+}
+
+// The clocks and the last moves of both sides.
+void TBrunicForm::AnzeigenAnlegen(QWidget* client) {
+    ZeitenBox = GroupBoxAnlegen(client, "ZeitenBox", {480, 296, 105, 73}, QStringLiteral("Zeiten:"));
+    SpielerZeitTitel = LabelAnlegen(ZeitenBox, "SpielerZeitTitel", 8, 24, QStringLiteral("Spieler:"));
+    SpielerZeitLabel = LabelAnlegen(ZeitenBox, "SpielerZeitLabel", 64, 24, QStringLiteral("00:00"));
+    ComputerZeitTitel = LabelAnlegen(ZeitenBox, "ComputerZeitTitel", 8, 48, QStringLiteral("Comp.:"));
+    ComputerZeitLabel = LabelAnlegen(ZeitenBox, "ComputerZeitLabel", 64, 48, QStringLiteral("00:00"));
+
+    SpielerZugBox = GroupBoxAnlegen(client, "SpielerZugBox", {480, 376, 105, 49}, QStringLiteral("Spieler Zug"));
+    SpielerZugLabel =
+        LabelAnlegen(SpielerZugBox, "SpielerZugLabel", ZugLabelLinks, ZugLabelOben, QString(16, QLatin1Char(' ')));
+    SpielerZugLabel->setFont(FensterSchrift(19));
+    SpielerZugLabel->adjustSize();
+
+    ComputerZugBox = GroupBoxAnlegen(client, "ComputerZugBox", {480, 432, 105, 49}, QStringLiteral("Comp. Zug:"));
+    ZugLabel = LabelAnlegen(ComputerZugBox, "ZugLabel", ZugLabelLinks, ZugLabelOben, QString(12, QLatin1Char(' ')));
+    ZugLabel->setFont(FensterSchrift(19));
+    ZugLabel->adjustSize();
+}
+
+void TBrunicForm::SteuerelementeVerbinden() {
+    connect(SpielerStartButton, &QPushButton::clicked, this, [this] { SpielStartenMit(SpielerStartButton, Weiss); });
+    connect(CompStartButton, &QPushButton::clicked, this, [this] { SpielStartenMit(CompStartButton, Schwarz); });
+    connect(AufgebenButton, &QPushButton::clicked, this, [this] { spiel_.Aufgeben(); });
+    // Mouse and keys choose a field alike.
+    connect(Brett, &TBrett::FeldGewaehlt, this, &TBrunicForm::FeldGewaehlt);
+    connect(Brett, &TBrett::AuswahlAufheben, this, [this] { spiel_.AuswahlAufheben(); });
+    // The board comes after the buttons in the tab order.
+    setTabOrder(RemisButton, Brett);
+}
+
+// Each part listens for what concerns it, in the order in which a person has
+// always seen and heard the changes: the labels of a new game or a move before
+// the board, a selection's after it; the cells' names before the words.
+void TBrunicForm::SpielVerbinden() {
+    const TSpielSignale* s = &signale_;
+    connect(s, &TSpielSignale::SpielBegonnen, this, &TBrunicForm::SpielBegonnen);
+    connect(s, &TSpielSignale::ZugGespielt, this, &TBrunicForm::ZugGespielt);
+    Brett->SpielFolgen(signale_);
+    BrettZugangEinrichten(*Brett, signale_);
+    connect(s, &TSpielSignale::BannerZeigen, this, &TBrunicForm::BannerZeigen);
+    connect(s, &TSpielSignale::AuswahlGeaendert, this, &TBrunicForm::AuswahlGeaendert);
+    connect(s, &TSpielSignale::EingabeVerworfen, this, &TBrunicForm::EingabeVerworfen);
+    connect(s, &TSpielSignale::BewertungGeaendert, this, &TBrunicForm::BewertungGeaendert);
+    connect(s, &TSpielSignale::UhrGeaendert, this, &TBrunicForm::UhrGeaendert);
+    connect(s, &TSpielSignale::AktionenGeaendert, this, &TBrunicForm::AktionenGeaendert);
+    connect(s, &TSpielSignale::StufeGewaehlt, this, &TBrunicForm::StufeGewaehlt);
+    connect(s, &TSpielSignale::ZuglisteUebergelaufen, this, &TBrunicForm::ZuglisteUebergelaufen);
+    connect(s, &TSpielSignale::SpielBeendet, this, &TBrunicForm::SpielBeendet);
+    spielansage_ = std::make_unique<TSpielAnsage>(Ansager, signale_, spiel_);
+}
+
+void TBrunicForm::TakteAnlegen() {
+    SpielerUhrTakt = new QTimer(this);
+    SpielerUhrTakt->setObjectName(QStringLiteral("SpielerUhrTakt"));
+    // Each tick adds the nominal period to the clock: no coalescing may shift the ticks.
+    SpielerUhrTakt->setTimerType(Qt::PreciseTimer);
+    SpielerUhrTakt->setInterval(static_cast<int>(UhrTaktMs));
+    connect(SpielerUhrTakt, &QTimer::timeout, this, [this] { spiel_.UhrTakt(); });
+
+    ComputerzugTakt = new QTimer(this);
+    ComputerzugTakt->setObjectName(QStringLiteral("ComputerzugTakt"));
+    ComputerzugTakt->setTimerType(Qt::PreciseTimer);
+    ComputerzugTakt->setInterval(0);
+    connect(ComputerzugTakt, &QTimer::timeout, this, &TBrunicForm::ComputerSchrittMachen);
+    nachDemMalen_ = new TNachDemMalen(this);
+    connect(&signale_, &TSpielSignale::ZugrechtGeaendert, this, &TBrunicForm::ZugrechtGeaendert);
+}
+
+void TBrunicForm::Einrichten() {
+    Brett->FeldGroesseSetzen(FeldMass->height() - 1);
+    MeldungStatusBar->PanelBreiteSetzen(0, GanzzahlGerundet(MeldungStatusBar->width() * 0.9));
+    ZugLabel->setText(QString());
+    ZugLabel->adjustSize();
+    // The level, the actions allowed before the first game and the banner.
+    spiel_.Vorstellen();
+}
+
+void TBrunicForm::ComputerSchrittMachen() { emit ComputerSchrittGetan(spiel_.ComputerSchritt()); }
+
+void TBrunicForm::FeldGewaehlt(TFeldNr feld) {
+    // The mouse player sees why nothing happens; the keyboard player is told.
+    if (spiel_.Zugrecht() != TZugrecht::Mensch && Brett->TastenAktiv()) OhneZugrechtErklaeren();
+    spiel_.FeldGewaehlt(feld);
+}
+
+// The button is disabled by the start, and Qt would pass its focus on to the next control: "Aufgeben",
+// which one more Space would press. After a click the board takes the focus too, and shows no frame for it.
+void TBrunicForm::SpielStartenMit(QPushButton* knopf, TSeite seite) {
+    const bool hatteFokus = knopf->hasFocus();
+    spiel_.Starten(seite);
+    if (hatteFokus) Brett->setFocus(Qt::OtherFocusReason);
+}
+
+void TBrunicForm::FensterZuordnen(TRegelForm& regelForm, TInfoForm& infoForm) {
+    regelForm_ = &regelForm;
+    infoForm_ = &infoForm;
+    Fokusrueckkehr->Beobachten(regelForm);
+    Fokusrueckkehr->Beobachten(infoForm);
+}
+
+// Ends the message loop at once, a computer turn under way included; no window is asked.
+void TBrunicForm::Beenden() { QCoreApplication::exit(0); }
+
+void TBrunicForm::closeEvent(QCloseEvent* ereignis) {
+    ereignis->accept();
+    Beenden();
+}
+
+void TBrunicForm::InfoZeigen() { NachVorneHolen(infoForm_); }
+
+void TBrunicForm::RegelnZeigen() { NachVorneHolen(regelForm_); }
+
+// Each command repaints the board in the chosen colours, a finished game's last position included.
+void TBrunicForm::FeldfarbenWaehlen(bool rotGruen) {
+    SpielfeldrotgruenMenuItem->setChecked(rotGruen);
+    SpielfeldschwarzweissMenuItem->setChecked(!rotGruen);
+    Brett->FarbenSetzen(rotGruen, Brett->FigurRotGruen());
+}
+
+// The start buttons are captioned with the colour of the pieces the human gets.
+void TBrunicForm::FigurfarbenWaehlen(bool rotGruen) {
+    FigurenrotgruenMenuItem->setChecked(rotGruen);
+    FigurenschwarzweissMenuItem->setChecked(!rotGruen);
+    SpielerStartButton->setText(rotGruen ? QStringLiteral("grün") : QStringLiteral("weiss"));
+    CompStartButton->setText(rotGruen ? QStringLiteral("rot") : QStringLiteral("schwarz"));
+    spielansage_->FigurfarbenSetzen(rotGruen);
+    Brett->FarbenSetzen(Brett->FeldRotGruen(), rotGruen);
+}

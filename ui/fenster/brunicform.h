@@ -1,0 +1,185 @@
+// The main window: the board, the buttons that start and resign a game, the
+// clocks, the last moves, the status bar and the menus. It shows the game
+// (TSpiel) by what the game tells it (TSpielSignale) and drives it: the
+// board's clicks and keys become chosen fields, the buttons and menus its
+// actions, and two timers tick the human's clock and run the computer's
+// turn one step per event. The board paints the game's state.
+#pragma once
+
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "core/uhr.h"
+#include "core/zufall.h"
+#include "spiel/spiel.h"
+#include "ui/brett/brett.h"
+#include "ui/fenster/statusleiste.h"
+#include "ui/partie/nachdemmalen.h"
+#include "ui/partie/spielsignale.h"
+#include "ui/zugang/ansage.h"
+#include "ui/zugang/rueckblick.h"
+#include "ui/zugang/spielansage.h"
+
+class TRegelForm;
+class TInfoForm;
+class TMenueTasten;
+class TFokusRueckkehr;
+
+class TBrunicForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TBrunicForm(QWidget* eltern = nullptr);
+
+    // The windows that "Regeln" and "Info" show; they are created after this one.
+    void FensterZuordnen(TRegelForm& regelForm, TInfoForm& infoForm);
+
+    const TSpiel& Spiel() const { return spiel_; }
+    // What the game tells, to every part of the window that listens.
+    TSpielSignale& Signale() { return signale_; }
+    const TSpielzustand& Zustand() const { return spiel_.Zustand(); }
+    // Where the fields lie on the board, for the running game's orientation.
+    TBrettGeometrie Geometrie() const { return Brett->Geometrie(); }
+
+    // The menu commands that belong to the window itself.
+    void Beenden();
+    void InfoZeigen();
+    void RegelnZeigen();
+    void FeldfarbenWaehlen(bool rotGruen);
+    void FigurfarbenWaehlen(bool rotGruen);
+
+    // Screen readers: announces both clocks, the score and the level (the key Z).
+    void ZeitenAnsagen();
+    // Screen readers: why Enter or Space on the board did nothing.
+    void OhneZugrechtErklaeren();
+    // Screen readers: the keys of the board and the window, in a few short sentences (the key F1).
+    static QString Tastenhilfe();
+
+    // The status bar's two panels: the message and the running score.
+    static constexpr int MeldungPanel = 0;
+    static constexpr int BewertungPanel = 1;
+    TStatusleiste* MeldungStatusBar;
+    QFrame* BrettRahmen;  // the board with its coordinate labels
+    TBrett* Brett;
+    QWidget* FeldMass;                                  // never shown: its height gives the field size
+    std::array<QLabel*, Brettgroesse> SpaltenLabels{};  // under the board, from the left: "SpalteALabel" ...
+    std::array<QLabel*, Brettgroesse> ZeilenLabels{};   // beside it, from the bottom: "Zeile1Label" ...
+    QGroupBox* ComputerZugBox;
+    QLabel* ZugLabel;
+    QGroupBox* NeuesSpielBox;
+    QPushButton* SpielerStartButton;
+    QPushButton* CompStartButton;
+    QGroupBox* SpielendeBox;
+    QPushButton* AufgebenButton;
+    QPushButton* RemisButton;
+    QGroupBox* ZeitenBox;
+    QLabel* SpielerZeitTitel;
+    QLabel* SpielerZeitLabel;
+    QLabel* ComputerZeitTitel;
+    QLabel* ComputerZeitLabel;
+    QGroupBox* SpielerZugBox;
+    QLabel* SpielerZugLabel;
+
+    QMenuBar* Hauptmenue;
+    QAction* InfoMenuItem;
+    QMenu* SpielstaerkeMenue;
+    std::array<QAction*, Stufen.size()> StufenMenuItems{};  // in the order of TStufe
+    QAction* StufenMenuItem(TStufe stufe) const { return StufenMenuItems[static_cast<std::size_t>(stufe)]; }
+    QMenu* FarbwahlMenue;
+    QMenu* SpielfeldMenue;
+    QAction* SpielfeldschwarzweissMenuItem;
+    QAction* SpielfeldrotgruenMenuItem;
+    QMenu* FigurenMenue;
+    QAction* FigurenschwarzweissMenuItem;
+    QAction* FigurenrotgruenMenuItem;
+    QAction* RegelnMenuItem;
+    QAction* EndeMenuItem;
+    // F10 and the letters of the menus.
+    TMenueTasten* Menuetasten;
+    // The keyboard back in this window after the rules or the about window, a menu or Escape on the bar.
+    TFokusRueckkehr* Fokusrueckkehr;
+
+    // Ticks the human's clock while a game runs.
+    QTimer* SpielerUhrTakt;
+    // Runs one step of the computer's turn per event while it is to move: a
+    // zero interval lets the loop deliver whatever waits (repaints, clock
+    // ticks, the resign button) between two steps.
+    QTimer* ComputerzugTakt;
+
+    // What a screen reader is to speak at once, wherever the focus is.
+    TAnsager Ansager{*this};
+
+signals:
+    // After each step of the computer's turn, once the window has shown what it changed.
+    void ComputerSchrittGetan(TComputerSchritt schritt);
+
+protected:
+    // Closing the main window ends the program, whatever other window is open.
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void SteuerelementeAnlegen();
+    QWidget* ClientAnlegen();
+    void BrettAnlegen(QWidget* client);
+    void KoordinatenAnlegen();
+    void KnoepfeAnlegen(QWidget* client);
+    void AnzeigenAnlegen(QWidget* client);
+    void SteuerelementeVerbinden();
+    void SpielVerbinden();
+    void MenueAnlegen();
+    void SpielstaerkeMenueAnlegen();
+    void FarbwahlMenueAnlegen();
+    void TakteAnlegen();
+    void ZugangEinrichten();
+    void StufenmenueAnsagen();
+    void Ansagetaste(const QKeySequence& taste, const char* name, std::function<QString()> text);
+    // A start button used by keys hands its focus to the board, not on to "Aufgeben".
+    void SpielStartenMit(QPushButton* knopf, TSeite seite);
+    // Measures the board and shows the state before the first game.
+    void Einrichten();
+    void ComputerSchrittMachen();
+    void FeldGewaehlt(TFeldNr feld);
+    // The coordinate labels and the board's orientation for the human's side.
+    void BeschriftungSetzen();
+
+    // The status bar's message: the banner, a refusal, a full move list, an end.
+    void MeldungSetzen(const std::string& text);
+    // The window's part of the game's notifications of the same names: labels, status bar, buttons, menus, clocks.
+    void BannerZeigen();
+    void SpielBegonnen();
+    void ZugGespielt(const TGespielterZug& zug);
+    void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt);
+    void EingabeVerworfen(TVerworfen wie, TRegelbruch bruch);
+    void BewertungGeaendert(std::int32_t spielbewertung);
+    void UhrGeaendert(TSeite seite, std::uint32_t millisekunden);
+    void ZugrechtGeaendert(TZugrecht zugrecht);
+    void AktionenGeaendert(TAktionen aktionen);
+    void StufeGewaehlt(TStufe stufe);
+    void ZuglisteUebergelaufen();
+    void SpielBeendet(TSpielende grund);
+
+    // What the game tells, to whichever part listens; made before the game.
+    TSpielSignale signale_;
+    TSystemUhr uhr_;
+    TSystemZufall zufall_;  // seeded from the clock when the window is created
+    TSpiel spiel_;
+    // The game in words for screen readers; made with the board, before the game tells anything.
+    std::unique_ptr<TSpielAnsage> spielansage_;
+    // Starts the computer's turn once the window shows the position it starts from.
+    TNachDemMalen* nachDemMalen_ = nullptr;
+    // The game read back ply by ply (the keys V and N).
+    TRueckblick rueckblick_;
+    bool beschreibungGesagt_ = false;  // the board's keys, said at its first focus
+    TRegelForm* regelForm_ = nullptr;
+    TInfoForm* infoForm_ = nullptr;
+};

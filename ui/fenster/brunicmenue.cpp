@@ -1,0 +1,97 @@
+// The main window's menus: the menu bar with its commands and submenus, each
+// entry with the letter that picks it by keyboard.
+#include <QActionGroup>
+#include <string>
+
+#include "ui/fenster/brunicform.h"
+#include "ui/fenster/fokusrueckkehr.h"
+#include "ui/fenster/menuetasten.h"
+#include "ui/worte/stufennamen.h"
+
+namespace {
+
+QAction* RadioItemAnlegen(QMenu* menue, QActionGroup* gruppe, const char* name, const QString& text, bool haken) {
+    QAction* item = menue->addAction(text);
+    item->setObjectName(QLatin1String(name));
+    item->setCheckable(true);
+    item->setChecked(haken);
+    gruppe->addAction(item);
+    return item;
+}
+
+QMenu* SubmenueAnlegen(QWidget* eltern, const char* name, const QString& text) {
+    auto* menue = new QMenu(text, eltern);
+    menue->setObjectName(QLatin1String(name));
+    return menue;
+}
+
+}  // namespace
+
+// Each entry gets the letter that picks it by keyboard (TMenueTasten); its caption stays as it is.
+void TBrunicForm::MenueAnlegen() {
+    Hauptmenue = new QMenuBar(this);
+    Hauptmenue->setObjectName(QStringLiteral("Hauptmenue"));
+    setMenuBar(Hauptmenue);
+    Menuetasten = new TMenueTasten(*this, *Hauptmenue);
+    Fokusrueckkehr = new TFokusRueckkehr(*this, *Hauptmenue, *Brett);
+
+    InfoMenuItem = Hauptmenue->addAction(QStringLiteral("Info"));
+    InfoMenuItem->setObjectName(QStringLiteral("InfoMenuItem"));
+    Menuetasten->Zuordnen(InfoMenuItem, QLatin1Char('I'));
+    SpielstaerkeMenueAnlegen();
+    FarbwahlMenueAnlegen();
+    RegelnMenuItem = Hauptmenue->addAction(QStringLiteral("Regeln"));
+    RegelnMenuItem->setObjectName(QStringLiteral("RegelnMenuItem"));
+    Menuetasten->Zuordnen(RegelnMenuItem, QLatin1Char('R'));
+    EndeMenuItem = Hauptmenue->addAction(QStringLiteral("Ende"));
+    EndeMenuItem->setObjectName(QStringLiteral("EndeMenuItem"));
+    Menuetasten->Zuordnen(EndeMenuItem, QLatin1Char('E'));
+
+    connect(InfoMenuItem, &QAction::triggered, this, &TBrunicForm::InfoZeigen);
+    connect(RegelnMenuItem, &QAction::triggered, this, &TBrunicForm::RegelnZeigen);
+    connect(EndeMenuItem, &QAction::triggered, this, &TBrunicForm::Beenden);
+}
+
+void TBrunicForm::SpielstaerkeMenueAnlegen() {
+    SpielstaerkeMenue = SubmenueAnlegen(this, "SpielstaerkeMenue", QStringLiteral("Spielstärke"));
+    Hauptmenue->addMenu(SpielstaerkeMenue);
+    Menuetasten->Zuordnen(SpielstaerkeMenue->menuAction(), QLatin1Char('S'));
+    auto* staerken = new QActionGroup(this);
+    for (const TStufenangabe& angabe : Stufen) {
+        const std::string name = std::string(angabe.Bezeichner) + "MenuItem";
+        QAction* item = RadioItemAnlegen(SpielstaerkeMenue, staerken, name.c_str(),
+                                         QString::fromUtf8(StufenTitel(angabe.Stufe)), angabe.Stufe == Anfangsstufe);
+        StufenMenuItems[static_cast<std::size_t>(angabe.Stufe)] = item;
+        Menuetasten->Zuordnen(item, item->text().at(0));
+        connect(item, &QAction::triggered, this, [this, stufe = angabe.Stufe] { spiel_.StufeWaehlen(stufe); });
+    }
+}
+
+void TBrunicForm::FarbwahlMenueAnlegen() {
+    FarbwahlMenue = SubmenueAnlegen(this, "FarbwahlMenue", QStringLiteral("Farbwahl"));
+    Hauptmenue->addMenu(FarbwahlMenue);
+    Menuetasten->Zuordnen(FarbwahlMenue->menuAction(), QLatin1Char('F'));
+    SpielfeldMenue = SubmenueAnlegen(FarbwahlMenue, "SpielfeldMenue", QStringLiteral("Spielfeld"));
+    FarbwahlMenue->addMenu(SpielfeldMenue);
+    auto* spielfeldFarben = new QActionGroup(this);
+    SpielfeldschwarzweissMenuItem =
+        RadioItemAnlegen(SpielfeldMenue, spielfeldFarben, "SpielfeldschwarzweissMenuItem", "schwarz / weiss", true);
+    SpielfeldrotgruenMenuItem =
+        RadioItemAnlegen(SpielfeldMenue, spielfeldFarben, "SpielfeldrotgruenMenuItem", "rot / grün", false);
+    FigurenMenue = SubmenueAnlegen(FarbwahlMenue, "FigurenMenue", QStringLiteral("Figuren"));
+    FarbwahlMenue->addMenu(FigurenMenue);
+    auto* figurenFarben = new QActionGroup(this);
+    FigurenschwarzweissMenuItem =
+        RadioItemAnlegen(FigurenMenue, figurenFarben, "FigurenschwarzweissMenuItem", "schwarz / weiss", true);
+    FigurenrotgruenMenuItem =
+        RadioItemAnlegen(FigurenMenue, figurenFarben, "FigurenrotgruenMenuItem", "rot / grün", false);
+    // Each by the first letter of its caption: S and F in "Farbwahl", S and R in both submenus.
+    for (QAction* item : {SpielfeldMenue->menuAction(), FigurenMenue->menuAction(), SpielfeldschwarzweissMenuItem,
+                          SpielfeldrotgruenMenuItem, FigurenschwarzweissMenuItem, FigurenrotgruenMenuItem})
+        Menuetasten->Zuordnen(item, item->text().at(0));
+
+    connect(SpielfeldschwarzweissMenuItem, &QAction::triggered, this, [this] { FeldfarbenWaehlen(false); });
+    connect(SpielfeldrotgruenMenuItem, &QAction::triggered, this, [this] { FeldfarbenWaehlen(true); });
+    connect(FigurenschwarzweissMenuItem, &QAction::triggered, this, [this] { FigurfarbenWaehlen(false); });
+    connect(FigurenrotgruenMenuItem, &QAction::triggered, this, [this] { FigurfarbenWaehlen(true); });
+}
