@@ -10,6 +10,7 @@
 
 #include "ui/brett/figurmaler.h"
 #include "ui/partie/spielsignale.h"
+#include "ui/worte/tasten.h"
 
 namespace {
 
@@ -153,22 +154,28 @@ void TBrett::mousePressEvent(QMouseEvent* ereignis) {
     emit FeldGewaehlt(feld);
 }
 
-// The arrows move the focus field on the screen, Home and End to the ends of its screen row, Page Up and Page
-// Down to the ends of its screen column, whichever way the board is turned.
+// The board's keys of the key table (ui/worte/tasten.h): the arrows move the focus field on the screen, Home and
+// End to the ends of its screen row, Page Up and Page Down to the ends of its screen column, whichever way the
+// board is turned.
 void TBrett::keyPressEvent(QKeyEvent* ereignis) {
+    const TTaste* taste = Brettaste(static_cast<Qt::Key>(ereignis->key()));
+    if (!taste) {
+        QWidget::keyPressEvent(ereignis);
+        return;
+    }
     const TBrettGeometrie geometrie = Geometrie();
     const TFeldNr fokus = Fokusfeld();
     TFeldNr ziel = fokus;
-    switch (ereignis->key()) {
-        case Qt::Key_Left: ziel = geometrie.Nachbar(fokus, -1, 0); break;
-        case Qt::Key_Right: ziel = geometrie.Nachbar(fokus, 1, 0); break;
-        case Qt::Key_Up: ziel = geometrie.Nachbar(fokus, 0, -1); break;
-        case Qt::Key_Down: ziel = geometrie.Nachbar(fokus, 0, 1); break;
-        case Qt::Key_Home: ziel = geometrie.Nachbar(fokus, -Brettgroesse, 0); break;
-        case Qt::Key_End: ziel = geometrie.Nachbar(fokus, Brettgroesse, 0); break;
-        case Qt::Key_PageUp: ziel = geometrie.Nachbar(fokus, 0, -Brettgroesse); break;
-        case Qt::Key_PageDown: ziel = geometrie.Nachbar(fokus, 0, Brettgroesse); break;
-        case Qt::Key_Enter:
+    switch (taste->Aktion) {
+        case TTastenaktion::FokusLinks: ziel = geometrie.Nachbar(fokus, -1, 0); break;
+        case TTastenaktion::FokusRechts: ziel = geometrie.Nachbar(fokus, 1, 0); break;
+        case TTastenaktion::FokusHoch: ziel = geometrie.Nachbar(fokus, 0, -1); break;
+        case TTastenaktion::FokusRunter: ziel = geometrie.Nachbar(fokus, 0, 1); break;
+        case TTastenaktion::ZeilenAnfang: ziel = geometrie.Nachbar(fokus, -Brettgroesse, 0); break;
+        case TTastenaktion::ZeilenEnde: ziel = geometrie.Nachbar(fokus, Brettgroesse, 0); break;
+        case TTastenaktion::SpaltenAnfang: ziel = geometrie.Nachbar(fokus, 0, -Brettgroesse); break;
+        case TTastenaktion::SpaltenEnde: ziel = geometrie.Nachbar(fokus, 0, Brettgroesse); break;
+        case TTastenaktion::FeldWaehlenOhneLeser:
             // The keypad's Enter is a screen reader's own key ("where am I"); pressed twice quickly it can slip
             // through to the program, and must not pick up or play a piece then.
             if (QAccessible::isActive()) {
@@ -176,12 +183,11 @@ void TBrett::keyPressEvent(QKeyEvent* ereignis) {
                 return;
             }
             [[fallthrough]];
-        case Qt::Key_Return:
-        case Qt::Key_Space:
+        case TTastenaktion::FeldWaehlen:
             TastenAktivSetzen(true);
             emit FeldGewaehlt(fokus);
             return;
-        case Qt::Key_Escape:
+        case TTastenaktion::AuswahlAufheben:
             TastenAktivSetzen(true);
             emit AuswahlAufheben();
             return;

@@ -26,6 +26,7 @@
 #include "ui/fenster/statusleiste.h"
 #include "ui/partie/nachdemmalen.h"
 #include "ui/partie/spielsignale.h"
+#include "ui/worte/tasten.h"
 #include "ui/zugang/ansage.h"
 #include "ui/zugang/rueckblick.h"
 #include "ui/zugang/spielansage.h"
@@ -62,8 +63,6 @@ public:
     void ZeitenAnsagen();
     // Screen readers: why Enter or Space on the board did nothing.
     void OhneZugrechtErklaeren();
-    // Screen readers: the keys of the board and the window, in a few short sentences (the key F1).
-    static QString Tastenhilfe();
 
     // The status bar's two panels: the message and the running score.
     static constexpr int MeldungPanel = 0;
@@ -142,7 +141,9 @@ private:
     void TakteAnlegen();
     void ZugangEinrichten();
     void StufenmenueAnsagen();
-    void Ansagetaste(const QKeySequence& taste, const char* name, std::function<QString()> text);
+    // The window's keys of the key table, and what each does.
+    void TastenBinden();
+    void TasteAusfuehren(TTastenaktion aktion);
     // A start button used by keys hands its focus to the board, not on to "Aufgeben".
     void SpielStartenMit(QPushButton* knopf, TSeite seite);
     // Measures the board and shows the state before the first game.

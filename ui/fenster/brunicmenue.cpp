@@ -1,5 +1,5 @@
 // The main window's menus: the menu bar with its commands and submenus, each
-// entry with the letter that picks it by keyboard.
+// entry named as the key table names it, with the letter that picks it by keyboard.
 #include <QActionGroup>
 #include <string>
 
@@ -27,7 +27,8 @@ QMenu* SubmenueAnlegen(QWidget* eltern, const char* name, const QString& text) {
 
 }  // namespace
 
-// Each entry gets the letter that picks it by keyboard (TMenueTasten); its caption stays as it is.
+// Each entry gets the letter that picks it by keyboard (TMenueTasten, from the key table); its caption stays as
+// it is.
 void TBrunicForm::MenueAnlegen() {
     Hauptmenue = new QMenuBar(this);
     Hauptmenue->setObjectName(QStringLiteral("Hauptmenue"));
@@ -37,15 +38,15 @@ void TBrunicForm::MenueAnlegen() {
 
     InfoMenuItem = Hauptmenue->addAction(QStringLiteral("Info"));
     InfoMenuItem->setObjectName(QStringLiteral("InfoMenuItem"));
-    Menuetasten->Zuordnen(InfoMenuItem, QLatin1Char('I'));
     SpielstaerkeMenueAnlegen();
     FarbwahlMenueAnlegen();
     RegelnMenuItem = Hauptmenue->addAction(QStringLiteral("Regeln"));
     RegelnMenuItem->setObjectName(QStringLiteral("RegelnMenuItem"));
-    Menuetasten->Zuordnen(RegelnMenuItem, QLatin1Char('R'));
     EndeMenuItem = Hauptmenue->addAction(QStringLiteral("Ende"));
     EndeMenuItem->setObjectName(QStringLiteral("EndeMenuItem"));
-    Menuetasten->Zuordnen(EndeMenuItem, QLatin1Char('E'));
+
+    // Each entry's letter from the key table.
+    Menuetasten->TabelleZuordnen();
 
     connect(InfoMenuItem, &QAction::triggered, this, &TBrunicForm::InfoZeigen);
     connect(RegelnMenuItem, &QAction::triggered, this, &TBrunicForm::RegelnZeigen);
@@ -55,14 +56,12 @@ void TBrunicForm::MenueAnlegen() {
 void TBrunicForm::SpielstaerkeMenueAnlegen() {
     SpielstaerkeMenue = SubmenueAnlegen(this, "SpielstaerkeMenue", QStringLiteral("Spielstärke"));
     Hauptmenue->addMenu(SpielstaerkeMenue);
-    Menuetasten->Zuordnen(SpielstaerkeMenue->menuAction(), QLatin1Char('S'));
     auto* staerken = new QActionGroup(this);
     for (const TStufenangabe& angabe : Stufen) {
         const std::string name = std::string(angabe.Bezeichner) + "MenuItem";
         QAction* item = RadioItemAnlegen(SpielstaerkeMenue, staerken, name.c_str(),
                                          QString::fromUtf8(StufenTitel(angabe.Stufe)), angabe.Stufe == Anfangsstufe);
         StufenMenuItems[static_cast<std::size_t>(angabe.Stufe)] = item;
-        Menuetasten->Zuordnen(item, item->text().at(0));
         connect(item, &QAction::triggered, this, [this, stufe = angabe.Stufe] { spiel_.StufeWaehlen(stufe); });
     }
 }
@@ -70,7 +69,6 @@ void TBrunicForm::SpielstaerkeMenueAnlegen() {
 void TBrunicForm::FarbwahlMenueAnlegen() {
     FarbwahlMenue = SubmenueAnlegen(this, "FarbwahlMenue", QStringLiteral("Farbwahl"));
     Hauptmenue->addMenu(FarbwahlMenue);
-    Menuetasten->Zuordnen(FarbwahlMenue->menuAction(), QLatin1Char('F'));
     SpielfeldMenue = SubmenueAnlegen(FarbwahlMenue, "SpielfeldMenue", QStringLiteral("Spielfeld"));
     FarbwahlMenue->addMenu(SpielfeldMenue);
     auto* spielfeldFarben = new QActionGroup(this);
@@ -85,10 +83,6 @@ void TBrunicForm::FarbwahlMenueAnlegen() {
         RadioItemAnlegen(FigurenMenue, figurenFarben, "FigurenschwarzweissMenuItem", "schwarz / weiss", true);
     FigurenrotgruenMenuItem =
         RadioItemAnlegen(FigurenMenue, figurenFarben, "FigurenrotgruenMenuItem", "rot / grün", false);
-    // Each by the first letter of its caption: S and F in "Farbwahl", S and R in both submenus.
-    for (QAction* item : {SpielfeldMenue->menuAction(), FigurenMenue->menuAction(), SpielfeldschwarzweissMenuItem,
-                          SpielfeldrotgruenMenuItem, FigurenschwarzweissMenuItem, FigurenrotgruenMenuItem})
-        Menuetasten->Zuordnen(item, item->text().at(0));
 
     connect(SpielfeldschwarzweissMenuItem, &QAction::triggered, this, [this] { FeldfarbenWaehlen(false); });
     connect(SpielfeldrotgruenMenuItem, &QAction::triggered, this, [this] { FeldfarbenWaehlen(true); });

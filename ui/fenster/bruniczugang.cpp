@@ -1,70 +1,62 @@
-// The main window's side of screen reading: the clocks change without a word,
-// the board says its keys once and its edge, F1 names every key, one key
-// speaks both clocks, the score and the level, four give the board at a
-// glance (the focus field's row and column, each side's pieces), others read
-// the game back whole, newest first, ply by ply or the last move in full, and
-// the level menu confirms a choice or says why it is locked.
+// The main window's keys and its side of screen reading: the window's keys
+// bound from the key table; the clocks change without a word, the board says
+// its keys once and its edge, F1 names every key, one key speaks both clocks,
+// the score and the level, four give the board at a glance (the focus field's
+// row and column, each side's pieces), others read the game back whole, newest
+// first, ply by ply or the last move in full, and the level menu confirms a
+// choice or says why it is locked.
 #include <QShortcut>
 
 #include "ui/fenster/brunicform.h"
 #include "ui/fenster/fokusrueckkehr.h"
+#include "ui/fenster/menuetasten.h"
 #include "ui/fenster/stilleanzeige.h"
+#include "ui/worte/tasten.h"
 #include "ui/worte/zugsaetze.h"
 #include "ui/zugang/uebersicht.h"
 
-namespace {
-
-const QString Brettbeschreibung =
-    QStringLiteral("Pfeiltasten wählen ein Feld, Eingabe nimmt oder zieht eine Figur. F1 nennt alle Tasten.");
-
-}  // namespace
-
-QString TBrunicForm::Tastenhilfe() {
-    return QStringLiteral(
-        "Pfeiltasten, Pos1, Ende, Bild auf und Bild ab wählen ein Feld. Eingabe oder Leertaste nimmt eine "
-        "Figur und zieht sie, Escape legt sie zurück. R liest die Reihe, S die Spalte. F nennt deine Figuren, "
-        "Umschalt F die von Morvex. W sagt den letzten Zug ausführlich. L liest die letzten Züge, Umschalt L "
-        "das ganze Spiel, V und N gehen Zug für Zug zurück und vor. Z sagt die Zeiten, die Bewertung und die "
-        "Spielstärke. F10 öffnet das Menü, Tab führt zu den Knöpfen.");
+// The window's keys of the key table (ui/worte/tasten.h), each a shortcut of its name that does its action.
+void TBrunicForm::TastenBinden() {
+    for (const TTaste& taste : Tasten) {
+        if (taste.Ort != TTastenort::Fenster) continue;
+        auto* kurz = new QShortcut(QKeySequence(taste.Taste), this);
+        kurz->setObjectName(QLatin1String(taste.Name));
+        connect(kurz, &QShortcut::activated, this, [this, aktion = taste.Aktion] { TasteAusfuehren(aktion); });
+    }
 }
 
-// A key of the window that speaks what its function says.
-void TBrunicForm::Ansagetaste(const QKeySequence& taste, const char* name, std::function<QString()> text) {
-    auto* kurz = new QShortcut(taste, this);
-    kurz->setObjectName(QLatin1String(name));
-    connect(kurz, &QShortcut::activated, this, [this, text = std::move(text)] { Ansager.Ansagen(text()); });
+// The board at a glance: the focus field's row and column as the player sees them, each side's pieces; the game
+// read back from its own list of moves; the clocks; the key help; the menu bar.
+void TBrunicForm::TasteAusfuehren(TTastenaktion aktion) {
+    switch (aktion) {
+        case TTastenaktion::Reihe: Ansager.Ansagen(Reihenuebersicht(*Brett, Brett->Fokusfeld())); return;
+        case TTastenaktion::Spalte: Ansager.Ansagen(Spaltenuebersicht(*Brett, Brett->Fokusfeld())); return;
+        case TTastenaktion::EigeneFiguren: Ansager.Ansagen(Figurenuebersicht(*Brett, true)); return;
+        case TTastenaktion::MorvexFiguren: Ansager.Ansagen(Figurenuebersicht(*Brett, false)); return;
+        case TTastenaktion::LetzterZug: Ansager.Ansagen(LetzterZugVoll(Zustand())); return;
+        case TTastenaktion::LetzteZuege: Ansager.Ansagen(LetzteZuege(Zustand())); return;
+        case TTastenaktion::GanzesSpiel: Ansager.Ansagen(GanzesSpiel(Zustand())); return;
+        case TTastenaktion::ZugZurueck: Ansager.Ansagen(rueckblick_.Zurueck(Zustand())); return;
+        case TTastenaktion::ZugVor: Ansager.Ansagen(rueckblick_.Vor(Zustand())); return;
+        case TTastenaktion::Zeiten: ZeitenAnsagen(); return;
+        case TTastenaktion::Tastenhilfe: Ansager.Ansagen(Tastenhilfe()); return;
+        case TTastenaktion::Menueleiste: Menuetasten->LeisteOeffnen(); return;
+        default: return;
+    }
 }
 
 void TBrunicForm::ZugangEinrichten() {
     // The clocks are read on demand; ten changes a second would drown every announcement.
     AnzeigeStillSchalten(*SpielerZeitLabel);
     AnzeigeStillSchalten(*ComputerZeitLabel);
-    Brett->setAccessibleDescription(Brettbeschreibung);
+    Brett->setAccessibleDescription(Brettbeschreibung());
     // Said once, when the board first has the focus by keys: a reader does not speak a description by itself.
     connect(Brett, &TBrett::FokusErhalten, this, [this] {
         if (beschreibungGesagt_ || !Brett->hasFocus() || !Brett->TastenAktiv()) return;
         beschreibungGesagt_ = true;
-        Ansager.Ansagen(Brettbeschreibung);
+        Ansager.Ansagen(Brettbeschreibung());
     });
-    Ansagetaste(QKeySequence(Qt::Key_F1), "TastenhilfeTaste", [] { return Tastenhilfe(); });
-    auto* zeitenTaste = new QShortcut(QKeySequence(Qt::Key_Z), this);
-    zeitenTaste->setObjectName(QStringLiteral("ZeitenTaste"));
-    connect(zeitenTaste, &QShortcut::activated, this, &TBrunicForm::ZeitenAnsagen);
-    // The board at a glance: the focus field's row and column as the player sees them, each side's pieces.
-    const auto fokusfeld = [this] { return Brett->Fokusfeld(); };
-    Ansagetaste(QKeySequence(Qt::Key_R), "ReiheTaste",
-                [this, fokusfeld] { return Reihenuebersicht(*Brett, fokusfeld()); });
-    Ansagetaste(QKeySequence(Qt::Key_S), "SpalteTaste",
-                [this, fokusfeld] { return Spaltenuebersicht(*Brett, fokusfeld()); });
-    Ansagetaste(QKeySequence(Qt::Key_F), "EigeneFigurenTaste", [this] { return Figurenuebersicht(*Brett, true); });
-    Ansagetaste(QKeySequence(Qt::SHIFT | Qt::Key_F), "MorvexFigurenTaste",
-                [this] { return Figurenuebersicht(*Brett, false); });
-    // The game read back from its own list of moves.
-    Ansagetaste(QKeySequence(Qt::Key_L), "LetzteZuegeTaste", [this] { return LetzteZuege(Zustand()); });
-    Ansagetaste(QKeySequence(Qt::SHIFT | Qt::Key_L), "GanzesSpielTaste", [this] { return GanzesSpiel(Zustand()); });
-    Ansagetaste(QKeySequence(Qt::Key_W), "LetzterZugTaste", [this] { return LetzterZugVoll(Zustand()); });
-    Ansagetaste(QKeySequence(Qt::Key_V), "ZugZurueckTaste", [this] { return rueckblick_.Zurueck(Zustand()); });
-    Ansagetaste(QKeySequence(Qt::Key_N), "ZugVorTaste", [this] { return rueckblick_.Vor(Zustand()); });
+    TastenBinden();
     // At the edge the focus field stays where it is and no focus event comes: a word says why.
     connect(Brett, &TBrett::FokusAmRand, this, [this] { Ansager.Ansagen(QStringLiteral("Rand.")); });
     StufenmenueAnsagen();

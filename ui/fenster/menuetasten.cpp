@@ -8,10 +8,21 @@
 #include <QMenuBar>
 #include <QShortcut>
 
-TMenueTasten::TMenueTasten(QWidget& fenster, QMenuBar& leiste) : QObject(&fenster), fenster_(fenster), leiste_(leiste) {
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &fenster);
-    f10->setObjectName(QStringLiteral("MenueleistenTaste"));
-    connect(f10, &QShortcut::activated, this, &TMenueTasten::LeisteOeffnen);
+#include "ui/worte/tasten.h"
+
+TMenueTasten::TMenueTasten(QWidget& fenster, QMenuBar& leiste)
+    : QObject(&fenster), fenster_(fenster), leiste_(leiste) {}
+
+void TMenueTasten::TabelleZuordnen() {
+    for (const TTaste& taste : Tasten) {
+        if (taste.Ort != TTastenort::Menue) continue;
+        const QString name = QLatin1String(taste.Name);
+        QAction* eintrag = fenster_.findChild<QAction*>(name);
+        if (!eintrag)
+            if (auto* menue = fenster_.findChild<QMenu*>(name)) eintrag = menue->menuAction();
+        Q_ASSERT_X(eintrag, "TMenueTasten::TabelleZuordnen", taste.Name);
+        if (eintrag) Zuordnen(eintrag, QChar(taste.Taste.key()));
+    }
 }
 
 void TMenueTasten::Zuordnen(QAction* eintrag, QChar buchstabe) {

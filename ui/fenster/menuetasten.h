@@ -1,8 +1,9 @@
-// The menus by keyboard, their captions left as they are: F10 opens the menu
-// bar as Alt pressed alone does, Alt and a letter opens a menu of the bar or
-// runs a command on it, and in an open menu a letter, with Alt or without,
-// picks an item. The letters are not marked with "&" in the captions, since
-// the desktop's style would underline them at all times.
+// The menus by keyboard, their captions left as they are: the menu bar opened
+// as Alt pressed alone opens it (the window's key F10), Alt and a letter opens
+// a menu of the bar or runs a command on it, and in an open menu a letter,
+// with Alt or without, picks an item. The letters come from the key table
+// (ui/worte/tasten.h). They are not marked with "&" in the captions, since the
+// desktop's style would underline them at all times.
 #pragma once
 
 #include <QChar>
@@ -24,6 +25,8 @@ public:
     // The entry's letter: Alt and it anywhere in the window for an entry of the bar, it alone or with Alt
     // in its open menu for the other entries. Letters are unique within one menu.
     void Zuordnen(QAction* eintrag, QChar buchstabe);
+    // Every menu entry of the key table, found in the window by its name: once all menus are built.
+    void TabelleZuordnen();
     // The bar in its keyboard mode, its first entry highlighted.
     void LeisteOeffnen();
 

@@ -370,7 +370,7 @@ private slots:
         QTest::keyClick(form_->Brett, Qt::Key_F1);
         const QStringList hilfe = Ansagen();
         QCOMPARE(hilfe.size(), 1);
-        QCOMPARE(hilfe[0], TBrunicForm::Tastenhilfe());
+        QCOMPARE(hilfe[0], Tastenhilfe());
         const auto tasten = form_->findChildren<QShortcut*>();
         QVERIFY(tasten.size() > 10);
         for (const QShortcut* taste : tasten) {
