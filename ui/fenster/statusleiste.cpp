@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr int Abstand = 2;  // between two panels, and above them
+// Between two panels, and above and below them: a panel never reaches the window's bottom border, where
+// its lower edge would be lost (at a pixel ratio of 1.5 the window's last half pixel is not shown).
+constexpr int Abstand = 2;
 
 // Screen readers find the status bar by its role ("read status bar" in Orca); its panels are its children.
 QAccessibleInterface* StatusleistenFabrik(const QString&, QObject* objekt) {
@@ -47,7 +49,7 @@ void TStatusleiste::resizeEvent(QResizeEvent* ereignis) {
 void TStatusleiste::Anordnen() {
     int links = 0;
     for (std::size_t i = 0; i < panels_.size(); ++i) {
-        panels_[i]->setGeometry(links, Abstand, breiten_[i], height() - Abstand);
+        panels_[i]->setGeometry(links, Abstand, breiten_[i], height() - 2 * Abstand);
         links += breiten_[i] + Abstand;
     }
 }
