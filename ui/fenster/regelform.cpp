@@ -58,8 +58,8 @@ constexpr std::array<std::string_view, 21> ZuMorvex{
     "und Ihre benötigte Zeit in Minuten und Sekunden an.",
 };
 
-constexpr std::array<std::string_view, 14> Steuerung{
-    "Die Spielerführung ist komplett mausorientiert.",
+// The mouse as it always was, then the keys and the screen readers.
+constexpr std::array<std::string_view, 22> Steuerung{
     "Wenn Sie sich einen Zug überlegt haben, so klicken ",
     "Sie zunächst auf das Feld auf dem die zu ziehende ",
     "Figur steht. Anschließend auf das Feld auf das die ",
@@ -73,6 +73,15 @@ constexpr std::array<std::string_view, 14> Steuerung{
     "müssen Sie aufgeben. Sie können Morvex ",
     "auch ein Remie anbieten (später ",
     "mal).",
+    "",
+    "Es geht auch ohne Maus: Tab bringt den Fokus ",
+    "auf das Brett, die Pfeiltasten wählen ein Feld, ",
+    "Eingabe oder Leertaste wirken wie ein Klick, ",
+    "Escape legt die gewählte Figur zurück. F10 öffnet ",
+    "das Menü.",
+    "",
+    "Mit einem Bildschirmleser wie Orca oder NVDA ",
+    "sagt Morvex jeden Zug an; F1 nennt alle Tasten.",
 };
 
 template <std::size_t N>

@@ -116,9 +116,13 @@ private slots:
         QCOMPARE(hinweise[5], QStringLiteral("Fortgeschrittener - Die Rechentiefe besträgt bis "));
         QCOMPARE(hinweise[20], QStringLiteral("und Ihre benötigte Zeit in Minuten und Sekunden an."));
         const QStringList steuerung = Absaetze(f.SteuerungRichEdit);
-        QCOMPARE(steuerung.size(), 14);
-        QCOMPARE(steuerung[3], QStringLiteral("Figur steht. Anschließend auf das Feld auf das die "));
-        QCOMPARE(steuerung[13], QStringLiteral("mal)."));
+        // The mouse in the page's old words, no longer the only way: the keys and screen readers follow.
+        QCOMPARE(steuerung.size(), 22);
+        QCOMPARE(steuerung[2], QStringLiteral("Figur steht. Anschließend auf das Feld auf das die "));
+        QCOMPARE(steuerung[12], QStringLiteral("mal)."));
+        QVERIFY(!f.SteuerungRichEdit->toPlainText().contains(QStringLiteral("mausorientiert")));
+        for (const char* wort : {"Pfeiltasten", "Eingabe", "F10", "Bildschirmleser", "F1 "})
+            QVERIFY2(f.SteuerungRichEdit->toPlainText().contains(QLatin1String(wort)), wort);
     }
 
     void ReiterZeigenIhrenText_data() {
