@@ -1,6 +1,6 @@
 # The program's folder, as the installer and the zip bring it: the program, the DLLs it and
-# Qt's platform and style plugins load, found by CMake in Qt's and the compiler's folders, and
-# for the zip a short German readme. CPack makes the installer (NSIS64) and the zip from it.
+# Qt's platform and style plugins load, found by CMake in Qt's and the compiler's folders, the
+# players' guide, and for the zip a short German readme. CPack makes the installer (NSIS64) and the zip from it.
 install(TARGETS morvex RUNTIME DESTINATION .)
 install(FILES ${MORVEX_WINDOWS_QT}/plugins/platforms/qwindows.dll DESTINATION platforms)
 install(FILES ${MORVEX_WINDOWS_QT}/plugins/styles/qwindowsvistastyle.dll DESTINATION styles)
@@ -67,4 +67,16 @@ add_custom_command(
 add_custom_target(morvex-installerbilder ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/willkommen.bmp)
 
 configure_file(LIESMICH.txt.in ${CMAKE_CURRENT_BINARY_DIR}/liesmich/LIESMICH.txt @ONLY NEWLINE_STYLE CRLF)
+
+# The players' guide beside the program, in the installer and the zip: a page the browser shows
+# (paket/anleitung_html.cmake says why HTML), reached from the Start menu by an entry of its own.
+set(MORVEX_ANLEITUNG ${CMAKE_CURRENT_BINARY_DIR}/Spielanleitung.html)
+add_custom_command(
+  OUTPUT ${MORVEX_ANLEITUNG}
+  COMMAND ${CMAKE_COMMAND} -DQUELLE=${PROJECT_SOURCE_DIR}/docs/spielanleitung.md -DZIEL=${MORVEX_ANLEITUNG}
+          -P ${PROJECT_SOURCE_DIR}/paket/anleitung_html.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/docs/spielanleitung.md ${PROJECT_SOURCE_DIR}/paket/anleitung_html.cmake
+  COMMENT "Writing the players' guide as HTML")
+add_custom_target(morvex-anleitung ALL DEPENDS ${MORVEX_ANLEITUNG})
+install(FILES ${MORVEX_ANLEITUNG} DESTINATION .)
 include(CPack)

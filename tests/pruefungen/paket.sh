@@ -22,7 +22,8 @@ for datei in \
     ./usr/share/icons/hicolor/scalable/apps/morvex.svg \
     ./usr/share/man/man6/morvex.6.gz \
     ./usr/share/doc/morvex/changelog.gz \
-    ./usr/share/doc/morvex/copyright; do
+    ./usr/share/doc/morvex/copyright \
+    ./usr/share/doc/morvex/spielanleitung.html; do
     if ! grep -qxF "$datei" <<< "$inhalt"; then
         echo "missing in the package: $datei"
         fehler=1

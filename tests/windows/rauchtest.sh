@@ -51,6 +51,8 @@ warte_auf_wine
 pruefe "the program is installed" test -f "$programme/morvex.exe"
 pruefe "the Qt platform plugin beside it" test -f "$programme/platforms/qwindows.dll"
 pruefe "the Start menu has the entry \"Morvex\"" test -f "$verknuepfung"
+pruefe "the players' guide beside the program" test -f "$programme/Spielanleitung.html"
+pruefe "the Start menu has the entry \"Morvex Spielanleitung\"" test -f "$(dirname "$verknuepfung")/Morvex Spielanleitung.lnk"
 eintrag=$(awk '/^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Morvex\]/ { an = 1; next }
     /^\[/ { an = 0 } an' "$WINEPREFIX/user.reg")
 for wert in '"DisplayName"="Morvex"' '"DisplayVersion"=' '"Publisher"="Morvex-Entwickler"' '"EstimatedSize"=dword:' \
