@@ -93,13 +93,14 @@ int main(int argc, char** argv) {
     else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TMessanwendung anwendung(argc, argv);
-    TBrunicForm form;
+    TPartie partie;
+    TBrunicForm form(partie);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fprintf(stderr, "morvex-latenz: the window was never shown\n");
         return 1;
     }
-    TLatenzspieler spieler(anwendung, form, optionen.X11);
+    TLatenzspieler spieler(anwendung, partie, form, optionen.X11);
 
     std::printf("morvex-latenz: %d games per level, at most %d human moves each, seed %u\n", optionen.Spiele,
                 optionen.Zuege, optionen.Saat);

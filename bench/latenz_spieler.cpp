@@ -18,8 +18,8 @@ constexpr int Zeitlimit = 120000;  // ms
 
 }  // namespace
 
-TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form, bool fenstersystem)
-    : anwendung_(anwendung), form_(form) {
+TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, const TPartie& partie, TBrunicForm& form, bool fenstersystem)
+    : anwendung_(anwendung), partie_(partie), form_(form) {
     if (fenstersystem) {
         waechter_ = std::make_unique<TBildschirmwaechter>(static_cast<unsigned>(form_.winId()));
         if (!waechter_->Verbunden()) {
@@ -45,12 +45,12 @@ TLatenzspieler::TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form, boo
         if (schleife_) schleife_->quit();
     };
     // Told after the window has handled each step of the computer's turn: a played move is applied by now.
-    QObject::connect(&form_, &TBrunicForm::ComputerSchrittGetan, &form_, [this](TComputerSchritt schritt) {
+    QObject::connect(&partie_, &TPartie::ComputerSchrittGetan, &form_, [this](TComputerSchritt schritt) {
         if (schritt == TComputerSchritt::ZugGespielt) {
-            const TFeldzug zug = form_.Zustand().LetzterZug();
+            const TFeldzug zug = partie_.Zustand().LetzterZug();
             zielfeld_ = Feldpixel(zug.Nach);
             // What to look for is known now; when it shows is up to the screen.
-            if (waechter_) waechter_->Nachreichen(Zugproben(zug, AndereSeite(form_.Zustand().Spielerseite)));
+            if (waechter_) waechter_->Nachreichen(Zugproben(zug, AndereSeite(partie_.Zustand().Spielerseite)));
         } else if (schritt == TComputerSchritt::KeinZug && schleife_) {
             // A turn without a candidate ends the game and plays nothing.
             schleife_->quit();
@@ -101,7 +101,7 @@ bool TLatenzspieler::AufComputerzugWarten() {
     schleife.exec();
     schleife_ = nullptr;
     zielfeld_.reset();
-    if (!gezeichnet_ && form_.Zustand().SpielLaeuft) {
+    if (!gezeichnet_ && partie_.Zustand().SpielLaeuft) {
         std::fprintf(stderr, "morvex-latenz: the computer did not answer within %d ms\n", Zeitlimit);
         std::exit(1);
     }
@@ -109,7 +109,7 @@ bool TLatenzspieler::AufComputerzugWarten() {
 }
 
 void TLatenzspieler::SpielSpielen(bool spielerWeiss, int zuege, std::mt19937& zufall, std::vector<TAntwort>& zeiten) {
-    const TSpielzustand& z = form_.Zustand();
+    const TSpielzustand& z = partie_.Zustand();
     if (spielerWeiss) {
         form_.SpielerStartButton->click();
     } else {

@@ -34,7 +34,7 @@ struct TAntwort {
 class TLatenzspieler {
 public:
     // fenstersystem: also watch the window's pixels in the X server.
-    TLatenzspieler(TMessanwendung& anwendung, TBrunicForm& form, bool fenstersystem);
+    TLatenzspieler(TMessanwendung& anwendung, const TPartie& partie, TBrunicForm& form, bool fenstersystem);
     // The window sends events while it is destroyed: the hooks must not outlive the player.
     ~TLatenzspieler();
     TLatenzspieler(const TLatenzspieler&) = delete;
@@ -57,6 +57,7 @@ private:
     std::vector<TPixelprobe> Zugproben(TFeldzug zug, TSeite seite) const;
 
     TMessanwendung& anwendung_;
+    const TPartie& partie_;
     TBrunicForm& form_;
     QEventLoop* schleife_ = nullptr;
     bool druckMessen_ = false;

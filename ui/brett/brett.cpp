@@ -9,7 +9,7 @@
 #include <QPainter>
 
 #include "ui/brett/figurmaler.h"
-#include "ui/partie/spielsignale.h"
+#include "ui/partie/partie.h"
 #include "ui/worte/tasten.h"
 
 namespace {
@@ -26,7 +26,10 @@ void RingMalen(QPainter& maler, QRect aussen, int breite, QColor farbe) {
 
 }  // namespace
 
-TBrett::TBrett(QWidget* eltern, const TSpielzustand& zustand) : QWidget(eltern), zustand_(zustand) {
+TBrett::TBrett(QWidget* eltern, const TPartie& partie) : TBrett(eltern, partie.Zustand(), partie.Farbschema()) {}
+
+TBrett::TBrett(QWidget* eltern, const TSpielzustand& zustand, const TFarbschema& farbschema)
+    : QWidget(eltern), zustand_(zustand), farbschema_(farbschema) {
     setFocusPolicy(Qt::StrongFocus);
     // Which input came last decides whether focus arriving from elsewhere shows the frame, and any click hides it.
     if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
@@ -47,7 +50,9 @@ void TBrett::FelderAktualisieren(std::initializer_list<TFeldNr> felder) {
 
 void TBrett::AllesAktualisieren() { update(); }
 
-void TBrett::SpielFolgen(const TSpielSignale& signale) {
+void TBrett::SpielFolgen(const TPartie& partie) {
+    const TSpielSignale& signale = partie.Signale();
+    connect(&partie, &TPartie::FarbschemaGeaendert, this, &TBrett::FarbenAktualisieren);
     connect(&signale, &TSpielSignale::SpielBegonnen, this, &TBrett::AllesAktualisieren);
     connect(&signale, &TSpielSignale::StellungGeaendert, this, &TBrett::AllesAktualisieren);
     connect(&signale, &TSpielSignale::ZugGespielt, this, [this](const TGespielterZug& zug) {
@@ -59,9 +64,15 @@ void TBrett::SpielFolgen(const TSpielSignale& signale) {
     });
 }
 
-void TBrett::FarbenSetzen(bool feldRotGruen, bool figurRotGruen) {
-    feldRotGruen_ = feldRotGruen;
-    figurRotGruen_ = figurRotGruen;
+TFeldFarben TBrett::Feldfarben() const {
+    return farbschema_.Felder == TFarbwahl::RotGruen ? SpielfeldRotGruen : SpielfeldSchwarzWeiss;
+}
+
+TFigurFarben TBrett::Figurfarben() const {
+    return farbschema_.Figuren == TFarbwahl::RotGruen ? FigurenRotGruen : FigurenSchwarzWeiss;
+}
+
+void TBrett::FarbenAktualisieren() {
     update();
     emit FarbenGeaendert();
 }

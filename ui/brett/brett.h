@@ -1,6 +1,6 @@
 // The board: paints the 6 x 6 fields and the pieces of the game's position
-// from the game's state (position, orientation, selected field) and its own
-// (colour schemes, focus field, whether the keys are in use) whenever Qt asks, and
+// from the game's state (position, orientation, selected field), its colour
+// scheme and its own (focus field, whether the keys are in use) whenever Qt asks, and
 // turns mouse clicks and keys into chosen fields. A change of any of it
 // calls update(); nothing is drawn step by step.
 //
@@ -19,14 +19,19 @@
 #include "spiel/spielzustand.h"
 #include "ui/brett/brettgeometrie.h"
 #include "ui/brett/farben.h"
+#include "ui/worte/farbschema.h"
 
-class TSpielSignale;
+class TPartie;
 
 class TBrett : public QWidget {
     Q_OBJECT
 
 public:
-    TBrett(QWidget* eltern, const TSpielzustand& zustand);
+    // Shows the running game's state and colours; SpielFolgen makes it follow what the game tells.
+    TBrett(QWidget* eltern, const TPartie& partie);
+    // Shows a state and colours kept elsewhere: whoever changes them calls AllesAktualisieren or
+    // FarbenAktualisieren.
+    TBrett(QWidget* eltern, const TSpielzustand& zustand, const TFarbschema& farbschema);
     ~TBrett() override;
 
     const TSpielzustand& Zustand() const { return zustand_; }
@@ -39,15 +44,15 @@ public:
     void FelderAktualisieren(std::initializer_list<TFeldNr> felder);
     // The whole position is new: a repaint of every field.
     void AllesAktualisieren();
-    // Repaints what the game changes (a move's two fields, the selection, a new position or orientation) and
-    // shows the hand while the human is to move.
-    void SpielFolgen(const TSpielSignale& signale);
+    // Repaints what the game changes (a move's two fields, the selection, a new position or orientation, the
+    // colours) and shows the hand while the human is to move.
+    void SpielFolgen(const TPartie& partie);
 
-    TFeldFarben Feldfarben() const { return feldRotGruen_ ? SpielfeldRotGruen : SpielfeldSchwarzWeiss; }
-    TFigurFarben Figurfarben() const { return figurRotGruen_ ? FigurenRotGruen : FigurenSchwarzWeiss; }
-    bool FeldRotGruen() const { return feldRotGruen_; }
-    bool FigurRotGruen() const { return figurRotGruen_; }
-    void FarbenSetzen(bool feldRotGruen, bool figurRotGruen);
+    const TFarbschema& Farbschema() const { return farbschema_; }
+    TFeldFarben Feldfarben() const;
+    TFigurFarben Figurfarben() const;
+    // The colours changed: a repaint of every field, and FarbenGeaendert.
+    void FarbenAktualisieren();
 
     // The selected piece's field, shown inverted: the game's selection.
     std::optional<TFeldNr> Auswahl() const { return zustand_.Auswahl; }
@@ -94,9 +99,8 @@ private:
     void Malen(QPainter& maler, bool rahmen, const QRect& bereich) const;
 
     const TSpielzustand& zustand_;
+    const TFarbschema& farbschema_;
     int feldGroesse_ = EntwurfsFeldGroesse;
-    bool feldRotGruen_ = false;
-    bool figurRotGruen_ = false;
     TFeldNr fokus_{Brettgroesse, 1};  // A1, at the bottom left for Weiss
     bool fokusGedreht_ = false;       // the orientation fokus_ was set in
     bool tasten_ = false;

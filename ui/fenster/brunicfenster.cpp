@@ -1,7 +1,7 @@
 // The main window's side of the game: what the game tells it (TSpielSignale)
 // shown in the labels, the status bar, the buttons and the menu's check
-// marks, and the two timers switched. The board, its cells for screen
-// readers and the announcer listen for themselves.
+// marks. The board, its cells for screen readers and the announcer listen for
+// themselves; the running game (TPartie) runs its own timers.
 #include <algorithm>
 
 #include "core/stellung.h"
@@ -37,7 +37,6 @@ void TBrunicForm::SpielBegonnen() {
     LabelSetzen(ZugLabel, "");
     // The coordinate labels for the human's side, which the game has already set.
     BeschriftungSetzen();
-    rueckblick_.Zuruecksetzen();
 }
 
 // Each label shows the column letter or rank digit of the fields beside it; the board turns with them by itself.
@@ -52,8 +51,7 @@ void TBrunicForm::BeschriftungSetzen() {
 }
 
 void TBrunicForm::ZugGespielt(const TGespielterZug& zug) {
-    LabelSetzen(zug.Seite == Zustand().Spielerseite ? SpielerZugLabel : ZugLabel, ZugAlsText(zug));
-    rueckblick_.Zuruecksetzen();
+    LabelSetzen(zug.Seite == partie_.Zustand().Spielerseite ? SpielerZugLabel : ZugLabel, ZugAlsText(zug));
 }
 
 void TBrunicForm::AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) {
@@ -71,22 +69,7 @@ void TBrunicForm::BewertungGeaendert(std::int32_t spielbewertung) {
 }
 
 void TBrunicForm::UhrGeaendert(TSeite seite, std::uint32_t millisekunden) {
-    ZeitSetzen(seite == Zustand().Spielerseite ? SpielerZeitLabel : ComputerZeitLabel, ZeitText(millisekunden));
-}
-
-// While the computer is to move, its steps run. Its turn starts only once the
-// window shows the position it starts from: the first step waits behind the
-// repaints already asked for (the human's move, its label), so the human's
-// move is seen before the turn takes the loop.
-void TBrunicForm::ZugrechtGeaendert(TZugrecht zugrecht) {
-    if (zugrecht != TZugrecht::Computer) {
-        ComputerzugTakt->stop();
-        return;
-    }
-    if (ComputerzugTakt->isActive()) return;
-    nachDemMalen_->Einreihen([this] {
-        if (spiel_.Zugrecht() == TZugrecht::Computer) ComputerzugTakt->start();
-    });
+    ZeitSetzen(seite == partie_.Zustand().Spielerseite ? SpielerZeitLabel : ComputerZeitLabel, ZeitText(millisekunden));
 }
 
 void TBrunicForm::AktionenGeaendert(TAktionen aktionen) {
@@ -94,11 +77,6 @@ void TBrunicForm::AktionenGeaendert(TAktionen aktionen) {
     CompStartButton->setEnabled(aktionen.Starten);
     AufgebenButton->setEnabled(aktionen.Aufgeben);
     for (QAction* stufe : StufenMenuItems) stufe->setEnabled(aktionen.StufeWaehlen);
-    // A clock already running keeps its count.
-    if (aktionen.UhrLaeuft && !SpielerUhrTakt->isActive())
-        SpielerUhrTakt->start();
-    else if (!aktionen.UhrLaeuft)
-        SpielerUhrTakt->stop();
 }
 
 void TBrunicForm::StufeGewaehlt(TStufe stufe) { StufenMenuItem(stufe)->setChecked(true); }

@@ -60,7 +60,7 @@ constexpr std::array<int, Brettgroesse> ZeilenLabelOben{376, 313, 250, 187, 124,
 
 }  // namespace
 
-TBrunicForm::TBrunicForm(QWidget* eltern) : QMainWindow(eltern), spiel_(signale_.Beobachter(), uhr_, zufall_) {
+TBrunicForm::TBrunicForm(TPartie& partie, QWidget* eltern) : QMainWindow(eltern), partie_(partie) {
     setObjectName(QStringLiteral("BrunicForm"));
     setWindowTitle(QStringLiteral("Morvex"));
     // A single border: system menu and minimise box, no maximise box, not resizable.
@@ -69,7 +69,6 @@ TBrunicForm::TBrunicForm(QWidget* eltern) : QMainWindow(eltern), spiel_(signale_
 
     SteuerelementeAnlegen();
     MenueAnlegen();
-    TakteAnlegen();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Einrichten();
@@ -111,7 +110,7 @@ void TBrunicForm::BrettAnlegen(QWidget* client) {
     BrettRahmen->setFrameStyle(QFrame::Panel | QFrame::Raised);
     BrettRahmen->setGeometry(QRect(BrettRahmenEcke, QSize(465, 473)));
 
-    Brett = new TBrett(BrettRahmen, spiel_.Zustand());
+    Brett = new TBrett(BrettRahmen, partie_);
     Brett->setObjectName(QStringLiteral("Brett"));
     const int kante = TBrettGeometrie().BrettKante();
     Brett->setGeometry(QRect(BrettImRahmen, QSize(kante, kante)));
@@ -176,10 +175,10 @@ void TBrunicForm::AnzeigenAnlegen(QWidget* client) {
 void TBrunicForm::SteuerelementeVerbinden() {
     connect(SpielerStartButton, &QPushButton::clicked, this, [this] { SpielStartenMit(SpielerStartButton, Weiss); });
     connect(CompStartButton, &QPushButton::clicked, this, [this] { SpielStartenMit(CompStartButton, Schwarz); });
-    connect(AufgebenButton, &QPushButton::clicked, this, [this] { spiel_.Aufgeben(); });
+    connect(AufgebenButton, &QPushButton::clicked, this, [this] { partie_.Aufgeben(); });
     // Mouse and keys choose a field alike.
     connect(Brett, &TBrett::FeldGewaehlt, this, &TBrunicForm::FeldGewaehlt);
-    connect(Brett, &TBrett::AuswahlAufheben, this, [this] { spiel_.AuswahlAufheben(); });
+    connect(Brett, &TBrett::AuswahlAufheben, this, [this] { partie_.AuswahlAufheben(); });
     // The board comes after the buttons in the tab order.
     setTabOrder(RemisButton, Brett);
 }
@@ -188,11 +187,13 @@ void TBrunicForm::SteuerelementeVerbinden() {
 // always seen and heard the changes: the labels of a new game or a move before
 // the board, a selection's after it; the cells' names before the words.
 void TBrunicForm::SpielVerbinden() {
-    const TSpielSignale* s = &signale_;
+    const TSpielSignale* s = &partie_.Signale();
     connect(s, &TSpielSignale::SpielBegonnen, this, &TBrunicForm::SpielBegonnen);
     connect(s, &TSpielSignale::ZugGespielt, this, &TBrunicForm::ZugGespielt);
-    Brett->SpielFolgen(signale_);
-    BrettZugangEinrichten(*Brett, signale_);
+    // The menus and buttons name new colours before the cells do.
+    connect(&partie_, &TPartie::FarbschemaGeaendert, this, &TBrunicForm::FarbschemaGeaendert);
+    Brett->SpielFolgen(partie_);
+    BrettZugangEinrichten(*Brett, partie_);
     connect(s, &TSpielSignale::BannerZeigen, this, &TBrunicForm::BannerZeigen);
     connect(s, &TSpielSignale::AuswahlGeaendert, this, &TBrunicForm::AuswahlGeaendert);
     connect(s, &TSpielSignale::EingabeVerworfen, this, &TBrunicForm::EingabeVerworfen);
@@ -202,24 +203,7 @@ void TBrunicForm::SpielVerbinden() {
     connect(s, &TSpielSignale::StufeGewaehlt, this, &TBrunicForm::StufeGewaehlt);
     connect(s, &TSpielSignale::ZuglisteUebergelaufen, this, &TBrunicForm::ZuglisteUebergelaufen);
     connect(s, &TSpielSignale::SpielBeendet, this, &TBrunicForm::SpielBeendet);
-    spielansage_ = std::make_unique<TSpielAnsage>(Ansager, signale_, spiel_);
-}
-
-void TBrunicForm::TakteAnlegen() {
-    SpielerUhrTakt = new QTimer(this);
-    SpielerUhrTakt->setObjectName(QStringLiteral("SpielerUhrTakt"));
-    // Each tick adds the nominal period to the clock: no coalescing may shift the ticks.
-    SpielerUhrTakt->setTimerType(Qt::PreciseTimer);
-    SpielerUhrTakt->setInterval(static_cast<int>(UhrTaktMs));
-    connect(SpielerUhrTakt, &QTimer::timeout, this, [this] { spiel_.UhrTakt(); });
-
-    ComputerzugTakt = new QTimer(this);
-    ComputerzugTakt->setObjectName(QStringLiteral("ComputerzugTakt"));
-    ComputerzugTakt->setTimerType(Qt::PreciseTimer);
-    ComputerzugTakt->setInterval(0);
-    connect(ComputerzugTakt, &QTimer::timeout, this, &TBrunicForm::ComputerSchrittMachen);
-    nachDemMalen_ = new TNachDemMalen(this);
-    connect(&signale_, &TSpielSignale::ZugrechtGeaendert, this, &TBrunicForm::ZugrechtGeaendert);
+    spielansage_ = std::make_unique<TSpielAnsage>(Ansager, partie_);
 }
 
 void TBrunicForm::Einrichten() {
@@ -227,23 +211,22 @@ void TBrunicForm::Einrichten() {
     MeldungStatusBar->PanelBreiteSetzen(0, GanzzahlGerundet(MeldungStatusBar->width() * 0.9));
     ZugLabel->setText(QString());
     ZugLabel->adjustSize();
-    // The level, the actions allowed before the first game and the banner.
-    spiel_.Vorstellen();
+    // The level, the actions allowed before the first game, the banner, and the colours.
+    partie_.Vorstellen();
+    FarbschemaGeaendert(partie_.Farbschema());
 }
-
-void TBrunicForm::ComputerSchrittMachen() { emit ComputerSchrittGetan(spiel_.ComputerSchritt()); }
 
 void TBrunicForm::FeldGewaehlt(TFeldNr feld) {
     // The mouse player sees why nothing happens; the keyboard player is told.
-    if (spiel_.Zugrecht() != TZugrecht::Mensch && Brett->TastenAktiv()) OhneZugrechtErklaeren();
-    spiel_.FeldGewaehlt(feld);
+    if (partie_.Zugrecht() != TZugrecht::Mensch && Brett->TastenAktiv()) OhneZugrechtErklaeren();
+    partie_.FeldGewaehlt(feld);
 }
 
 // The button is disabled by the start, and Qt would pass its focus on to the next control: "Aufgeben",
 // which one more Space would press. After a click the board takes the focus too, and shows no frame for it.
 void TBrunicForm::SpielStartenMit(QPushButton* knopf, TSeite seite) {
     const bool hatteFokus = knopf->hasFocus();
-    spiel_.Starten(seite);
+    partie_.Starten(seite);
     if (hatteFokus) Brett->setFocus(Qt::OtherFocusReason);
 }
 
@@ -266,19 +249,14 @@ void TBrunicForm::InfoZeigen() { NachVorneHolen(infoForm_); }
 
 void TBrunicForm::RegelnZeigen() { NachVorneHolen(regelForm_); }
 
-// Each command repaints the board in the chosen colours, a finished game's last position included.
-void TBrunicForm::FeldfarbenWaehlen(bool rotGruen) {
-    SpielfeldrotgruenMenuItem->setChecked(rotGruen);
-    SpielfeldschwarzweissMenuItem->setChecked(!rotGruen);
-    Brett->FarbenSetzen(rotGruen, Brett->FigurRotGruen());
-}
-
-// The start buttons are captioned with the colour of the pieces the human gets.
-void TBrunicForm::FigurfarbenWaehlen(bool rotGruen) {
-    FigurenrotgruenMenuItem->setChecked(rotGruen);
-    FigurenschwarzweissMenuItem->setChecked(!rotGruen);
-    SpielerStartButton->setText(rotGruen ? QStringLiteral("grün") : QStringLiteral("weiss"));
-    CompStartButton->setText(rotGruen ? QStringLiteral("rot") : QStringLiteral("schwarz"));
-    spielansage_->FigurfarbenSetzen(rotGruen);
-    Brett->FarbenSetzen(Brett->FeldRotGruen(), rotGruen);
+// The start buttons are captioned with the colour of the pieces the human gets; the board repaints itself.
+void TBrunicForm::FarbschemaGeaendert(TFarbschema farbschema) {
+    const bool felderBunt = farbschema.Felder == TFarbwahl::RotGruen;
+    const bool figurenBunt = farbschema.Figuren == TFarbwahl::RotGruen;
+    SpielfeldrotgruenMenuItem->setChecked(felderBunt);
+    SpielfeldschwarzweissMenuItem->setChecked(!felderBunt);
+    FigurenrotgruenMenuItem->setChecked(figurenBunt);
+    FigurenschwarzweissMenuItem->setChecked(!figurenBunt);
+    SpielerStartButton->setText(figurenBunt ? QStringLiteral("grün") : QStringLiteral("weiss"));
+    CompStartButton->setText(figurenBunt ? QStringLiteral("rot") : QStringLiteral("schwarz"));
 }

@@ -1,9 +1,9 @@
 // The main window: the board, the buttons that start and resign a game, the
-// clocks, the last moves, the status bar and the menus. It shows the game
-// (TSpiel) by what the game tells it (TSpielSignale) and drives it: the
-// board's clicks and keys become chosen fields, the buttons and menus its
-// actions, and two timers tick the human's clock and run the computer's
-// turn one step per event. The board paints the game's state.
+// clocks, the last moves, the status bar and the menus. It shows the running
+// game (TPartie) by what the game tells it (TSpielSignale) and hands it what
+// the person does: the board's clicks and keys become chosen fields, the
+// buttons and menus its commands. It owns no game state and runs no timer of
+// the game; the board paints the game's state.
 #pragma once
 
 #include <QAction>
@@ -14,21 +14,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <array>
-#include <functional>
 #include <memory>
 
-#include "core/uhr.h"
-#include "core/zufall.h"
-#include "spiel/spiel.h"
 #include "ui/brett/brett.h"
 #include "ui/fenster/statusleiste.h"
-#include "ui/partie/nachdemmalen.h"
-#include "ui/partie/spielsignale.h"
+#include "ui/partie/partie.h"
 #include "ui/worte/tasten.h"
 #include "ui/zugang/ansage.h"
-#include "ui/zugang/rueckblick.h"
 #include "ui/zugang/spielansage.h"
 
 class TRegelForm;
@@ -40,15 +33,12 @@ class TBrunicForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit TBrunicForm(QWidget* eltern = nullptr);
+    // partie: the running game it shows, which outlives it.
+    explicit TBrunicForm(TPartie& partie, QWidget* eltern = nullptr);
 
     // The windows that "Regeln" and "Info" show; they are created after this one.
     void FensterZuordnen(TRegelForm& regelForm, TInfoForm& infoForm);
 
-    const TSpiel& Spiel() const { return spiel_; }
-    // What the game tells, to every part of the window that listens.
-    TSpielSignale& Signale() { return signale_; }
-    const TSpielzustand& Zustand() const { return spiel_.Zustand(); }
     // Where the fields lie on the board, for the running game's orientation.
     TBrettGeometrie Geometrie() const { return Brett->Geometrie(); }
 
@@ -56,8 +46,6 @@ public:
     void Beenden();
     void InfoZeigen();
     void RegelnZeigen();
-    void FeldfarbenWaehlen(bool rotGruen);
-    void FigurfarbenWaehlen(bool rotGruen);
 
     // Screen readers: announces both clocks, the score and the level (the key Z).
     void ZeitenAnsagen();
@@ -108,19 +96,8 @@ public:
     // The keyboard back in this window after the rules or the about window, a menu or Escape on the bar.
     TFokusRueckkehr* Fokusrueckkehr;
 
-    // Ticks the human's clock while a game runs.
-    QTimer* SpielerUhrTakt;
-    // Runs one step of the computer's turn per event while it is to move: a
-    // zero interval lets the loop deliver whatever waits (repaints, clock
-    // ticks, the resign button) between two steps.
-    QTimer* ComputerzugTakt;
-
     // What a screen reader is to speak at once, wherever the focus is.
     TAnsager Ansager{*this};
-
-signals:
-    // After each step of the computer's turn, once the window has shown what it changed.
-    void ComputerSchrittGetan(TComputerSchritt schritt);
 
 protected:
     // Closing the main window ends the program, whatever other window is open.
@@ -138,7 +115,6 @@ private:
     void MenueAnlegen();
     void SpielstaerkeMenueAnlegen();
     void FarbwahlMenueAnlegen();
-    void TakteAnlegen();
     void ZugangEinrichten();
     void StufenmenueAnsagen();
     // The window's keys of the key table, and what each does.
@@ -148,7 +124,6 @@ private:
     void SpielStartenMit(QPushButton* knopf, TSeite seite);
     // Measures the board and shows the state before the first game.
     void Einrichten();
-    void ComputerSchrittMachen();
     void FeldGewaehlt(TFeldNr feld);
     // The coordinate labels and the board's orientation for the human's side.
     void BeschriftungSetzen();
@@ -163,23 +138,16 @@ private:
     void EingabeVerworfen(TVerworfen wie, TRegelbruch bruch);
     void BewertungGeaendert(std::int32_t spielbewertung);
     void UhrGeaendert(TSeite seite, std::uint32_t millisekunden);
-    void ZugrechtGeaendert(TZugrecht zugrecht);
     void AktionenGeaendert(TAktionen aktionen);
     void StufeGewaehlt(TStufe stufe);
     void ZuglisteUebergelaufen();
     void SpielBeendet(TSpielende grund);
+    // The menus' check marks and the start buttons' captions for the colours.
+    void FarbschemaGeaendert(TFarbschema farbschema);
 
-    // What the game tells, to whichever part listens; made before the game.
-    TSpielSignale signale_;
-    TSystemUhr uhr_;
-    TSystemZufall zufall_;  // seeded from the clock when the window is created
-    TSpiel spiel_;
+    TPartie& partie_;
     // The game in words for screen readers; made with the board, before the game tells anything.
     std::unique_ptr<TSpielAnsage> spielansage_;
-    // Starts the computer's turn once the window shows the position it starts from.
-    TNachDemMalen* nachDemMalen_ = nullptr;
-    // The game read back ply by ply (the keys V and N).
-    TRueckblick rueckblick_;
     bool beschreibungGesagt_ = false;  // the board's keys, said at its first focus
     TRegelForm* regelForm_ = nullptr;
     TInfoForm* infoForm_ = nullptr;

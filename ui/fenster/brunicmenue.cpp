@@ -62,7 +62,7 @@ void TBrunicForm::SpielstaerkeMenueAnlegen() {
         QAction* item = RadioItemAnlegen(SpielstaerkeMenue, staerken, name.c_str(),
                                          QString::fromUtf8(StufenTitel(angabe.Stufe)), angabe.Stufe == Anfangsstufe);
         StufenMenuItems[static_cast<std::size_t>(angabe.Stufe)] = item;
-        connect(item, &QAction::triggered, this, [this, stufe = angabe.Stufe] { spiel_.StufeWaehlen(stufe); });
+        connect(item, &QAction::triggered, this, [this, stufe = angabe.Stufe] { partie_.StufeWaehlen(stufe); });
     }
 }
 
@@ -84,8 +84,16 @@ void TBrunicForm::FarbwahlMenueAnlegen() {
     FigurenrotgruenMenuItem =
         RadioItemAnlegen(FigurenMenue, figurenFarben, "FigurenrotgruenMenuItem", "rot / grün", false);
 
-    connect(SpielfeldschwarzweissMenuItem, &QAction::triggered, this, [this] { FeldfarbenWaehlen(false); });
-    connect(SpielfeldrotgruenMenuItem, &QAction::triggered, this, [this] { FeldfarbenWaehlen(true); });
-    connect(FigurenschwarzweissMenuItem, &QAction::triggered, this, [this] { FigurfarbenWaehlen(false); });
-    connect(FigurenrotgruenMenuItem, &QAction::triggered, this, [this] { FigurfarbenWaehlen(true); });
+    // Each command changes one half of the game's colour scheme.
+    const auto waehlen = [this](QAction* item, TFarbwahl TFarbschema::*haelfte, TFarbwahl wahl) {
+        connect(item, &QAction::triggered, this, [this, haelfte, wahl] {
+            TFarbschema farbschema = partie_.Farbschema();
+            farbschema.*haelfte = wahl;
+            partie_.FarbschemaWaehlen(farbschema);
+        });
+    };
+    waehlen(SpielfeldschwarzweissMenuItem, &TFarbschema::Felder, TFarbwahl::SchwarzWeiss);
+    waehlen(SpielfeldrotgruenMenuItem, &TFarbschema::Felder, TFarbwahl::RotGruen);
+    waehlen(FigurenschwarzweissMenuItem, &TFarbschema::Figuren, TFarbwahl::SchwarzWeiss);
+    waehlen(FigurenrotgruenMenuItem, &TFarbschema::Figuren, TFarbwahl::RotGruen);
 }

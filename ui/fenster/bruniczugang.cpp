@@ -33,11 +33,11 @@ void TBrunicForm::TasteAusfuehren(TTastenaktion aktion) {
         case TTastenaktion::Spalte: Ansager.Ansagen(Spaltenuebersicht(*Brett, Brett->Fokusfeld())); return;
         case TTastenaktion::EigeneFiguren: Ansager.Ansagen(Figurenuebersicht(*Brett, true)); return;
         case TTastenaktion::MorvexFiguren: Ansager.Ansagen(Figurenuebersicht(*Brett, false)); return;
-        case TTastenaktion::LetzterZug: Ansager.Ansagen(LetzterZugVoll(Zustand())); return;
-        case TTastenaktion::LetzteZuege: Ansager.Ansagen(LetzteZuege(Zustand())); return;
-        case TTastenaktion::GanzesSpiel: Ansager.Ansagen(GanzesSpiel(Zustand())); return;
-        case TTastenaktion::ZugZurueck: Ansager.Ansagen(rueckblick_.Zurueck(Zustand())); return;
-        case TTastenaktion::ZugVor: Ansager.Ansagen(rueckblick_.Vor(Zustand())); return;
+        case TTastenaktion::LetzterZug: Ansager.Ansagen(LetzterZugVoll(partie_.Zustand())); return;
+        case TTastenaktion::LetzteZuege: Ansager.Ansagen(LetzteZuege(partie_.Zustand())); return;
+        case TTastenaktion::GanzesSpiel: Ansager.Ansagen(GanzesSpiel(partie_.Zustand())); return;
+        case TTastenaktion::ZugZurueck: Ansager.Ansagen(partie_.ZugZurueck()); return;
+        case TTastenaktion::ZugVor: Ansager.Ansagen(partie_.ZugVor()); return;
         case TTastenaktion::Zeiten: ZeitenAnsagen(); return;
         case TTastenaktion::Tastenhilfe: Ansager.Ansagen(Tastenhilfe()); return;
         case TTastenaktion::Menueleiste: Menuetasten->LeisteOeffnen(); return;
@@ -64,7 +64,7 @@ void TBrunicForm::ZugangEinrichten() {
 
 // A key on the board that chooses no field: no game runs, or the computer is thinking.
 void TBrunicForm::OhneZugrechtErklaeren() {
-    if (spiel_.Zugrecht() == TZugrecht::Computer) {
+    if (partie_.Zugrecht() == TZugrecht::Computer) {
         Ansager.Ansagen(QStringLiteral("Morvex ist am Zug."));
         return;
     }
@@ -81,13 +81,14 @@ void TBrunicForm::StufenmenueAnsagen() {
     });
     // After the game has taken the choice: the level it now holds.
     for (QAction* item : StufenMenuItems)
-        connect(item, &QAction::triggered, this,
-                [this] { Ansager.Ansagen(QStringLiteral("Spielstärke %1 gewählt.").arg(Stufenname(spiel_.Stufe()))); });
+        connect(item, &QAction::triggered, this, [this] {
+            Ansager.Ansagen(QStringLiteral("Spielstärke %1 gewählt.").arg(Stufenname(partie_.Stufe())));
+        });
 }
 
 void TBrunicForm::ZeitenAnsagen() {
     QString text = QStringLiteral("Spieler %1, Computer %2").arg(SpielerZeitLabel->text(), ComputerZeitLabel->text());
     const QString bewertung = MeldungStatusBar->Panel(BewertungPanel)->text();
     if (!bewertung.isEmpty()) text += QStringLiteral(", Bewertung %1").arg(bewertung);
-    Ansager.Ansagen(text + QStringLiteral(", Spielstärke %1").arg(Stufenname(spiel_.Stufe())));
+    Ansager.Ansagen(text + QStringLiteral(", Spielstärke %1").arg(Stufenname(partie_.Stufe())));
 }

@@ -53,7 +53,8 @@ void TProgramm::Starten() {
     QApplication::setWindowIcon(AnwendungsIcon());
 
     // The main window is created and shown first; its creation sets up the game and draws the board.
-    BrunicForm = std::make_unique<TBrunicForm>();
+    Partie = std::make_unique<TPartie>();
+    BrunicForm = std::make_unique<TBrunicForm>(*Partie);
     BrunicForm->show();
     // The other two windows load two more faces and lay out their texts, a
     // fifth of the start's work: built after the board's first paint, they no

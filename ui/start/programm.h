@@ -1,6 +1,6 @@
-// The program's start: the main window first, shown and painted; then the
-// rules and about windows, created in their order, and the about window shown
-// above the main window.
+// The program's start: the running game and the main window that shows it
+// first, shown and painted; then the rules and about windows, created in their
+// order, and the about window shown above the main window.
 #pragma once
 
 #include <QObject>
@@ -20,6 +20,7 @@ public:
     // Creates the rules and about windows and shows the about window; only its first call acts.
     void NebenfensterAnlegen();
 
+    std::unique_ptr<TPartie> Partie;
     std::unique_ptr<TBrunicForm> BrunicForm;
     std::unique_ptr<TRegelForm> RegelForm;
     std::unique_ptr<TInfoForm> InfoForm;

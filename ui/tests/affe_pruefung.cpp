@@ -51,10 +51,11 @@ QString FeldProbenAbweichung(const QImage& bild, const TSpielzustand& zustand, i
 
 }  // namespace
 
-TAffenPruefung::TAffenPruefung(TBrunicForm& form) : form_(form), vorher_(form.Zustand()) {
+TAffenPruefung::TAffenPruefung(const TPartie& partie, TBrunicForm& form)
+    : partie_(partie), form_(form), vorher_(partie.Zustand()) {
     zugLabelVorher_ = form_.ZugLabel->text();
     meldungVorher_ = form_.MeldungStatusBar->Panel(0)->text();
-    connect(&form_, &TBrunicForm::ComputerSchrittGetan, this, [this](TComputerSchritt schritt) {
+    connect(&partie_, &TPartie::ComputerSchrittGetan, this, [this](TComputerSchritt schritt) {
         Nachsehen(schritt == TComputerSchritt::ZugGespielt ? TQuelle::Computerzug : TQuelle::Kandidat);
     });
 }
@@ -67,7 +68,7 @@ bool TAffenPruefung::Pruefen(const QString& ereignis) {
 
 void TAffenPruefung::Melden(const QString& text) {
     if (!fehler_.isEmpty()) return;
-    const TSpielzustand& z = form_.Zustand();
+    const TSpielzustand& z = partie_.Zustand();
     const QString wo = quelle_ == TQuelle::Ereignis      ? QStringLiteral("after ")
                        : quelle_ == TQuelle::Computerzug ? QStringLiteral("in the computer's move that followed ")
                                                          : QStringLiteral("in a candidate event that followed ");
@@ -85,7 +86,7 @@ void TAffenPruefung::Nachsehen(TQuelle quelle) {
     quelle_ = quelle;
     Uebergang(quelle);
     Steuerung();
-    const TSpielzustand& z = form_.Zustand();
+    const TSpielzustand& z = partie_.Zustand();
     const bool bewegt = !Gleich(z.Stellung, vorher_.Stellung);
     if (bewegt && quelle == TQuelle::Computerzug) ++Computerzuege;
     // A candidate event changes nothing that the board shows.
@@ -96,7 +97,7 @@ void TAffenPruefung::Nachsehen(TQuelle quelle) {
 }
 
 void TAffenPruefung::Uebergang(TQuelle quelle) {
-    const TSpielzustand& z = form_.Zustand();
+    const TSpielzustand& z = partie_.Zustand();
     const TSpielzustand& v = vorher_;
     if (z.SpielLaeuft && !v.SpielLaeuft) {
         // A new game: the start position, the score and the counts reset.
@@ -128,7 +129,7 @@ void TAffenPruefung::Uebergang(TQuelle quelle) {
 }
 
 void TAffenPruefung::Steuerung() {
-    const TSpielzustand& z = form_.Zustand();
+    const TSpielzustand& z = partie_.Zustand();
     // Before the first game the position is not set up and not shown.
     if (z.SpielGestartet) {
         const TFigurenzahl gezaehlt = Gezaehlt(z.Stellung);
@@ -138,7 +139,7 @@ void TAffenPruefung::Steuerung() {
     AFFE_PRUEFEN(!z.Auswahl.has_value() || (z.SpielLaeuft && z.SpielerAmZug()));
 
     // No computer turn runs after the end or while the human is to move, and one always runs while the computer is.
-    AFFE_PRUEFEN(form_.ComputerzugTakt->isActive() == (z.SpielLaeuft && !z.SpielerAmZug()));
+    AFFE_PRUEFEN(partie_.ComputerzugTakt().isActive() == (z.SpielLaeuft && !z.SpielerAmZug()));
     const bool hand = z.SpielLaeuft && z.SpielerAmZug();
     AFFE_PRUEFEN(form_.Brett->cursor().shape() == (hand ? Qt::PointingHandCursor : Qt::ArrowCursor));
 
@@ -150,7 +151,7 @@ void TAffenPruefung::Steuerung() {
              {form_.StufenMenuItem(TStufe::Anfaenger), form_.StufenMenuItem(TStufe::Fortgeschrittener),
               form_.StufenMenuItem(TStufe::Profi)})
             AFFE_PRUEFEN(stufe->isEnabled() == !z.SpielLaeuft);
-        AFFE_PRUEFEN(form_.SpielerUhrTakt->isActive() == z.SpielLaeuft);
+        AFFE_PRUEFEN(partie_.SpielerUhrTakt().isActive() == z.SpielLaeuft);
         AFFE_PRUEFEN(form_.SpielerZeitLabel->text() == QString::fromStdString(ZeitText(z.Zeit[z.Spielerseite])));
         AFFE_PRUEFEN(form_.ComputerZeitLabel->text() == QString::fromStdString(ZeitText(z.Zeit[z.Computerseite()])));
         AFFE_PRUEFEN(form_.MeldungStatusBar->Panel(1)->text() == QString::number(z.Spielbewertung));
@@ -173,13 +174,15 @@ void TAffenPruefung::Steuerung() {
 // mark follow the game's state: a command that checks one scheme and paints
 // another fails, and so does a change of state that the screen does not show.
 void TAffenPruefung::Brett() {
-    const TSpielzustand& z = form_.Zustand();
+    const TSpielzustand& z = partie_.Zustand();
     const TBrett& brett = *form_.Brett;
-    const bool feldRotGruen = form_.SpielfeldrotgruenMenuItem->isChecked();
-    const bool figurRotGruen = form_.FigurenrotgruenMenuItem->isChecked();
+    const auto wahl = [](const QAction* bunt) {
+        return bunt->isChecked() ? TFarbwahl::RotGruen : TFarbwahl::SchwarzWeiss;
+    };
     vergleichszustand_ = z;
+    vergleichsfarben_ = {wahl(form_.SpielfeldrotgruenMenuItem), wahl(form_.FigurenrotgruenMenuItem)};
     vergleich_.FeldGroesseSetzen(form_.Geometrie().FeldGroesse());
-    vergleich_.FarbenSetzen(feldRotGruen, figurRotGruen);
+    vergleich_.FarbenAktualisieren();
     // The focus frame is the board's own state, taken over.
     vergleich_.FokusfeldSetzen(brett.Fokusfeld());
     const bool rahmen = brett.RahmenSichtbar();

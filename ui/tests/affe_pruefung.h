@@ -20,8 +20,8 @@
 
 class TAffenPruefung : public QObject {
 public:
-    // Follows the computer's turn from inside: it hooks onto the window's timers after the game's own handlers.
-    explicit TAffenPruefung(TBrunicForm& form);
+    // Follows the computer's turn from inside: it hooks onto the game's steps after the game's own handlers.
+    TAffenPruefung(const TPartie& partie, TBrunicForm& form);
 
     // After every event of the monkey; false at the first broken invariant, whose text Fehler() gives.
     bool Pruefen(const QString& ereignis);
@@ -42,13 +42,15 @@ private:
     void Brett();
     void Melden(const QString& text);
 
+    const TPartie& partie_;
     TBrunicForm& form_;
     TSpielzustand vorher_;
     QString zugLabelVorher_;
     QString meldungVorher_;
     TSpielverfolgung verfolgung_;
     TSpielzustand vergleichszustand_;
-    TBrett vergleich_{nullptr, vergleichszustand_};
+    TFarbschema vergleichsfarben_;
+    TBrett vergleich_{nullptr, vergleichszustand_, vergleichsfarben_};
     QString ereignis_;
     TQuelle quelle_ = TQuelle::Ereignis;
     QString fehler_;

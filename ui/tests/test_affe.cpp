@@ -101,7 +101,7 @@ class TestAffe : public QObject {
 
     // A legal move of the human, clicked field by field; a random click on the board when none can be made.
     void Spielerzug() {
-        const TSpielzustand& z = form_->Zustand();
+        const TSpielzustand& z = programm_.Partie->Zustand();
         TZugListe liste;
         if (z.SpielLaeuft && z.SpielerAmZug()) AlleZuegeErzeugen(z.Stellung, z.Spielerseite, liste);
         if (liste.Anzahl == 0) return ZufallsBrettklick();
@@ -243,7 +243,7 @@ private slots:
         form_ = programm_.BrunicForm.get();
         QVERIFY(QTest::qWaitForWindowExposed(form_));
         QTRY_VERIFY(programm_.InfoForm);
-        pruefung_ = std::make_unique<TAffenPruefung>(*form_);
+        pruefung_ = std::make_unique<TAffenPruefung>(*programm_.Partie, *form_);
         connect(form_->EndeMenuItem, &QAction::triggered, this, [this] { endeGewaehlt_ = true; });
         // A modal window would stop the monkey: whatever opens one, it is closed again.
         QTimer waechter;

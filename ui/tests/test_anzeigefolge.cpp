@@ -37,22 +37,22 @@ void Mitschreiben(QAccessibleEvent* ereignis) {
                           zugang ? zugang->text(QAccessible::Name) : QString(), ereignis->child(), gemalt});
 }
 
-QString Stellungstext(const TBrunicForm& form) {
-    return QString::fromStdString(StellungSchreiben(form.Zustand().Stellung, Weiss));
+QString Stellungstext(const TPartie& partie) {
+    return QString::fromStdString(StellungSchreiben(partie.Zustand().Stellung, Weiss));
 }
 
 class TMalprotokoll : public QObject {
 public:
-    explicit TMalprotokoll(const TBrunicForm& form) : form_(form) {}
+    explicit TMalprotokoll(const TPartie& partie) : partie_(partie) {}
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::Paint) gemalt = Stellungstext(form_);
+        if (ereignis->type() == QEvent::Paint) gemalt = Stellungstext(partie_);
         return QObject::eventFilter(ziel, ereignis);
     }
 
 private:
-    const TBrunicForm& form_;
+    const TPartie& partie_;
 };
 
 // What the human does before the cells are watched, and then.
@@ -65,6 +65,7 @@ Q_DECLARE_METATYPE(TAenderung)
 class TestAnzeigefolge : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<TPartie> partie_;
     std::unique_ptr<TBrunicForm> form_;
     std::unique_ptr<TMalprotokoll> maler_;
 
@@ -87,8 +88,9 @@ private slots:
     }
 
     void init() {
-        form_ = std::make_unique<TBrunicForm>();
-        maler_ = std::make_unique<TMalprotokoll>(*form_);
+        partie_ = std::make_unique<TPartie>();
+        form_ = std::make_unique<TBrunicForm>(*partie_);
+        maler_ = std::make_unique<TMalprotokoll>(*partie_);
         form_->Brett->installEventFilter(maler_.get());
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -100,6 +102,7 @@ private slots:
     void cleanup() {
         QAccessible::installUpdateHandler(nullptr);
         form_.reset();
+        partie_.reset();
         maler_.reset();
     }
 
@@ -140,7 +143,7 @@ private slots:
             case TAenderung::Farben:
                 form_->FigurenrotgruenMenuItem->trigger();
                 for (int nr = 0; nr < Brettgroesse * Brettgroesse; ++nr)
-                    if (form_->Zustand().Stellung[TFeldNr(nr)].Besitzer != Leer)
+                    if (partie_->Zustand().Stellung[TFeldNr(nr)].Besitzer != Leer)
                         erwartet.push_back(TBrettGeometrie::Zellindex(TFeldNr(nr)));
                 std::sort(erwartet.begin(), erwartet.end());
                 QCOMPARE(erwartet.size(), 24u);
@@ -161,8 +164,8 @@ private slots:
         QFETCH(bool, weiss);
         QString ersterSchritt;
         bool gezogen = false;
-        connect(form_.get(), &TBrunicForm::ComputerSchrittGetan, this, [&](TComputerSchritt schritt) {
-            if (ersterSchritt.isEmpty()) ersterSchritt = gemalt + QStringLiteral(" / ") + Stellungstext(*form_);
+        connect(partie_.get(), &TPartie::ComputerSchrittGetan, this, [&](TComputerSchritt schritt) {
+            if (ersterSchritt.isEmpty()) ersterSchritt = gemalt + QStringLiteral(" / ") + Stellungstext(*partie_);
             gezogen |= schritt == TComputerSchritt::ZugGespielt;
         });
         (weiss ? form_->SpielerStartButton : form_->CompStartButton)->click();
@@ -170,7 +173,7 @@ private slots:
             Waehlen(TFeldNr(5, 3));
             Waehlen(TFeldNr(4, 3));
         }
-        const QString vorher = Stellungstext(*form_);
+        const QString vorher = Stellungstext(*partie_);
         QTRY_VERIFY_WITH_TIMEOUT(gezogen, 60000);
         QCOMPARE(ersterSchritt, vorher + QStringLiteral(" / ") + vorher);
         QTRY_VERIFY(std::any_of(ereignisse.begin(), ereignisse.end(), [](const TEreignis& e) {
@@ -178,7 +181,7 @@ private slots:
         }));
         for (const TEreignis& e : ereignisse)
             if (e.Art == QAccessible::ObjectShow && e.Name.startsWith(QStringLiteral("Morvex")))
-                QCOMPARE(e.Gemalt, Stellungstext(*form_));
+                QCOMPARE(e.Gemalt, Stellungstext(*partie_));
     }
 };
 

@@ -72,6 +72,7 @@ class TestBrett : public QObject {
     Q_OBJECT
 
     TSpielzustand zustand_;
+    TFarbschema farbschema_;
     std::unique_ptr<QWidget> panel_;
     TBrett* brett_ = nullptr;
 
@@ -96,6 +97,13 @@ class TestBrett : public QObject {
         brett_->AllesAktualisieren();
     }
 
+    // The colour scheme, as the "Farbwahl" commands change it.
+    void FarbenSetzen(TFarbwahl felder, TFarbwahl figuren) {
+        farbschema_ = {felder, figuren};
+        brett_->FarbenAktualisieren();
+    }
+    static TFarbwahl Wahl(bool bunt) { return bunt ? TFarbwahl::RotGruen : TFarbwahl::SchwarzWeiss; }
+
     // The game's selection, as the main window repaints it.
     void AuswahlSetzen(std::optional<TFeldNr> feld) {
         const std::optional<TFeldNr> alt = zustand_.Auswahl;
@@ -107,8 +115,9 @@ class TestBrett : public QObject {
 private slots:
     void init() {
         zustand_ = TSpielzustand{};
+        farbschema_ = TFarbschema{};
         panel_ = std::make_unique<QWidget>();
-        brett_ = new TBrett(panel_.get(), zustand_);
+        brett_ = new TBrett(panel_.get(), zustand_, farbschema_);
         brett_->FeldGroesseSetzen(64);
     }
 
@@ -132,7 +141,7 @@ private slots:
             zustand_.SpielGestartet = true;
         }
         brett_->AllesAktualisieren();
-        brett_->FarbenSetzen(g.FeldRotGruen, g.FigurRotGruen);
+        FarbenSetzen(Wahl(g.FeldRotGruen), Wahl(g.FigurRotGruen));
         if (g.Auswahl) AuswahlSetzen(TFeldNr(7 - (g.Auswahl[1] - '0'), g.Auswahl[0] - 'A' + 1));
         const QImage soll(QStringLiteral(GOLDBILDER "/%1.png").arg(QLatin1String(g.Name)));
         QVERIFY(!soll.isNull());
@@ -161,7 +170,7 @@ private slots:
 
     void LeeresBrett_data() {
         QTest::addColumn<bool>("spielerWeiss");
-        QTest::addColumn<bool>("rotGruen");
+        QTest::addColumn<bool>("bunt");  // red and green, else black and white
         QTest::addColumn<TPixelliste>("pixel");
         for (bool spielerWeiss : {true, false}) {
             const char* seite = spielerWeiss ? "upright" : "turned";
@@ -187,18 +196,18 @@ private slots:
 
     void LeeresBrett() {
         QFETCH(bool, spielerWeiss);
-        QFETCH(bool, rotGruen);
+        QFETCH(bool, bunt);
         QFETCH(TPixelliste, pixel);
         zustand_.Spielerseite = spielerWeiss ? Weiss : Schwarz;
         brett_->AllesAktualisieren();
-        brett_->FarbenSetzen(rotGruen, false);
+        FarbenSetzen(Wahl(bunt), TFarbwahl::SchwarzWeiss);
         Pruefen(pixel);
     }
 
     void Figuren_data() {
         QTest::addColumn<QString>("notation");
         QTest::addColumn<bool>("spielerWeiss");
-        QTest::addColumn<bool>("rotGruen");
+        QTest::addColumn<bool>("bunt");  // red and green, else black and white
         QTest::addColumn<TPixelliste>("pixel");
         // Cell (1,1), upright: field (1,1,64,64), centre (32,32); h = 27 (Gross) or 19 (Klein).
         QTest::newRow("Gross Kreis Weiss: box (5,5,58,58)")
@@ -246,10 +255,10 @@ private slots:
     void Figuren() {
         QFETCH(QString, notation);
         QFETCH(bool, spielerWeiss);
-        QFETCH(bool, rotGruen);
+        QFETCH(bool, bunt);
         QFETCH(TPixelliste, pixel);
         SpielLaeuft(Stellung(qPrintable(notation)), spielerWeiss);
-        brett_->FarbenSetzen(false, rotGruen);
+        FarbenSetzen(TFarbwahl::SchwarzWeiss, Wahl(bunt));
         Pruefen(pixel);
     }
 
@@ -301,7 +310,7 @@ private slots:
         QFETCH(TPixelliste, pixel);
         SpielLaeuft(Stellung("Q5/6/6/6/6/6 w"), true);
         zustand_.SpielLaeuft = spielLaeuft;
-        brett_->FarbenSetzen(spielfeld, !spielfeld);
+        FarbenSetzen(Wahl(spielfeld), Wahl(!spielfeld));
         Pruefen(pixel);
         Pruefen({{32, 32, spielfeld ? RgbWeiss : FigurGruen}, {4, 32, spielfeld ? Gruen : Dunkel}});
     }
@@ -339,12 +348,12 @@ private slots:
             case TNeuzeichnen::Malereignis: brett_->repaint(); break;
             // To the other scheme and back.
             case TNeuzeichnen::Spielfeldfarben:
-                brett_->FarbenSetzen(true, false);
-                brett_->FarbenSetzen(false, false);
+                FarbenSetzen(TFarbwahl::RotGruen, TFarbwahl::SchwarzWeiss);
+                FarbenSetzen(TFarbwahl::SchwarzWeiss, TFarbwahl::SchwarzWeiss);
                 break;
             case TNeuzeichnen::Figurenfarben:
-                brett_->FarbenSetzen(false, true);
-                brett_->FarbenSetzen(false, false);
+                FarbenSetzen(TFarbwahl::SchwarzWeiss, TFarbwahl::RotGruen);
+                FarbenSetzen(TFarbwahl::SchwarzWeiss, TFarbwahl::SchwarzWeiss);
                 break;
         }
         QCOMPARE(brett_->Bild(), Invertiert(ohneMarke, feld));

@@ -73,11 +73,11 @@ QMap<QString, QString> GeometrieLesen() {
 }
 
 // A new game with the human on Schwarz (the board turned) or on Weiss.
-void SpielBeginnen(TBrunicForm& form, bool gedreht) {
+void SpielBeginnen(const TPartie& partie, TBrunicForm& form, bool gedreht) {
     if (gedreht) {
         form.StufenMenuItem(TStufe::Anfaenger)->trigger();
         QTest::mouseClick(form.CompStartButton, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(form.Zustand().SpielLaeuft && form.Zustand().SpielerAmZug(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(partie.Zustand().SpielLaeuft && partie.Zustand().SpielerAmZug(), 60000);
     } else {
         QTest::mouseClick(form.SpielerStartButton, Qt::LeftButton);
     }
@@ -171,10 +171,11 @@ private slots:
     // The window's mouse: the game gets the field under the pressed pixel.
     void KlickAufPixelGibtFeld() {
         for (const TPixelFall& f : PixelFaelle) {
-            TBrunicForm form;
+            TPartie partie;
+            TBrunicForm form(partie);
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
-            SpielBeginnen(form, f.gedreht);
+            SpielBeginnen(partie, form, f.gedreht);
             // Sent straight to the board: QTest takes the pixel (0, 0) for the widget's centre.
             const QPointF pixel(f.x, f.y);
             QMouseEvent druck(QEvent::MouseButtonPress, pixel, form.Brett->mapToGlobal(pixel), Qt::LeftButton,
@@ -194,10 +195,11 @@ private slots:
         };
         const int feld = zahl("feld");
         for (const bool gedreht : {false, true}) {
-            TBrunicForm form;
+            TPartie partie;
+            TBrunicForm form(partie);
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
-            SpielBeginnen(form, gedreht);
+            SpielBeginnen(partie, form, gedreht);
             QCOMPARE(form.centralWidget()->size(), QSize(zahl("client_breite"), zahl("client_hoehe")));
             QCOMPARE(form.Brett->mapTo(form.centralWidget(), QPoint(0, 0)), QPoint(zahl("brett_x"), zahl("brett_y")));
             QCOMPARE(form.Brett->size(), QSize(zahl("kante"), zahl("kante")));

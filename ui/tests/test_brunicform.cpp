@@ -26,9 +26,12 @@ enum class TSpielphase { VorDemErstenSpiel, SpielerAmZug, ComputerAmZug, NachDem
 
 Q_DECLARE_METATYPE(TSpielphase)
 
+Q_DECLARE_METATYPE(TFarbwahl)
+
 class TestBrunicForm : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<TPartie> partie_;
     std::unique_ptr<TBrunicForm> form_;
 
     // Where a cell lies, by the orientation of the running game.
@@ -52,8 +55,8 @@ class TestBrunicForm : public QObject {
     Qt::CursorShape Cursor() const { return form_->Brett->cursor().shape(); }
 
     bool ComputerHatGezogen() const {
-        const TSpielzustand& z = form_->Zustand();
-        return z.SpielerAmZug() && !form_->ComputerzugTakt->isActive() && !form_->ZugLabel->text().isEmpty();
+        const TSpielzustand& z = partie_->Zustand();
+        return z.SpielerAmZug() && !partie_->ComputerzugTakt().isActive() && !form_->ZugLabel->text().isEmpty();
     }
 
     // The human plays a move by two clicks and the computer answers through its timers.
@@ -67,13 +70,13 @@ class TestBrunicForm : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(ComputerHatGezogen(), ComputerZeitlimit);
 
         // The computer's move is on the board: its from-field empty, its piece on the to-field.
-        const TFeldzug zug = form_->Zustand().LetzterZug();
+        const TFeldzug zug = partie_->Zustand().LetzterZug();
         QCOMPARE(form_->ZugLabel->text().left(7), QString::fromStdString(ZugText(zug, false, false)).left(7));
-        const TFigur& figur = form_->Zustand().Stellung[zug.Nach];
+        const TFigur& figur = partie_->Zustand().Stellung[zug.Nach];
         QCOMPARE(figur.Besitzer, Schwarz);
         QCOMPARE(Pixel(Mitte(zug.Nach.Zeile(), zug.Nach.Spalte())), RgbAusFarbe(FarbeSchwarz));
         QVERIFY(Pixel(Mitte(zug.Von.Zeile(), zug.Von.Spalte())) != RgbAusFarbe(FarbeSchwarz));
-        QCOMPARE(Panel(1), QString::number(form_->Zustand().Spielbewertung));
+        QCOMPARE(Panel(1), QString::number(partie_->Zustand().Spielbewertung));
         QCOMPARE(Cursor(), Qt::PointingHandCursor);
     }
 
@@ -94,12 +97,16 @@ class TestBrunicForm : public QObject {
 
 private slots:
     void init() {
-        form_ = std::make_unique<TBrunicForm>();
+        partie_ = std::make_unique<TPartie>();
+        form_ = std::make_unique<TBrunicForm>(*partie_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() {
+        form_.reset();
+        partie_.reset();
+    }
 
     // Each side's time shows on the human's or the computer's clock by the side the human plays, and each
     // clock stays in its place beside its title.
@@ -107,7 +114,7 @@ private slots:
         const QPoint spielerPlatz = form_->SpielerZeitLabel->pos(), computerPlatz = form_->ComputerZeitLabel->pos();
         for (const TSeite spielerseite : {Weiss, Schwarz}) {
             (spielerseite == Weiss ? form_->SpielerStartButton : form_->CompStartButton)->click();
-            TSpielBeobachter& beobachter = form_->Signale().Beobachter();
+            TSpielBeobachter& beobachter = partie_->Signale().Beobachter();
             beobachter.UhrGeaendert(spielerseite, 62'000);
             beobachter.UhrGeaendert(AndereSeite(spielerseite), 7'400);
             QCOMPARE(form_->SpielerZeitLabel->text(), QStringLiteral("01:02"));
@@ -145,11 +152,11 @@ private slots:
         QCOMPARE(Pixel({32, 32}), Dunkel);
         QCOMPARE(Pixel({0, 0}), RgbAusFarbe(FarbeSchwarz));
 
-        QVERIFY(!form_->SpielerUhrTakt->isActive());
-        QCOMPARE(form_->SpielerUhrTakt->interval(), 100);
+        QVERIFY(!partie_->SpielerUhrTakt().isActive());
+        QCOMPARE(partie_->SpielerUhrTakt().interval(), 100);
         // The computer's steps follow each other as soon as the loop is free, and none runs yet.
-        QCOMPARE(form_->ComputerzugTakt->interval(), 0);
-        QVERIFY(!form_->ComputerzugTakt->isActive());
+        QCOMPARE(partie_->ComputerzugTakt().interval(), 0);
+        QVERIFY(!partie_->ComputerzugTakt().isActive());
     }
 
     // Every control is found by its name, in its parent, at its place, with its caption.
@@ -267,7 +274,7 @@ private slots:
         for (QAction* stufe : {form_->StufenMenuItem(TStufe::Anfaenger),
                                form_->StufenMenuItem(TStufe::Fortgeschrittener), form_->StufenMenuItem(TStufe::Profi)})
             QCOMPARE(stufe->isEnabled(), !spielLaeuft);
-        QCOMPARE(form_->SpielerUhrTakt->isActive(), spielLaeuft);
+        QCOMPARE(partie_->SpielerUhrTakt().isActive(), spielLaeuft);
         QCOMPARE(Cursor(), cursor);
         // Usable at any time.
         for (QAction* befehl :
@@ -314,21 +321,21 @@ private slots:
         int leereZeile = 0, leereSpalte = 0;
         for (int z = 1; z <= 6; ++z)
             for (int s = 1; s <= 6; ++s)
-                if (form_->Zustand().Stellung[TFeldNr(z, s)].Besitzer == Leer) leereZeile = z, leereSpalte = s;
+                if (partie_->Zustand().Stellung[TFeldNr(z, s)].Besitzer == Leer) leereZeile = z, leereSpalte = s;
         const QImage brett = form_->Brett->Bild();
         FeldKlicken(leereZeile, leereSpalte);
         QCOMPARE(Panel(0), QStringLiteral("Es dürfen nur eigene Figuren bewegt werden"));
         QCOMPARE(form_->SpielerZugLabel->text(), QStringLiteral("?? - ??"));
         QCOMPARE(form_->Brett->Bild(), brett);
 
-        const auto spielerZeit = [this] { return form_->Zustand().Zeit[form_->Zustand().Spielerseite]; };
+        const auto spielerZeit = [this] { return partie_->Zustand().Zeit[partie_->Zustand().Spielerseite]; };
         QTRY_VERIFY(spielerZeit() > 0);
         QTRY_COMPARE(form_->SpielerZeitLabel->text(), QString::fromStdString(ZeitText(spielerZeit())));
 
         QTest::mouseClick(form_->AufgebenButton, Qt::LeftButton);
         QCOMPARE(Panel(0), QStringLiteral("Du hast aufgegeben!"));
         QVERIFY(form_->SpielerStartButton->isEnabled());
-        QVERIFY(!form_->SpielerUhrTakt->isActive());
+        QVERIFY(!partie_->SpielerUhrTakt().isActive());
         // The last position stays, also after a paint event.
         form_->hide();
         form_->show();
@@ -342,7 +349,7 @@ private slots:
         QCOMPARE(form_->SpaltenLabels[0]->text(), QStringLiteral("F"));
         QCOMPARE(form_->ZeilenLabels[5]->text(), QStringLiteral("1"));
         QTRY_VERIFY_WITH_TIMEOUT(ComputerHatGezogen(), ComputerZeitlimit);
-        QCOMPARE(form_->Zustand().AmZug, Schwarz);
+        QCOMPARE(partie_->Zustand().AmZug, Schwarz);
 
         // The human's pieces are at the bottom: cell (2,3) is screen field (4,5).
         QTest::mouseClick(form_->Brett, Qt::LeftButton, Qt::NoModifier, QPoint(224, 288));
@@ -353,26 +360,27 @@ private slots:
         // Resigning while the computer thinks, then a new game: the old turn is called off.
         QTest::mouseClick(form_->AufgebenButton, Qt::LeftButton);
         QTest::mouseClick(form_->SpielerStartButton, Qt::LeftButton);
-        QVERIFY(!form_->ComputerzugTakt->isActive());
+        QVERIFY(!partie_->ComputerzugTakt().isActive());
         QCOMPARE(form_->SpaltenLabels[0]->text(), QStringLiteral("A"));
     }
 
     void Farbbefehle_data() {
         QTest::addColumn<bool>("imSpiel");
         QTest::addColumn<bool>("spielfeld");  // else "Figuren"
-        QTest::addColumn<bool>("rotGruen");   // else "schwarz / weiss"
+        QTest::addColumn<TFarbwahl>("wahl");
         QTest::addColumn<QString>("spielerStart");
         QTest::addColumn<QString>("compStart");
         QTest::addColumn<QRgb>("feldOben");  // centre of the top-left field while idle
         for (bool imSpiel : {false, true}) {
             const char* wann = imSpiel ? "during a game" : "idle";
-            QTest::addRow("Spielfeld rot / grün, %s", wann) << imSpiel << true << true << "weiss"
+            QTest::addRow("Spielfeld rot / grün, %s", wann) << imSpiel << true << TFarbwahl::RotGruen << "weiss"
                                                             << "schwarz" << qRgb(0, 128, 0);
-            QTest::addRow("Spielfeld schwarz / weiss, %s", wann) << imSpiel << true << false << "weiss"
-                                                                 << "schwarz" << Dunkel;
-            QTest::addRow("Figuren rot / grün, %s", wann) << imSpiel << false << true << "grün"
+            QTest::addRow("Spielfeld schwarz / weiss, %s", wann)
+                << imSpiel << true << TFarbwahl::SchwarzWeiss << "weiss"
+                << "schwarz" << Dunkel;
+            QTest::addRow("Figuren rot / grün, %s", wann) << imSpiel << false << TFarbwahl::RotGruen << "grün"
                                                           << "rot" << Dunkel;
-            QTest::addRow("Figuren schwarz / weiss, %s", wann) << imSpiel << false << false << "weiss"
+            QTest::addRow("Figuren schwarz / weiss, %s", wann) << imSpiel << false << TFarbwahl::SchwarzWeiss << "weiss"
                                                                << "schwarz" << Dunkel;
         }
     }
@@ -380,15 +388,16 @@ private slots:
     void Farbbefehle() {
         QFETCH(bool, imSpiel);
         QFETCH(bool, spielfeld);
-        QFETCH(bool, rotGruen);
+        QFETCH(TFarbwahl, wahl);
         QFETCH(QString, spielerStart);
         QFETCH(QString, compStart);
         QFETCH(QRgb, feldOben);
-        QAction* rotGruenItem = spielfeld ? form_->SpielfeldrotgruenMenuItem : form_->FigurenrotgruenMenuItem;
+        const bool bunt = wahl == TFarbwahl::RotGruen;
+        QAction* buntItem = spielfeld ? form_->SpielfeldrotgruenMenuItem : form_->FigurenrotgruenMenuItem;
         QAction* schwarzWeissItem =
             spielfeld ? form_->SpielfeldschwarzweissMenuItem : form_->FigurenschwarzweissMenuItem;
-        QAction* befehl = rotGruen ? rotGruenItem : schwarzWeissItem;
-        QAction* anderer = rotGruen ? schwarzWeissItem : rotGruenItem;
+        QAction* befehl = bunt ? buntItem : schwarzWeissItem;
+        QAction* anderer = bunt ? schwarzWeissItem : buntItem;
         // Start from the other scheme of the pair, so every command changes something.
         anderer->trigger();
         if (imSpiel) PhaseHerstellen(TSpielphase::SpielerAmZug);
@@ -396,11 +405,13 @@ private slots:
         befehl->trigger();
         QVERIFY(befehl->isChecked());
         QVERIFY(!anderer->isChecked());
+        // The game holds the scheme; the board and the announcer read it there.
+        QCOMPARE(spielfeld ? partie_->Farbschema().Felder : partie_->Farbschema().Figuren, wahl);
         QCOMPARE(form_->SpielerStartButton->text(), spielerStart);
         QCOMPARE(form_->CompStartButton->text(), compStart);
         if (!imSpiel) QCOMPARE(Pixel({32, 32}), feldOben);
         if (imSpiel && !spielfeld)
-            QCOMPARE(Pixel(Mitte(6, 1)), RgbAusFarbe(rotGruen ? FigurenRotGruen.Weiss : FigurenSchwarzWeiss.Weiss));
+            QCOMPARE(Pixel(Mitte(6, 1)), RgbAusFarbe(bunt ? FigurenRotGruen.Weiss : FigurenSchwarzWeiss.Weiss));
     }
 
     void SpielstaerkeSetztGenauEinenHaken_data() {
@@ -480,7 +491,7 @@ private slots:
         form_->StufenMenuItem(TStufe::Profi)->trigger();
         // "Ende" comes in the middle of the computer's turn, between two of its steps.
         connect(
-            form_.get(), &TBrunicForm::ComputerSchrittGetan, form_.get(),
+            partie_.get(), &TPartie::ComputerSchrittGetan, form_.get(),
             [this](TComputerSchritt schritt) {
                 if (schritt == TComputerSchritt::KandidatBewertet) form_->EndeMenuItem->trigger();
             },
@@ -489,9 +500,9 @@ private slots:
         // Should the program not end, the loop is left with 1 instead of hanging the test.
         QTimer::singleShot(60000, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(form_->ComputerzugTakt->isActive());
+        QVERIFY(partie_->ComputerzugTakt().isActive());
         QCOMPARE(form_->ZugLabel->text(), QString());
-        QCOMPARE(form_->Zustand().AmZug, Weiss);
+        QCOMPARE(partie_->Zustand().AmZug, Weiss);
     }
 };
 

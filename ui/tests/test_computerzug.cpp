@@ -55,29 +55,35 @@ Q_DECLARE_METATYPE(TStoerung)
 class TestComputerzug : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<TPartie> partie_;
     std::unique_ptr<TBrunicForm> form_;
     TEreignisprotokoll protokoll_;
 
 private slots:
     void init() {
-        form_ = std::make_unique<TBrunicForm>();
+        partie_ = std::make_unique<TPartie>();
+        form_ = std::make_unique<TBrunicForm>(*partie_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
         protokoll_.Text.clear();
         form_->Brett->installEventFilter(&protokoll_);
         // Each letter follows the game's step.
-        connect(form_.get(), &TBrunicForm::ComputerSchrittGetan, &protokoll_, [this](TComputerSchritt schritt) {
+        connect(partie_.get(), &TPartie::ComputerSchrittGetan, &protokoll_, [this](TComputerSchritt schritt) {
             if (schritt == TComputerSchritt::KandidatBewertet || schritt == TComputerSchritt::ZugGewaehlt ||
                 schritt == TComputerSchritt::KeinZug)
                 protokoll_.Text += QLatin1Char('Z');
             if (schritt == TComputerSchritt::ZugGespielt) protokoll_.Text += QLatin1Char('E');
         });
-        connect(form_->SpielerUhrTakt, &QTimer::timeout, &protokoll_, [this] { protokoll_.Text += QLatin1Char('T'); });
+        connect(&partie_->SpielerUhrTakt(), &QTimer::timeout, &protokoll_,
+                [this] { protokoll_.Text += QLatin1Char('T'); });
         connect(form_->AufgebenButton, &QPushButton::clicked, &protokoll_,
                 [this] { protokoll_.Text += QLatin1Char('A'); });
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() {
+        form_.reset();
+        partie_.reset();
+    }
 
     void SchleifeIstZwischenZweiKandidatenFrei_data() {
         QTest::addColumn<TStoerung>("stoerung");
@@ -92,7 +98,7 @@ private slots:
         QFETCH(char, marke);
         form_->StufenMenuItem(TStufe::Profi)->trigger();
         bool erster = true;
-        connect(form_.get(), &TBrunicForm::ComputerSchrittGetan, &protokoll_, [&](TComputerSchritt schritt) {
+        connect(partie_.get(), &TPartie::ComputerSchrittGetan, &protokoll_, [&](TComputerSchritt schritt) {
             if (schritt != TComputerSchritt::KandidatBewertet || !std::exchange(erster, false)) return;
             switch (stoerung) {
                 case TStoerung::Neuzeichnen:
@@ -137,8 +143,8 @@ private:
         QVERIFY2(!log.mid(aufgabe).contains(QLatin1Char('T')), qPrintable(log));
         QCOMPARE(form_->MeldungStatusBar->Panel(0)->text(), QStringLiteral("Du hast aufgegeben!"));
         QCOMPARE(form_->ZugLabel->text(), QString());
-        QCOMPARE(StellungSchreiben(form_->Zustand().Stellung, Weiss), StellungSchreiben(Startstellung(), Weiss));
-        QVERIFY(!form_->Zustand().SpielLaeuft);
+        QCOMPARE(StellungSchreiben(partie_->Zustand().Stellung, Weiss), StellungSchreiben(Startstellung(), Weiss));
+        QVERIFY(!partie_->Zustand().SpielLaeuft);
         QVERIFY(!form_->AufgebenButton->isEnabled());
         QVERIFY(form_->SpielerStartButton->isEnabled());
         QCOMPARE(form_->Brett->cursor().shape(), Qt::ArrowCursor);

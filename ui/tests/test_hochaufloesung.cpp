@@ -33,6 +33,7 @@ class TestHochaufloesung : public QObject {
     Q_OBJECT
 
     TSpielzustand zustand_;
+    const TFarbschema farbschema_;
     std::unique_ptr<QWidget> panel_;
     TBrett* brett_ = nullptr;
     QImage bild_;  // the board's paint in device pixels
@@ -57,7 +58,7 @@ class TestHochaufloesung : public QObject {
         zustand_.Spielerseite = true ? Weiss : Schwarz;
         zustand_.SpielLaeuft = true;
         zustand_.SpielGestartet = true;
-        brett_ = new TBrett(panel_.get(), zustand_);
+        brett_ = new TBrett(panel_.get(), zustand_, farbschema_);
         brett_->FeldGroesseSetzen(F);
         zustand_.Spielerseite = false ? Schwarz : Weiss;
         brett_->AllesAktualisieren();
@@ -206,7 +207,7 @@ private slots:
         zustand_.Stellung = StellungLesen("rbqqbr/wfkkfw/6/6/WFKKFW/RBQQBR w").Wert.Stellung;
         zustand_.Spielerseite = Weiss;
         zustand_.SpielLaeuft = zustand_.SpielGestartet = true;
-        brett_ = new TBrett(panel_.get(), zustand_);
+        brett_ = new TBrett(panel_.get(), zustand_, farbschema_);
         brett_->FeldGroesseSetzen(F);
         zustand_.Spielerseite = false ? Schwarz : Weiss;
         brett_->AllesAktualisieren();
@@ -239,7 +240,8 @@ private slots:
     // At ratio 2 a click in the right half of a field's last pixel column
     // lies in that pixel, so it chooses that field and not the next one.
     void KlickAufDieLetztePixelspalte() {
-        TBrunicForm form;
+        TPartie partie;
+        TBrunicForm form(partie);
         form.setScreen(Bildschirm(2));
         form.move(Bildschirm(2)->geometry().topLeft() + QPoint(50, 50));
         form.show();

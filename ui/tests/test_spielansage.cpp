@@ -8,16 +8,16 @@
 #include <QAccessible>
 #include <QtTest>
 #include <functional>
+#include <utility>
 
 #include "core/notation.h"
 #include "core/stellung.h"
-#include "spiel/spiel.h"
 #include "ui/brett/brett.h"
-#include "ui/partie/spielsignale.h"
+#include "ui/partie/partie.h"
+#include "ui/partie/rueckblick.h"
 #include "ui/worte/meldungstexte.h"
 #include "ui/worte/zugsaetze.h"
 #include "ui/zugang/ansage.h"
-#include "ui/zugang/rueckblick.h"
 #include "ui/zugang/spielansage.h"
 #include "ui/zugang/uebersicht.h"
 
@@ -31,31 +31,31 @@ void Mitschreiben(QAccessibleEvent* ereignis) {
         ansagen.append(zugang->text(QAccessible::Name));
 }
 
-// A game with its announcer and nothing else, which listens to the game's notifications.
+// A running game with its announcer and nothing else, which listens to the game's notifications; no main window.
 class TAnsageAufbau {
 public:
-    TSpielSignale Signale;
     TSystemUhr Uhr;
     TSystemZufall Zufall{7};
-    TSpiel Spiel{Signale.Beobachter(), Uhr, Zufall};
+    TPartie Partie{Uhr, Zufall};
     QWidget Fenster;
     TAnsager Ansager{Fenster};
-    TSpielAnsage Ansage{Ansager, Signale, Spiel};
+    TSpielAnsage Ansage{Ansager, Partie};
 
     // A game as Weiss, continued from the position.
     void SpielAb(const char* notation, std::int32_t bewertung) {
-        Spiel.Starten(Weiss);
+        Partie.Starten(Weiss);
         const TLeseergebnis gelesen = StellungLesen(notation);
         QVERIFY2(gelesen.Gueltig, notation);
-        Spiel.StellungVorgeben(gelesen.Wert.Stellung, gelesen.Wert.AmZug, bewertung);
+        Partie.StellungVorgeben(gelesen.Wert.Stellung, gelesen.Wert.AmZug, bewertung);
     }
     void Ziehen(int vonZeile, int vonSpalte, int nachZeile, int nachSpalte) {
-        Spiel.FeldGewaehlt(TFeldNr(vonZeile, vonSpalte));
-        Spiel.FeldGewaehlt(TFeldNr(nachZeile, nachSpalte));
+        Partie.FeldGewaehlt(TFeldNr(vonZeile, vonSpalte));
+        Partie.FeldGewaehlt(TFeldNr(nachZeile, nachSpalte));
     }
-    // The computer's move is said once the loop has had its turn, after the board's repaint.
+    // The game runs the computer's turn in the loop; its move is said once the loop has had its turn, after the
+    // board's repaint.
     void ComputerZiehenLassen() {
-        for (int i = 0; i < 1000 && Spiel.Zugrecht() == TZugrecht::Computer; ++i) Spiel.ComputerSchritt();
+        QTRY_VERIFY_WITH_TIMEOUT(Partie.Zugrecht() != TZugrecht::Computer, 60000);
         QCoreApplication::sendPostedEvents();
     }
 };
@@ -64,6 +64,7 @@ public:
 
 Q_DECLARE_METATYPE(TFeldzug)
 Q_DECLARE_METATYPE(TFeldNr)
+Q_DECLARE_METATYPE(TFarbwahl)
 
 class TestSpielansage : public QObject {
     Q_OBJECT
@@ -145,11 +146,15 @@ private slots:
     void AntwortKommtVorDemEigenenZug() {
         for (const bool schnell : {true, false}) {
             TAnsageAufbau a;
-            a.Spiel.StufeWaehlen(TStufe::Anfaenger);
-            a.Spiel.Starten(Weiss);
+            a.Partie.StufeWaehlen(TStufe::Anfaenger);
+            a.Partie.Starten(Weiss);
+            // A slow answer: its first step takes longer than the own move waits.
+            bool erster = true;
+            QObject::connect(&a.Partie, &TPartie::ComputerSchrittGetan, &a.Partie, [&] {
+                if (!schnell && std::exchange(erster, false)) QThread::msleep(TSpielAnsage::AntwortWarteMs + 100);
+            });
             a.Ziehen(5, 3, 4, 3);
             ansagen.clear();
-            if (!schnell) QTest::qWait(TSpielAnsage::AntwortWarteMs + 100);
             a.ComputerZiehenLassen();
             QCOMPARE(ansagen.size(), schnell ? 1 : 2);
             const QString antwort = ansagen.last();
@@ -211,7 +216,8 @@ private slots:
         zustand.SpielGestartet = true;
         zustand.Spielerseite = weiss ? Weiss : Schwarz;
         zustand.Stellung = StellungLesen(stellung.toStdString()).Wert.Stellung;
-        const TBrett brett(nullptr, zustand);
+        const TFarbschema farbschema;
+        const TBrett brett(nullptr, zustand, farbschema);
         const QString gesagt = art == 0   ? Reihenuebersicht(brett, feld)
                                : art == 1 ? Spaltenuebersicht(brett, feld)
                                           : Figurenuebersicht(brett, art == 2);
@@ -303,12 +309,12 @@ private slots:
               "Morvex kann nicht mehr ziehen. Du hast gewonnen! Keine Figur von Morvex kann ziehen."}},
             {"picked up, refused, put back, resigned with a piece in hand",
              [](TAnsageAufbau& a) {
-                 a.Spiel.Starten(Weiss);
+                 a.Partie.Starten(Weiss);
                  a.Ziehen(5, 3, 3, 3);
-                 a.Spiel.FeldGewaehlt(TFeldNr(5, 2));
-                 a.Spiel.AuswahlAufheben();
-                 a.Spiel.FeldGewaehlt(TFeldNr(5, 2));
-                 a.Spiel.Aufgeben();
+                 a.Partie.FeldGewaehlt(TFeldNr(5, 2));
+                 a.Partie.AuswahlAufheben();
+                 a.Partie.FeldGewaehlt(TFeldNr(5, 2));
+                 a.Partie.Aufgeben();
              },
              {"Neues Spiel. Du spielst Weiß und ziehst zuerst. Spielstärke Fortgeschrittener.",
               "C2, weißer kleiner Kreis gewählt.", "Kleine Figuren dürfen nur 1 Feld weit ziehen! Auswahl aufgehoben.",
@@ -366,21 +372,21 @@ private slots:
     // The start names the side by the colour the player sees on the pieces and the start buttons.
     void SpielbeginnNenntDieSichtbareFarbe_data() {
         QTest::addColumn<bool>("weiss");
-        QTest::addColumn<bool>("rotGruen");
+        QTest::addColumn<TFarbwahl>("figurfarben");
         QTest::addColumn<QStringList>("erwartet");
-        QTest::newRow("weiss") << true << false
+        QTest::newRow("weiss") << true << TFarbwahl::SchwarzWeiss
                                << QStringList{
                                       "Neues Spiel. Du spielst Weiß und ziehst zuerst. Spielstärke Fortgeschrittener.",
                                       "C2, weißer kleiner Kreis gewählt."};
         QTest::newRow("schwarz")
-            << false << false
+            << false << TFarbwahl::SchwarzWeiss
             << QStringList{"Neues Spiel. Du spielst Schwarz, Morvex zieht zuerst. Spielstärke Fortgeschrittener.",
                            "D5, schwarzer kleiner Kreis gewählt."};
-        QTest::newRow("grün") << true << true
+        QTest::newRow("grün") << true << TFarbwahl::RotGruen
                               << QStringList{
                                      "Neues Spiel. Du spielst Grün und ziehst zuerst. Spielstärke Fortgeschrittener.",
                                      "C2, grüner kleiner Kreis gewählt."};
-        QTest::newRow("rot") << false << true
+        QTest::newRow("rot") << false << TFarbwahl::RotGruen
                              << QStringList{
                                     "Neues Spiel. Du spielst Rot, Morvex zieht zuerst. Spielstärke Fortgeschrittener.",
                                     "D5, roter kleiner Kreis gewählt."};
@@ -388,17 +394,17 @@ private slots:
 
     void SpielbeginnNenntDieSichtbareFarbe() {
         QFETCH(bool, weiss);
-        QFETCH(bool, rotGruen);
+        QFETCH(TFarbwahl, figurfarben);
         QFETCH(QStringList, erwartet);
         TAnsageAufbau aufbau;
-        aufbau.Ansage.FigurfarbenSetzen(rotGruen);
+        aufbau.Partie.FarbschemaWaehlen({TFarbwahl::SchwarzWeiss, figurfarben});
         ansagen.clear();
-        aufbau.Spiel.Starten(weiss ? Weiss : Schwarz);
+        aufbau.Partie.Starten(weiss ? Weiss : Schwarz);
         QCOMPARE(ansagen.value(0), erwartet[0]);
         aufbau.ComputerZiehenLassen();
         ansagen.clear();
         // The player's own small circle on the second row from the player's side.
-        aufbau.Spiel.FeldGewaehlt(weiss ? TFeldNr(5, 3) : TFeldNr(2, 4));
+        aufbau.Partie.FeldGewaehlt(weiss ? TFeldNr(5, 3) : TFeldNr(2, 4));
         QCOMPARE(ansagen, erwartet.mid(1));
     }
 };

@@ -28,7 +28,8 @@ private slots:
         QFETCH(qreal, verhaeltnis);
         QScreen* bildschirm = Bildschirm(verhaeltnis);
         QVERIFY2(bildschirm, "no offscreen screen of that ratio: is bildschirme.json loaded?");
-        TBrunicForm form;
+        TPartie partie;
+        TBrunicForm form(partie);
         form.setScreen(bildschirm);
         form.move(bildschirm->geometry().topLeft() + QPoint(20, 20));
         form.show();

@@ -17,6 +17,7 @@ constexpr int ComputerZeitlimit = 120000;  // ms; only a bound for a hung turn, 
 class TestTastatur : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<TPartie> partie_;
     std::unique_ptr<TBrunicForm> form_;
 
     TBrett* Brett() const { return form_->Brett; }
@@ -38,8 +39,8 @@ class TestTastatur : public QObject {
         return brett->tableInterface()->cellAt(Brettgroesse - zeile, spalte - 1)->text(QAccessible::Name);
     }
     bool SpielerWartet() const {
-        const TSpielzustand& z = form_->Zustand();
-        return !z.SpielLaeuft || (z.SpielerAmZug() && !form_->ComputerzugTakt->isActive());
+        const TSpielzustand& z = partie_->Zustand();
+        return !z.SpielLaeuft || (z.SpielerAmZug() && !partie_->ComputerzugTakt().isActive());
     }
     void FokusAufsBrett() {
         Brett()->setFocus(Qt::TabFocusReason);
@@ -49,12 +50,16 @@ class TestTastatur : public QObject {
 private slots:
 
     void init() {
-        form_ = std::make_unique<TBrunicForm>();
+        partie_ = std::make_unique<TPartie>();
+        form_ = std::make_unique<TBrunicForm>(*partie_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup() {
+        form_.reset();
+        partie_.reset();
+    }
 
     void TabErreichtDasBrettNachDenKnoepfen() {
         form_->SpielerStartButton->setFocus(Qt::TabFocusReason);
@@ -85,12 +90,12 @@ private slots:
             knopf->setFocus(Qt::TabFocusReason);
             QTest::keyClick(knopf, Qt::Key_Space);
         }
-        QVERIFY(form_->Zustand().SpielLaeuft);
+        QVERIFY(partie_->Zustand().SpielLaeuft);
         QCOMPARE(QApplication::focusWidget(), Brett());
         QCOMPARE(Brett()->RahmenSichtbar(), !maus);
         // The next Space is a move key, or the word that the computer is to move: the game goes on.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QVERIFY(form_->Zustand().SpielLaeuft);
+        QVERIFY(partie_->Zustand().SpielLaeuft);
     }
 
     // Mouse and keys mix: a click takes the focus field along.
@@ -261,13 +266,13 @@ private slots:
         QPushButton* start = weiss ? form_->SpielerStartButton : form_->CompStartButton;
         start->setFocus(Qt::TabFocusReason);
         QTest::keyClick(start, Qt::Key_Space);
-        QVERIFY(form_->Zustand().SpielLaeuft);
+        QVERIFY(partie_->Zustand().SpielLaeuft);
         FokusAufsBrett();
         bool geschlagen = false;
-        for (int zug = 0; zug < 30 && form_->Zustand().SpielLaeuft; ++zug) {
+        for (int zug = 0; zug < 30 && partie_->Zustand().SpielLaeuft; ++zug) {
             QTRY_VERIFY_WITH_TIMEOUT(SpielerWartet(), ComputerZeitlimit);
-            if (!form_->Zustand().SpielLaeuft) break;
-            const TSpielzustand& z = form_->Zustand();
+            if (!partie_->Zustand().SpielLaeuft) break;
+            const TSpielzustand& z = partie_->Zustand();
             TZugListe liste;
             AlleZuegeErzeugen(z.Stellung, z.AmZug, liste);
             QVERIFY(liste.Anzahl > 0);
@@ -284,19 +289,19 @@ private slots:
             Ansteuern(wahl.Nach.Zeile(), wahl.Nach.Spalte());
             Taste(Qt::Key_Enter);
             QVERIFY(form_->SpielerZugLabel->text().startsWith(QString::fromStdString(ZugText(wahl, false, false))));
-            if (schlag && form_->Zustand().Stellung[wahl.Nach].Besitzer == figur.Besitzer) {
+            if (schlag && partie_->Zustand().Stellung[wahl.Nach].Besitzer == figur.Besitzer) {
                 // After a capture the target names the capturing piece and the origin is empty.
                 geschlagen = true;
                 QCOMPARE(Zellenname(wahl.Nach.Zeile(), wahl.Nach.Spalte()).section(QStringLiteral(", "), 1), vorher);
                 QVERIFY(Zellenname(wahl.Von.Zeile(), wahl.Von.Spalte()).endsWith(QStringLiteral(", leer")));
             }
         }
-        if (form_->Zustand().SpielLaeuft) {
+        if (partie_->Zustand().SpielLaeuft) {
             QTRY_VERIFY_WITH_TIMEOUT(SpielerWartet(), ComputerZeitlimit);
             form_->AufgebenButton->setFocus(Qt::TabFocusReason);
             QTest::keyClick(form_->AufgebenButton, Qt::Key_Space);
         }
-        QVERIFY(!form_->Zustand().SpielLaeuft);
+        QVERIFY(!partie_->Zustand().SpielLaeuft);
         // The computer's replies are drawn at random among equals, so a capture is not certain in one game.
         if (!geschlagen) qInfo("no capture in this game");
         const QString meldung = form_->MeldungStatusBar->Panel(0)->text();
@@ -363,8 +368,9 @@ private slots:
         QVERIFY(gewaehlt->isChecked());
         for (QAction* a : form_->findChildren<QAction*>())
             QVERIFY2(!a->text().contains(QLatin1Char('&')), qPrintable(a->text()));
-        if (eintrag == QLatin1String("ProfiMenuItem")) QCOMPARE(form_->Spiel().Stufe(), TStufe::Profi);
-        if (eintrag == QLatin1String("SpielfeldrotgruenMenuItem")) QVERIFY(Brett()->FeldRotGruen());
+        if (eintrag == QLatin1String("ProfiMenuItem")) QCOMPARE(partie_->Stufe(), TStufe::Profi);
+        if (eintrag == QLatin1String("SpielfeldrotgruenMenuItem"))
+            QCOMPARE(partie_->Farbschema().Felder, TFarbwahl::RotGruen);
         if (eintrag == QLatin1String("FigurenrotgruenMenuItem"))
             QCOMPARE(form_->SpielerStartButton->text(), QStringLiteral("grün"));
     }

@@ -203,7 +203,8 @@ private slots:
     // Every window key is one shortcut of its name, every menu entry sits in the menu the table names; the window
     // has no other shortcut than these and the menu bar's.
     void FensterBindetDieTabelle() {
-        TBrunicForm form;
+        TPartie partie;
+        TBrunicForm form(partie);
         int kurzwahlen = 0;
         for (const TTaste& t : Tasten) {
             const QString name = QLatin1String(t.Name);

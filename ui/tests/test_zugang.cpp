@@ -54,6 +54,7 @@ Q_DECLARE_METATYPE(TFeldzug)
 class TestZugang : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<TPartie> partie_;
     std::unique_ptr<TBrunicForm> form_;
 
     std::vector<TEreignis> Ereignisse(QAccessible::Event art) const {
@@ -97,7 +98,7 @@ class TestZugang : public QObject {
     // Through the game's notifications, as the game tells the window; the same
     // notification twice shows the same text twice.
     void Melden(TAnzeige anzeige) {
-        TSpielBeobachter& beobachter = form_->Signale().Beobachter();
+        TSpielBeobachter& beobachter = partie_->Signale().Beobachter();
         const TFeldzug zug = TFeldzug{TFeldNr(2, 3), TFeldNr(3, 3)};
         const TFigur figur{Kreis, Klein, Schwarz};
         switch (anzeige) {
@@ -127,7 +128,8 @@ private slots:
     }
 
     void init() {
-        form_ = std::make_unique<TBrunicForm>();
+        partie_ = std::make_unique<TPartie>();
+        form_ = std::make_unique<TBrunicForm>(*partie_);
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         ereignisse.clear();
@@ -137,6 +139,7 @@ private slots:
     void cleanup() {
         QAccessible::installUpdateHandler(nullptr);
         form_.reset();
+        partie_.reset();
     }
 
     // A running clock is read on demand and tells nobody about its ticks.
@@ -220,7 +223,7 @@ private slots:
 
     void ZeitenTasteSagtUhrenUndBewertung() {
         form_->SpielerStartButton->click();
-        TSpielBeobachter& beobachter = form_->Signale().Beobachter();
+        TSpielBeobachter& beobachter = partie_->Signale().Beobachter();
         beobachter.UhrGeaendert(Weiss, 62'000);
         beobachter.UhrGeaendert(Schwarz, 7'400);
         beobachter.BewertungGeaendert(-15);
@@ -245,7 +248,7 @@ private slots:
         QCOMPARE(Ansagen(), QStringList{QStringLiteral("Noch kein Zug in diesem Spiel.")});
         FeldKlicken(TFeldNr(5, 3));
         FeldKlicken(TFeldNr(4, 3));
-        QTRY_VERIFY_WITH_TIMEOUT(form_->Zustand().Zuege.size() == 2 && form_->Zustand().SpielerAmZug(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(partie_->Zustand().Zuege.size() == 2 && partie_->Zustand().SpielerAmZug(), 60000);
         for (const auto& [modifikator, anfang] :
              {std::pair{Qt::NoModifier, QStringLiteral("Letzte Züge, der neueste zuerst. Zug 2: Morvex zieht")},
               std::pair{Qt::ShiftModifier,
@@ -257,7 +260,7 @@ private slots:
             QCOMPARE(gesagt.size(), 1);
             QVERIFY2(gesagt[0].startsWith(anfang), qPrintable(gesagt[0]));
         }
-        QCOMPARE(form_->Zustand().Zuege.size(), 2u);
+        QCOMPARE(partie_->Zustand().Zuege.size(), 2u);
     }
 
     // The board at a glance and the game read back, each key one announcement and no move: the focus field's row
@@ -266,8 +269,8 @@ private slots:
         form_->SpielerStartButton->click();
         FeldKlicken(TFeldNr(5, 3));
         FeldKlicken(TFeldNr(4, 3));
-        QTRY_VERIFY_WITH_TIMEOUT(form_->Zustand().Zuege.size() == 2 && form_->Zustand().SpielerAmZug(), 60000);
-        const TGespielterZug antwort = form_->Zustand().Zuege[1];
+        QTRY_VERIFY_WITH_TIMEOUT(partie_->Zustand().Zuege.size() == 2 && partie_->Zustand().SpielerAmZug(), 60000);
+        const TGespielterZug antwort = partie_->Zustand().Zuege[1];
         form_->Brett->FokusfeldSetzen(TFeldNr(4, 3));  // C3, where the circle went
         form_->Brett->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
@@ -294,7 +297,7 @@ private slots:
                 satz.endsWith(QLatin1Char('*')) ? gesagt[0].startsWith(satz.chopped(1)) : gesagt[0] == satz;
             QVERIFY2(passt, qPrintable(gesagt[0]));
         }
-        QCOMPARE(form_->Zustand().Zuege.size(), 2u);
+        QCOMPARE(partie_->Zustand().Zuege.size(), 2u);
         QVERIFY(!form_->Brett->Auswahl().has_value());
         QCOMPARE(antwort.Seite, Schwarz);
     }
@@ -427,7 +430,7 @@ private slots:
     void ComputerzugWirdEinmalAngesagt() {
         form_->StufenMenuItem(TStufe::Anfaenger)->trigger();
         bool gezogen = false;
-        connect(form_.get(), &TBrunicForm::ComputerSchrittGetan, this,
+        connect(partie_.get(), &TPartie::ComputerSchrittGetan, this,
                 [&gezogen](TComputerSchritt schritt) { gezogen |= schritt == TComputerSchritt::ZugGespielt; });
         ereignisse.clear();
         form_->CompStartButton->click();
@@ -438,7 +441,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(gezogen, 60000);
         // Later events must not repeat it.
         QTest::qWait(200);
-        const TFeldzug zug = form_->Zustand().LetzterZug();
+        const TFeldzug zug = partie_->Zustand().LetzterZug();
         const QString von = QString::fromStdString(Feldtext(zug.Von));
         const QString nach = QString::fromStdString(Feldtext(zug.Nach));
         QCOMPARE(form_->ZugLabel->text().left(7), von + QStringLiteral(" - ") + nach);
@@ -582,7 +585,7 @@ private slots:
         QFETCH(QStringList, gehoert);
         form_->StufenMenuItem(TStufe::Anfaenger)->trigger();
         (weiss ? form_->SpielerStartButton : form_->CompStartButton)->click();
-        QTRY_VERIFY_WITH_TIMEOUT(form_->Zustand().SpielerAmZug() && !form_->ComputerzugTakt->isActive(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(partie_->Zustand().SpielerAmZug() && !partie_->ComputerzugTakt().isActive(), 60000);
         form_->Brett->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         for (int i = 0; i < tasten.size(); ++i) {

@@ -38,7 +38,8 @@ private slots:
     void JederZugPasstInSeinenKasten() {
         QFETCH(QString, label);
         QFETCH(QString, kasten);
-        TBrunicForm form;
+        TPartie partie;
+        TBrunicForm form(partie);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto* text = form.findChild<QLabel*>(label);

@@ -27,10 +27,11 @@ QString ArtMehrzahl(const TFigur& figur) {
            QLatin1Char('e');
 }
 
-QString FigurBeschreibung(const TFigur& figur, bool rotGruen) {
+QString FigurBeschreibung(const TFigur& figur, TFarbwahl figurfarben) {
     const bool weiss = figur.Besitzer == Weiss;
-    const QString farbe = rotGruen ? (weiss ? QStringLiteral("grün") : QStringLiteral("rot"))
-                                   : (weiss ? QStringLiteral("weiß") : QStringLiteral("schwarz"));
+    const QString farbe = figurfarben == TFarbwahl::RotGruen
+                              ? (weiss ? QStringLiteral("grün") : QStringLiteral("rot"))
+                              : (weiss ? QStringLiteral("weiß") : QStringLiteral("schwarz"));
     return farbe + StarkeEndung(figur) + QLatin1Char(' ') + FigurOhneArtikel(figur);
 }
 

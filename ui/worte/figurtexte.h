@@ -6,10 +6,11 @@
 #include <QString>
 
 #include "core/typen.h"
+#include "ui/worte/farbschema.h"
 
 // "weißer kleiner Kreis", "schwarzes großes Dreieck", ...; with the red and
 // green pieces the colour words follow the pieces.
-QString FigurBeschreibung(const TFigur& figur, bool rotGruen);
+QString FigurBeschreibung(const TFigur& figur, TFarbwahl figurfarben);
 
 // "mit dem kleinen Dreieck": the dative ends alike for all three shapes.
 QString MitDerFigur(const TFigur& figur);

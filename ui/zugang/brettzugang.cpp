@@ -7,18 +7,20 @@
 
 #include "core/stellung.h"
 #include "ui/brett/brett.h"
-#include "ui/partie/spielsignale.h"
+#include "ui/partie/partie.h"
 #include "ui/worte/figurtexte.h"
 #include "ui/zugang/zugangsfabrik.h"
 
-QString FeldName(const TSpielzustand& zustand, bool figurRotGruen, TFeldNr feld) {
+QString FeldName(const TSpielzustand& zustand, TFarbwahl figurfarben, TFeldNr feld) {
     const QString name = QString::fromStdString(Feldtext(feld)) + QStringLiteral(", ");
     const TFigur& inhalt = zustand.Stellung[feld];
     if (!zustand.SpielGestartet || inhalt.Besitzer == Leer) return name + QStringLiteral("leer");
-    return name + FigurBeschreibung(inhalt, figurRotGruen);
+    return name + FigurBeschreibung(inhalt, figurfarben);
 }
 
-QString FeldName(const TBrett& brett, TFeldNr feld) { return FeldName(brett.Zustand(), brett.FigurRotGruen(), feld); }
+QString FeldName(const TBrett& brett, TFeldNr feld) {
+    return FeldName(brett.Zustand(), brett.Farbschema().Figuren, feld);
+}
 
 QString Zellname(const TBrett& brett, TFeldNr feld) {
     const QString name = FeldName(brett, feld);
@@ -262,7 +264,8 @@ private:
 
 }  // namespace
 
-void BrettZugangEinrichten(TBrett& brett, const TSpielSignale& signale) {
+void BrettZugangEinrichten(TBrett& brett, const TPartie& partie) {
+    const TSpielSignale& signale = partie.Signale();
     ZugangsFabrikEinrichten<BrettZugangFabrik>();
     QObject::connect(&brett, &TBrett::FokusGewandert, &brett, [&brett] { FokusMelden(&brett); });
     new TZellenWaechter(brett, signale);

@@ -15,14 +15,15 @@
 
 #include "core/typen.h"
 #include "ui/brett/brettgeometrie.h"
+#include "ui/worte/farbschema.h"
 
 class TBrett;
-class TSpielSignale;
+class TPartie;
 struct TSpielzustand;
 
-// What a screen reader hears for the field: "C5, weißer kleiner Kreis", "D3, leer"; figurRotGruen for the
+// What a screen reader hears for the field: "C5, weißer kleiner Kreis", "D3, leer"; figurfarben for the
 // colours the pieces are shown in.
-QString FeldName(const TSpielzustand& zustand, bool figurRotGruen, TFeldNr feld);
+QString FeldName(const TSpielzustand& zustand, TFarbwahl figurfarben, TFeldNr feld);
 QString FeldName(const TBrett& brett, TFeldNr feld);
 
 // The cell's name: the field's, and ", gewählt" while it holds the piece picked up.
@@ -31,4 +32,4 @@ QString Zellname(const TBrett& brett, TFeldNr feld);
 // Makes Qt ask for the board's table for every board, and tells screen
 // readers where this board's focus field went and which cells changed: those
 // the game's notification names, all of them for a new game, position or colours.
-void BrettZugangEinrichten(TBrett& brett, const TSpielSignale& signale);
+void BrettZugangEinrichten(TBrett& brett, const TPartie& partie);

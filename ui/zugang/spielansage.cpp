@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "core/stellung.h"
-#include "spiel/spiel.h"
-#include "ui/partie/spielsignale.h"
+#include "ui/partie/partie.h"
 #include "ui/worte/meldungstexte.h"
 #include "ui/worte/stufennamen.h"
 #include "ui/worte/zugsaetze.h"
@@ -22,8 +21,8 @@ QString MitStufe(const QString& satz, TStufe stufe) {
 
 QString Stufenname(TStufe stufe) { return QString::fromUtf8(StufenTitel(stufe)); }
 
-TSpielAnsage::TSpielAnsage(TAnsager& ansager, const TSpielSignale& signale, const TSpiel& spiel)
-    : ansager_(ansager), spiel_(spiel) {
+TSpielAnsage::TSpielAnsage(TAnsager& ansager, const TPartie& partie) : ansager_(ansager), partie_(partie) {
+    const TSpielSignale& signale = partie.Signale();
     warteTakt_.setSingleShot(true);
     warteTakt_.setInterval(AntwortWarteMs);
     QObject::connect(&warteTakt_, &QTimer::timeout, [this] { EigenenZugSagen(); });
@@ -57,19 +56,19 @@ void TSpielAnsage::SpielBegonnen(TSeite spielerseite) {
     EigenenZugSagen();
     ebenAbgelegt_ = false;
     // The colour the player sees on the pieces and on the start button.
-    const bool rotGruen = figurRotGruen_;
-    const QString farbe = spielerseite == Weiss ? (rotGruen ? QStringLiteral("Grün") : QStringLiteral("Weiß"))
-                                                : (rotGruen ? QStringLiteral("Rot") : QStringLiteral("Schwarz"));
+    const bool bunt = partie_.Farbschema().Figuren == TFarbwahl::RotGruen;
+    const QString farbe = spielerseite == Weiss ? (bunt ? QStringLiteral("Grün") : QStringLiteral("Weiß"))
+                                                : (bunt ? QStringLiteral("Rot") : QStringLiteral("Schwarz"));
     Sagen(MitStufe(spielerseite == Weiss
                        ? QStringLiteral("Neues Spiel. Du spielst %1 und ziehst zuerst.").arg(farbe)
                        : QStringLiteral("Neues Spiel. Du spielst %1, Morvex zieht zuerst.").arg(farbe),
-                   spiel_.Stufe()));
+                   partie_.Stufe()));
 }
 
 // The own move waits a moment for the answer: the ear hears what Morvex did first, and the own move with it.
 void TSpielAnsage::ZugGespielt(const TGespielterZug& zug) {
     ebenAbgelegt_ = false;
-    const TSeite spielerseite = spiel_.Zustand().Spielerseite;
+    const TSeite spielerseite = partie_.Zustand().Spielerseite;
     if (zug.Seite == spielerseite) {
         EigenenZugSagen();
         eigenerZug_ = Ansagesatz(zug, spielerseite);
@@ -86,7 +85,8 @@ void TSpielAnsage::ZugGespielt(const TGespielterZug& zug) {
 void TSpielAnsage::AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) {
     EigenenZugSagen();
     ebenAbgelegt_ = !ausgewaehlt;
-    if (ausgewaehlt) Sagen(FeldName(spiel_.Zustand(), figurRotGruen_, feld) + QStringLiteral(" gewählt."));
+    if (ausgewaehlt)
+        Sagen(FeldName(partie_.Zustand(), partie_.Farbschema().Figuren, feld) + QStringLiteral(" gewählt."));
 }
 
 // A refused piece or move is said in the words of its message, and a refused move adds that the piece is no
@@ -106,7 +106,7 @@ void TSpielAnsage::EingabeVerworfen(TVerworfen wie, TRegelbruch bruch) {
 void TSpielAnsage::SpielBeendet(TSpielende grund) {
     EigenenZugSagen();
     ebenAbgelegt_ = false;
-    const QString warum = Endeerklaerung(grund, spiel_.Zustand());
+    const QString warum = Endeerklaerung(grund, partie_.Zustand());
     const QString ende = QString::fromStdString(Endetext(grund));
     Sagen(warum.isEmpty() ? ende : ende + QLatin1Char(' ') + warum);
 }

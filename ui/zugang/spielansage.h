@@ -18,19 +18,16 @@
 #include "ui/partie/nachdemmalen.h"
 
 class TAnsager;
-class TSpiel;
-class TSpielSignale;
+class TPartie;
 
 // The level as the menu names it: "Anfänger", "Fortgeschrittener", "Profi".
 QString Stufenname(TStufe stufe);
 
 class TSpielAnsage {
 public:
-    // signale: the game's notifications, which it connects to; spiel: its state and level.
-    TSpielAnsage(TAnsager& ansager, const TSpielSignale& signale, const TSpiel& spiel);
-
-    // The colours the pieces are shown in: Rot and Grün instead of Schwarz and Weiß.
-    void FigurfarbenSetzen(bool rotGruen) { figurRotGruen_ = rotGruen; }
+    // partie: the game whose notifications it connects to, its state, level and the colours its pieces are
+    // shown in (Rot and Grün instead of Schwarz and Weiß).
+    TSpielAnsage(TAnsager& ansager, const TPartie& partie);
 
     // The game's notifications of the same names.
     void SpielBegonnen(TSeite spielerseite);
@@ -49,8 +46,7 @@ private:
     void Sagen(const QString& text, bool nachDemMalen = false);
 
     TAnsager& ansager_;
-    const TSpiel& spiel_;
-    bool figurRotGruen_ = false;
+    const TPartie& partie_;
     // The piece picked up was just let go: a refusal that follows says so.
     bool ebenAbgelegt_ = false;
     QString eigenerZug_;  // the own move's words, waiting for the answer

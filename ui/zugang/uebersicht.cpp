@@ -24,7 +24,7 @@ QString Linie(const TBrett& brett, const QString& titel, const std::array<TFeldN
     for (TFeldNr feld : felder) {
         const TFigur& figur = z.Stellung[feld];
         if (z.SpielGestartet && figur.Besitzer != Leer)
-            besetzt << Feld(feld) + QLatin1Char(' ') + FigurBeschreibung(figur, brett.FigurRotGruen());
+            besetzt << Feld(feld) + QLatin1Char(' ') + FigurBeschreibung(figur, brett.Farbschema().Figuren);
     }
     if (besetzt.isEmpty()) return titel + QStringLiteral(" leer.");
     if (besetzt.size() < Brettgroesse) besetzt << QStringLiteral("sonst leer");

@@ -1,4 +1,4 @@
-#include "ui/zugang/rueckblick.h"
+#include "ui/partie/rueckblick.h"
 
 #include <vector>
 
