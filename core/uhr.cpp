@@ -3,32 +3,24 @@
 #include <chrono>
 #include <ctime>
 
-namespace {
+std::int64_t TSystemUhr::Millisekunden() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
-TTageszeit Tageszeit(std::chrono::system_clock::time_point jetzt, bool lokal) {
+TTageszeit Weltzeit() {
+    const auto jetzt = std::chrono::system_clock::now();
     const std::time_t sekunden = std::chrono::system_clock::to_time_t(jetzt);
     std::tm zerlegt{};
 #ifdef _WIN32
-    // Windows has the reentrant forms under other names, with the arguments swapped.
-    if (lokal)
-        localtime_s(&zerlegt, &sekunden);
-    else
-        gmtime_s(&zerlegt, &sekunden);
+    // Windows has the reentrant form under another name, with the arguments swapped.
+    gmtime_s(&zerlegt, &sekunden);
 #else
-    if (lokal)
-        localtime_r(&sekunden, &zerlegt);
-    else
-        gmtime_r(&sekunden, &zerlegt);
+    gmtime_r(&sekunden, &zerlegt);
 #endif
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(jetzt.time_since_epoch()).count() % 1000;
     return {zerlegt.tm_hour, zerlegt.tm_min, zerlegt.tm_sec, static_cast<int>(millis)};
 }
-
-}  // namespace
-
-TTageszeit TSystemUhr::Jetzt() { return Tageszeit(std::chrono::system_clock::now(), true); }
-
-TTageszeit Weltzeit() { return Tageszeit(std::chrono::system_clock::now(), false); }
 
 std::string ZeitText(std::uint32_t millisekunden) {
     const std::uint32_t sekunden = millisekunden / 1000;

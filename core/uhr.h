@@ -1,9 +1,25 @@
-// The clock the game reads, behind a small interface so that tests can
-// drive it, and the text the clocks show.
+// The clock the game measures with, behind a small interface so that tests
+// can drive it, the time of day that seeds the random numbers, and the text
+// the clocks show.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+// A monotonic count of milliseconds from an arbitrary start: no change of the
+// wall clock moves it, neither daylight saving time nor a time server nor the
+// user. Both clocks of a game measure with it.
+class TUhr {
+public:
+    virtual ~TUhr() = default;
+    virtual std::int64_t Millisekunden() = 0;
+};
+
+// std::chrono::steady_clock.
+class TSystemUhr final : public TUhr {
+public:
+    std::int64_t Millisekunden() override;
+};
 
 struct TTageszeit {
     int Stunde = 0;
@@ -16,29 +32,7 @@ constexpr std::int32_t MillisekundenDesTages(TTageszeit zeit) {
     return ((zeit.Stunde * 60 + zeit.Minute) * 60 + zeit.Sekunde) * 1000 + zeit.Millisekunde;
 }
 
-// Milliseconds from frueher to spaeter. A span across midnight would come out
-// a day short, so a day is added back.
-constexpr std::int32_t ZeitDifferenz(TTageszeit frueher, TTageszeit spaeter) {
-    constexpr std::int32_t Tag = 24 * 60 * 60 * 1000;
-    const std::int32_t differenz = MillisekundenDesTages(spaeter) - MillisekundenDesTages(frueher);
-    return differenz < 0 ? differenz + Tag : differenz;
-}
-
-class TUhr {
-public:
-    virtual ~TUhr() = default;
-    virtual TTageszeit Jetzt() = 0;  // the local time of day
-};
-
-class TSystemUhr final : public TUhr {
-public:
-    // Asks for the time once: the first local time of a process reads the
-    // time zone and allocates, which must not happen inside the computer's turn.
-    TSystemUhr() { Jetzt(); }
-    TTageszeit Jetzt() override;
-};
-
-// The time of day in UTC, the same wherever the machine stands.
+// The time of day in UTC, the same wherever the machine stands: only a seed, never a measure.
 TTageszeit Weltzeit();
 
 // "mm:ss" for a count of milliseconds; the minutes have no upper limit.

@@ -55,6 +55,7 @@ void TSpiel::Starten(TSeite spielerseite) {
     z.SpielLaeuft = true;
     z.Auswahl.reset();
     z.Zeit = {0, 0};
+    letzterTakt_ = uhr_.Millisekunden();
     z.Spielerseite = spielerseite;
     z.Zuege.clear();
     // A turn of an earlier game still under way is dropped with it.
@@ -157,9 +158,10 @@ void TSpiel::Aufgeben() {
 
 void TSpiel::UhrTakt() {
     if (!zustand_.SpielLaeuft) return;
-    // Each tick adds the nominal period, so the clock lags when long events delay the ticks.
     const TSeite seite = zustand_.Spielerseite;
-    zustand_.Zeit[seite] += UhrTaktMs;
+    const std::int64_t jetzt = uhr_.Millisekunden();
+    zustand_.Zeit[seite] += static_cast<std::uint32_t>(jetzt - letzterTakt_);
+    letzterTakt_ = jetzt;
     beobachter_.UhrGeaendert(seite, zustand_.Zeit[seite]);
 }
 
@@ -169,9 +171,9 @@ void TSpiel::StufeWaehlen(TStufe stufe) {
     beobachter_.StufeGewaehlt(stufe);
 }
 
-void TSpiel::RechenzeitBuchen(TTageszeit beginn) {
+void TSpiel::RechenzeitBuchen(std::int64_t beginn) {
     const TSeite seite = zustand_.Computerseite();
-    zustand_.Zeit[seite] += static_cast<std::uint32_t>(ZeitDifferenz(beginn, uhr_.Jetzt()));
+    zustand_.Zeit[seite] += static_cast<std::uint32_t>(uhr_.Millisekunden() - beginn);
     beobachter_.UhrGeaendert(seite, zustand_.Zeit[seite]);
 }
 
@@ -179,7 +181,7 @@ TComputerSchritt TSpiel::ComputerSchritt() {
     if (Zugrecht() != TZugrecht::Computer) return TComputerSchritt::Keiner;
     switch (phase_) {
         case TPhase::Auflisten: {
-            const TTageszeit beginn = uhr_.Jetzt();
+            const std::int64_t beginn = uhr_.Millisekunden();
             zugwahl_.ZugBeginnen(ZugwahlEingabe(zustand_));
             if (zugwahl_.Uebergelaufen()) beobachter_.ZuglisteUebergelaufen();
             phase_ = TPhase::Bewerten;
@@ -187,7 +189,7 @@ TComputerSchritt TSpiel::ComputerSchritt() {
             return TComputerSchritt::KandidatenGelistet;
         }
         case TPhase::Bewerten: {
-            const TTageszeit beginn = uhr_.Jetzt();
+            const std::int64_t beginn = uhr_.Millisekunden();
             const TZugwahlSchritt schritt = zugwahl_.Schritt(zufall_);
             if (zugwahl_.Uebergelaufen()) beobachter_.ZuglisteUebergelaufen();
             if (schritt == TZugwahlSchritt::ZugGewaehlt) phase_ = TPhase::Ausspielen;

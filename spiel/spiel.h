@@ -18,7 +18,7 @@
 // The moves a game holds before its list grows.
 inline constexpr std::size_t ZugReserve = 1024;
 
-// The period of the human's clock: each tick adds it, however late the tick comes.
+// The period of the human's clock: how often whoever runs the game calls UhrTakt.
 inline constexpr std::uint32_t UhrTaktMs = 100;
 
 // What one step of the computer's turn did.
@@ -61,7 +61,8 @@ public:
     // One step of the computer's turn; run one after the other while
     // Zugrecht() is TZugrecht::Computer. Steps at any other time do nothing.
     TComputerSchritt ComputerSchritt();
-    // The human's clock advances by UhrTaktMs while a game runs.
+    // While a game runs, the human's clock adds the time since the game's start or the tick before, measured
+    // on the monotonic clock: a late tick loses nothing.
     void UhrTakt();
 
 private:
@@ -75,7 +76,7 @@ private:
     bool AuswahlLoesen();
     void ZugrechtMelden();
     // The computer's clock counts only the time spent inside its own steps.
-    void RechenzeitBuchen(TTageszeit beginn);
+    void RechenzeitBuchen(std::int64_t beginn);
 
     TSpielBeobachter& beobachter_;
     TUhr& uhr_;
@@ -85,4 +86,5 @@ private:
     TSuchhelfer helfer_{Suchfaeden() - 1};
     TZugwahl zugwahl_;
     TPhase phase_ = TPhase::Auflisten;
+    std::int64_t letzterTakt_ = 0;  // the monotonic time the human's clock counted up to
 };

@@ -91,16 +91,14 @@ public:
     }
 };
 
-// Every call is a fixed step later than the one before.
+// A monotonic clock whose every reading is a fixed step later than the one before.
 class TUhrAttrappe : public TUhr {
 public:
-    TTageszeit Zeit{12, 0, 0, 0};
-    int SchrittMs = 7;
-    TTageszeit Jetzt() override {
-        const TTageszeit jetzt = Zeit;
-        int ms = MillisekundenDesTages(Zeit) + SchrittMs;
-        ms %= 24 * 60 * 60 * 1000;
-        Zeit = {ms / 3600000, ms / 60000 % 60, ms / 1000 % 60, ms % 1000};
+    std::int64_t Zeit = 1'000'000;
+    std::int64_t SchrittMs = 7;
+    std::int64_t Millisekunden() override {
+        const std::int64_t jetzt = Zeit;
+        Zeit += SchrittMs;
         return jetzt;
     }
 };

@@ -453,10 +453,12 @@ TEST(Spiel, NeuesSpielNachSpielendeRaeumtAuf) {
     EXPECT_EQ(StellungSchreiben(s.Spiel.Zustand().Stellung, Weiss), StartNotation);
 }
 
-// The ticks count on the human's side, whichever it is, and show on the human's clock.
+// The ticks count on the human's side, whichever it is, and show on the human's clock: each adds the time
+// measured since the tick before (here 100 ms a reading).
 TEST(Spiel, SpielerUhrZaehltDasIntervall) {
     for (const TSeite seite : {Weiss, Schwarz}) {
         TSpielAufbau s;
+        s.Uhr.SchrittMs = UhrTaktMs;
         s.Spiel.Starten(seite);
         for (int i = 0; i < 599; ++i) s.Spiel.UhrTakt();
         EXPECT_EQ(s.Anzeige.SpielerZeit, "00:59") << seite;
@@ -498,19 +500,6 @@ TEST(Spiel, SpielstaerkeSetztGenauEinenHaken) {
     EXPECT_EQ(s.Anzeige.Stufen.back(), TStufe::Profi);
 }
 
-TEST(Zeit, ZeitDifferenz) {
-    struct TFall {
-        TTageszeit frueher, spaeter;
-        std::int32_t ms;
-    } faelle[] = {
-        {{12, 0, 0, 0}, {12, 0, 1, 500}, 1500},
-        {{9, 59, 59, 999}, {10, 0, 0, 0}, 1},
-        {{23, 59, 59, 900}, {0, 0, 0, 100}, 200},  // across midnight
-        {{7, 30, 0, 0}, {7, 30, 0, 0}, 0},
-    };
-    for (const TFall& f : faelle) EXPECT_EQ(ZeitDifferenz(f.frueher, f.spaeter), f.ms);
-}
-
 TEST(Zeit, ZeitTextGanzeSekundenUndMinutenOhneObergrenze) {
     const struct {
         std::uint32_t Millisekunden;
@@ -525,13 +514,38 @@ TEST(Zeit, ZeitTextGanzeSekundenUndMinutenOhneObergrenze) {
     for (const auto& fall : faelle) EXPECT_EQ(ZeitText(fall.Millisekunden), fall.Text) << fall.Millisekunden;
 }
 
-TEST(Zeit, RechenzeitUeberMitternacht) {
-    TSpielAufbau s;
-    s.Uhr.Zeit = {23, 59, 59, 990};
-    s.Spiel.Starten(Schwarz);
-    s.ComputerZiehenLassen();
-    EXPECT_LT(s.Spiel.Zustand().Zeit[Weiss], 1000u);
-    EXPECT_EQ(s.Anzeige.ComputerZeit, "00:00");
+// Both clocks measure on the monotonic clock, whatever the wall clock does meanwhile. Each row is one step of
+// the computer's turn and one tick of the human's clock, 200 ms each, while the local time of day goes from
+// `vorher` to `nachher`. The original read the local time of day and added a day to a negative difference:
+// across the autumn change of daylight-saving time (02:59:59.900 CEST, then 02:00:00.100 CET) the computer's
+// clock jumped by 23 hours ("1380:00").
+TEST(Zeit, UhrenMessenMonoton) {
+    struct TFall {
+        const char* name;
+        TTageszeit vorher, nachher;  // the local time of day as the wall clock shows it
+        const char* alteRechnung;    // what the original's reading of the local time made of the step
+    } faelle[] = {
+        {"within a second", {12, 0, 0, 0}, {12, 0, 0, 200}, "00:00"},
+        {"across midnight", {23, 59, 59, 900}, {0, 0, 0, 100}, "00:00"},
+        {"across the autumn change of daylight-saving time", {2, 59, 59, 900}, {2, 0, 0, 100}, "1380:00"},
+        {"across the spring change of daylight-saving time", {1, 59, 59, 900}, {3, 0, 0, 100}, "60:00"},
+    };
+    for (const TFall& f : faelle) {
+        // The original's ZeitDifferenz, which the wall clock's jump led astray.
+        constexpr std::int32_t Tag = 24 * 60 * 60 * 1000;
+        const std::int32_t alt = MillisekundenDesTages(f.nachher) - MillisekundenDesTages(f.vorher);
+        EXPECT_EQ(ZeitText(static_cast<std::uint32_t>(alt < 0 ? alt + Tag : alt)), f.alteRechnung) << f.name;
+
+        TSpielAufbau s;
+        s.Uhr.SchrittMs = 200;
+        s.Spiel.Starten(Schwarz);
+        s.EinEreignis();  // the first step of the computer's turn: two readings, 200 ms apart
+        EXPECT_EQ(s.Spiel.Zustand().Zeit[Weiss], 200u) << f.name;
+        EXPECT_EQ(s.Anzeige.ComputerZeit, "00:00") << f.name;
+        s.Spiel.UhrTakt();  // the human's clock: 200 ms after the step's last reading
+        EXPECT_EQ(s.Spiel.Zustand().Zeit[Schwarz], 3u * 200u) << f.name;  // since the start, three readings ago
+        EXPECT_EQ(s.Anzeige.SpielerZeit, "00:00") << f.name;
+    }
 }
 
 // The game keeps every move it plays, as it reported it, with the pieces; a

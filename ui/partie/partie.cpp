@@ -11,7 +11,7 @@ TPartie::TPartie(TUhr& uhr, TZufall& zufall, QObject* eltern)
 
 void TPartie::TakteAnlegen() {
     spielerUhrTakt_.setObjectName(QStringLiteral("SpielerUhrTakt"));
-    // Each tick adds the nominal period to the clock: no coalescing may shift the ticks.
+    // The clock measures the time itself; precise ticks show each new second as it passes.
     spielerUhrTakt_.setTimerType(Qt::PreciseTimer);
     spielerUhrTakt_.setInterval(static_cast<int>(UhrTaktMs));
     connect(&spielerUhrTakt_, &QTimer::timeout, this, [this] { spiel_.UhrTakt(); });
