@@ -1,6 +1,7 @@
 // The levels the person chooses between, each with the search budgets it
-// gives the computer and the name the tools take on their command lines. The
-// words the window shows for a level are the window's (ui/worte/stufennamen.h).
+// gives the computer, the name the tools take on their command lines and the
+// one they print. The words the window shows and speaks for a level are the
+// window's (ui/worte/stufennamen.h).
 #pragma once
 
 #include <array>
@@ -21,14 +22,15 @@ struct TStufenangabe {
     TStufe Stufe;
     std::string_view Bezeichner;  // as the level is spelled in names and in measurements: "Anfaenger"
     std::string_view Kennung;     // as given on a tool's command line
+    std::string_view Name;        // as the measuring tools print it: "Anfänger"
     TSuchtiefen Suchtiefen;
 };
 
 // Every level, from the weakest, in the order of TStufe.
 inline constexpr std::array<TStufenangabe, 3> Stufen{{
-    {TStufe::Anfaenger, "Anfaenger", "anfaenger", {4, 2}},
-    {TStufe::Fortgeschrittener, "Fortgeschrittener", "fortgeschrittener", {6, 4}},
-    {TStufe::Profi, "Profi", "profi", {10, 6}},
+    {TStufe::Anfaenger, "Anfaenger", "anfaenger", "Anfänger", {4, 2}},
+    {TStufe::Fortgeschrittener, "Fortgeschrittener", "fortgeschrittener", "Fortgeschrittener", {6, 4}},
+    {TStufe::Profi, "Profi", "profi", "Profi", {10, 6}},
 }};
 
 // The level a game has before the person chooses one.

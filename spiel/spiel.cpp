@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr TAktionen Leerlauf{true, false, true, false};
-constexpr TAktionen SpielLaeuft{false, true, false, true};
+constexpr TAktionen Leerlauf{true, false, true};
+constexpr TAktionen SpielLaeuft{false, true, false};
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void TSpiel::Vorstellen() {
     beobachter_.StufeGewaehlt(Stufe());
     beobachter_.AktionenGeaendert(zustand_.SpielLaeuft ? SpielLaeuft : Leerlauf);
     ZugrechtMelden();
-    beobachter_.BannerZeigen();
+    beobachter_.NichtsZuMelden();
 }
 
 void TSpiel::StellungVorgeben(const TStellung& stellung, TSeite amZug, std::int32_t spielbewertung) {
@@ -65,7 +65,7 @@ void TSpiel::Starten(TSeite spielerseite) {
     beobachter_.UhrGeaendert(Weiss, 0);
     beobachter_.UhrGeaendert(Schwarz, 0);
     beobachter_.AktionenGeaendert(SpielLaeuft);
-    beobachter_.BannerZeigen();
+    beobachter_.NichtsZuMelden();
     beobachter_.BewertungGeaendert(0);
     beobachter_.StellungGeaendert(z.Stellung);
     ZugrechtMelden();
@@ -135,7 +135,7 @@ void TSpiel::SpielerzugSpielen(TFeldzug zug) {
         case TZugfolge::GrundlinieBesetzt: SpielBeenden(TSpielende::Verloren); return;
         case TZugfolge::Weiter: break;
     }
-    beobachter_.BannerZeigen();
+    beobachter_.NichtsZuMelden();
     ZugrechtMelden();
 }
 

@@ -29,12 +29,11 @@ enum class TVerworfen : std::uint8_t {
     Abgelegt,   // the human put the selected piece back
 };
 
-// The actions a person may take now; the game's clock runs while a game does.
+// The actions a person may take now.
 struct TAktionen {
     bool Starten = true;  // as Weiss or as Schwarz
     bool Aufgeben = false;
     bool StufeWaehlen = true;
-    bool UhrLaeuft = false;
 
     friend bool operator==(const TAktionen&, const TAktionen&) = default;
 };
@@ -42,10 +41,10 @@ struct TAktionen {
 class TSpielBeobachter {
 public:
     virtual ~TSpielBeobachter() = default;
-    // Nothing to report: the game waits for a start or for the human's move, and
-    // whoever shows it shows its banner. A refusal comes as EingabeVerworfen, the
+    // Nothing to report: the game waits for a start or for the human's move (whoever
+    // shows it may show its title then). A refusal comes as EingabeVerworfen, the
     // end of a game as SpielBeendet alone.
-    virtual void BannerZeigen() = 0;
+    virtual void NichtsZuMelden() = 0;
 
     // A new game has begun; the human plays spielerseite, the board is oriented for it.
     virtual void SpielBegonnen(TSeite spielerseite) = 0;

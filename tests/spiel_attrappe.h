@@ -48,7 +48,7 @@ public:
     std::vector<TRegelbruch> Regelbrueche;  // the rule of every refusal
     int Ueberlaeufe = 0;                    // full move lists reported
 
-    void BannerZeigen() override { Meldungen.emplace_back(TBanner{}); }
+    void NichtsZuMelden() override { Meldungen.emplace_back(TBanner{}); }
     void SpielBegonnen(TSeite spielerseite) override {
         Spielerseite = spielerseite;
         ++SpieleBegonnen;

@@ -10,12 +10,11 @@
 
 namespace {
 
-// The actions that a running game forbids and allows, and the clock.
+// The actions that a running game forbids and allows.
 void ErwarteSpielLaeuft(const TSpielAufbau& s, bool laeuft = true) {
     EXPECT_EQ(s.Anzeige.Aktionen.Starten, !laeuft);
     EXPECT_EQ(s.Anzeige.Aktionen.StufeWaehlen, !laeuft);
     EXPECT_EQ(s.Anzeige.Aktionen.Aufgeben, laeuft);
-    EXPECT_EQ(s.Anzeige.Aktionen.UhrLaeuft, laeuft);
     EXPECT_EQ(s.Spiel.Zustand().SpielLaeuft, laeuft);
 }
 

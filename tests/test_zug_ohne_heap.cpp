@@ -74,9 +74,9 @@ TEST(ZugOhneHeap, DerZaehlerSiehtMalloc) {
 }
 
 // Hears nothing: the turn itself must not allocate, whatever a window does with what it hears.
-class TStilleAnzeige final : public TSpielBeobachter {
+class TSchweigenderBeobachter final : public TSpielBeobachter {
 public:
-    void BannerZeigen() override {}
+    void NichtsZuMelden() override {}
     void SpielBegonnen(TSeite) override {}
     void StellungGeaendert(const TStellung&) override {}
     void ZugGespielt(const TGespielterZug&) override {}
@@ -98,7 +98,7 @@ TEST(ZugOhneHeap, GanzerZugAufStufeProfi) {
     if (!MORVEX_EIGENES_MALLOC) GTEST_SKIP() << "under AddressSanitizer its allocator stays in place";
     TSystemUhr uhr;
     TSystemZufall zufall(7);
-    TStilleAnzeige anzeige;
+    TSchweigenderBeobachter anzeige;
     TSpiel spiel(anzeige, uhr, zufall);
     spiel.StufeWaehlen(TStufe::Profi);
     const char* const stellungen[] = {

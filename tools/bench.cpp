@@ -10,7 +10,6 @@
 #include "core/stellung.h"
 #include "tools/bench_lauf.h"
 #include "tools/kommandozeile.h"
-#include "ui/worte/stufennamen.h"
 
 namespace {
 
@@ -71,7 +70,7 @@ int main(int argc, char** argv) {
                             zuege[i].Zug ? ZugText(*zuege[i].Zug, false, false).c_str() : "-", zuege[i].Bewertung,
                             static_cast<unsigned long long>(zuege[i].Suche),
                             static_cast<unsigned long long>(zuege[i].AbtauschWert), zuege[i].CpuMs);
-        std::string vorne = std::string(StufenTitel(stufe.Stufe)) + ":";
+        std::string vorne = std::string(stufe.Name) + ":";
         // Pad by letters, not bytes: the level names hold umlauts.
         std::size_t breite = 0;
         for (const char c : vorne) breite += (static_cast<unsigned char>(c) & 0xC0) != 0x80;

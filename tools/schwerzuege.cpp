@@ -21,7 +21,7 @@
 #include "engine/zugwahl.h"
 #include "tools/kommandozeile.h"
 #include "tools/schwere_stellungen.h"
-#include "tools/spielzug.h"
+#include "tools/zufallszug.h"
 
 namespace {
 

@@ -18,8 +18,7 @@
 #include "engine/zugerzeugung.h"
 #include "engine/zugwahl.h"
 #include "tools/kommandozeile.h"
-#include "tools/spielzug.h"
-#include "ui/worte/stufennamen.h"
+#include "tools/zufallszug.h"
 
 namespace {
 
@@ -124,8 +123,8 @@ int main(int argc, char** argv) {
                 case TAusgang::Remis: ++p.Remis; break;
             }
             p.Laengen.push_back(laenge);
-            std::fprintf(stderr, "\r%s - %s: game %ld/%ld, %d won %d lost %d drawn ", StufenTitel(p.Erste->Stufe),
-                         StufenTitel(p.Zweite->Stufe), spiel + 1, spiele, p.Siege, p.Niederlagen, p.Remis);
+            std::fprintf(stderr, "\r%s - %s: game %ld/%ld, %d won %d lost %d drawn ", p.Erste->Name.data(),
+                         p.Zweite->Name.data(), spiel + 1, spiele, p.Siege, p.Niederlagen, p.Remis);
         }
         std::fprintf(stderr, "\n");
     }
@@ -140,10 +139,9 @@ int main(int argc, char** argv) {
         std::sort(p.Laengen.begin(), p.Laengen.end());
         double summe = 0;
         for (const int l : p.Laengen) summe += l;
-        std::printf("| %s against %s | %d | %d | %d | %d | %.1f | %d | %d |\n", StufenTitel(p.Erste->Stufe),
-                    StufenTitel(p.Zweite->Stufe), p.Siege, p.Niederlagen, p.Remis,
-                    p.Laengen[(p.Laengen.size() - 1) / 2], summe / static_cast<double>(p.Laengen.size()),
-                    p.Laengen.front(), p.Laengen.back());
+        std::printf("| %s against %s | %d | %d | %d | %d | %.1f | %d | %d |\n", p.Erste->Name.data(),
+                    p.Zweite->Name.data(), p.Siege, p.Niederlagen, p.Remis, p.Laengen[(p.Laengen.size() - 1) / 2],
+                    summe / static_cast<double>(p.Laengen.size()), p.Laengen.front(), p.Laengen.back());
     }
     return 0;
 }

@@ -17,8 +17,7 @@
 #include "engine/zugwahl.h"
 #include "tools/cpuzeit.h"
 #include "tools/kommandozeile.h"
-#include "tools/spielzug.h"
-#include "ui/worte/stufennamen.h"
+#include "tools/zufallszug.h"
 
 namespace {
 
@@ -152,8 +151,9 @@ int main(int argc, char** argv) {
 
     std::vector<double> zuege = messung.Zuege;
     std::sort(zuege.begin(), zuege.end());
-    std::printf("level %s: %ld games from seed %ld, %zu computer turns, thread CPU time%s\n", StufenTitel(stufe),
-                spiele, saat, zuege.size(), laeufe > 1 ? ", fastest run of every event" : "");
+    std::printf("level %s: %ld games from seed %ld, %zu computer turns, thread CPU time%s\n",
+                Stufenangabe(stufe).Name.data(), spiele, saat, zuege.size(),
+                laeufe > 1 ? ", fastest run of every event" : "");
     std::printf("turn median: %.3f ms\n", Perzentil(zuege, 50));
     std::printf("turn p90: %.3f ms\n", Perzentil(zuege, 90));
     std::printf("turn p99: %.3f ms\n", Perzentil(zuege, 99));

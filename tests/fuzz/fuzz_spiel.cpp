@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
                 if (s.EinEreignis() && s.LetzterSchritt == TComputerSchritt::ZugGespielt) art = TArt::Computerzug;
                 break;
             case 9:
-                if (f.Aktionen.UhrLaeuft) s.Spiel.UhrTakt();
+                if (s.Spiel.Zustand().SpielLaeuft) s.Spiel.UhrTakt();
                 break;
         }
 
@@ -122,7 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             FUZZ_PRUEFEN(f.Aktionen.Starten == !z.SpielLaeuft);
             FUZZ_PRUEFEN(f.Aktionen.StufeWaehlen == !z.SpielLaeuft);
             FUZZ_PRUEFEN(f.Aktionen.Aufgeben == z.SpielLaeuft);
-            FUZZ_PRUEFEN(f.Aktionen.UhrLaeuft == z.SpielLaeuft);
             FUZZ_PRUEFEN(f.SpielerZeit == ZeitText(z.Zeit[z.Spielerseite]));
         }
         const TZugrecht zugrecht = !z.SpielLaeuft     ? TZugrecht::Niemand

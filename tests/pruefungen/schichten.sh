@@ -4,7 +4,8 @@
 #   engine/  the computer's play  -> core/, engine/
 #   spiel/   the game             -> core/, engine/, spiel/
 #   ui/      the windows          -> all of the above and ui/
-# and that nothing below ui/ includes Qt. Inside ui/ the rooms are given in their order as
+#   tools/   the measuring tools  -> core/, engine/, spiel/, tools/: never the windows
+# and that nothing below ui/, and no tool, includes Qt. Inside ui/ the rooms are given in their order as
 # arguments (CMake's MORVEX_UI_RAEUME): each room includes only itself and the rooms before
 # it, and every source of ui/ but its tests lies in a room. Fails with the offending lines.
 #   bash schichten.sh worte partie brett zugang fenster start
@@ -18,6 +19,7 @@ erlaubt() {
         engine) echo "core|engine" ;;
         spiel) echo "core|engine|spiel" ;;
         ui) echo "core|engine|spiel|ui" ;;
+        tools) echo "core|engine|spiel|tools" ;;
     esac
 }
 
@@ -45,7 +47,7 @@ if [ "${#raeume[@]}" -gt 0 ]; then
     done < <(find ui -name '*.h' -o -name '*.cpp' | grep -vE "^ui/($bekannt)/" || true)
 fi
 
-for schicht in core engine spiel ui; do
+for schicht in core engine spiel ui tools; do
     [ -d "$schicht" ] || continue
     muster="$(erlaubt "$schicht")"
     # Project includes are written from the root: "layer/file.h". A layer's own

@@ -17,7 +17,7 @@
 #include "core/typen.h"
 
 // The main window at its designed size (a pixel ratio of 1): its client area, the board's frame in it and
-// the board in the frame. The window is built from these, and scripts read them (`morvex --brettlage`).
+// the board in the frame. The window is built from these, and scripts read them (`morvex --brettgeometrie`).
 inline constexpr QSize ClientGroesse{592, 514};
 inline constexpr QPoint BrettRahmenEcke{8, 8};
 inline constexpr QPoint BrettImRahmen{40, 40};

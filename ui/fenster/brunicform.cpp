@@ -194,7 +194,7 @@ void TBrunicForm::SpielVerbinden() {
     connect(&partie_, &TPartie::FarbschemaGeaendert, this, &TBrunicForm::FarbschemaGeaendert);
     Brett->SpielFolgen(partie_);
     BrettZugangEinrichten(*Brett, partie_);
-    connect(s, &TSpielSignale::BannerZeigen, this, &TBrunicForm::BannerZeigen);
+    connect(s, &TSpielSignale::NichtsZuMelden, this, &TBrunicForm::BannerZeigen);
     connect(s, &TSpielSignale::AuswahlGeaendert, this, &TBrunicForm::AuswahlGeaendert);
     connect(s, &TSpielSignale::EingabeVerworfen, this, &TBrunicForm::EingabeVerworfen);
     connect(s, &TSpielSignale::BewertungGeaendert, this, &TBrunicForm::BewertungGeaendert);

@@ -130,8 +130,9 @@ private:
 
     // The status bar's message: the banner, a refusal, a full move list, an end.
     void MeldungSetzen(const std::string& text);
-    // The window's part of the game's notifications of the same names: labels, status bar, buttons, menus, clocks.
+    // The status bar's title, while the game has nothing to report (NichtsZuMelden).
     void BannerZeigen();
+    // The window's part of the game's notifications of the same names: labels, status bar, buttons, menus, clocks.
     void SpielBegonnen();
     void ZugGespielt(const TGespielterZug& zug);
     void AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt);

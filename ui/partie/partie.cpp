@@ -22,7 +22,6 @@ void TPartie::TakteAnlegen() {
     connect(&computerzugTakt_, &QTimer::timeout, this, [this] { emit ComputerSchrittGetan(spiel_.ComputerSchritt()); });
 
     connect(&signale_, &TSpielSignale::ZugrechtGeaendert, this, &TPartie::ZugrechtGeaendert);
-    connect(&signale_, &TSpielSignale::AktionenGeaendert, this, &TPartie::AktionenGeaendert);
     connect(&signale_, &TSpielSignale::SpielBegonnen, this, [this] { rueckblick_.Zuruecksetzen(); });
     connect(&signale_, &TSpielSignale::ZugGespielt, this, [this] { rueckblick_.Zuruecksetzen(); });
 }
@@ -35,11 +34,16 @@ void TPartie::FarbschemaWaehlen(TFarbschema farbschema) {
     emit FarbschemaGeaendert(farbschema_);
 }
 
-// While the computer is to move, its steps run. Its turn starts only once the
+// The human's clock runs while a game does, a clock already running keeping its count. While the computer is
+// to move, its steps run. Its turn starts only once the
 // window shows the position it starts from: the first step waits behind the
 // repaints already asked for (the human's move, its label), so the human's
 // move is seen before the turn takes the loop.
 void TPartie::ZugrechtGeaendert(TZugrecht zugrecht) {
+    if (zugrecht == TZugrecht::Niemand)
+        spielerUhrTakt_.stop();
+    else if (!spielerUhrTakt_.isActive())
+        spielerUhrTakt_.start();
     if (zugrecht != TZugrecht::Computer) {
         computerzugTakt_.stop();
         return;
@@ -48,12 +52,4 @@ void TPartie::ZugrechtGeaendert(TZugrecht zugrecht) {
     nachDemMalen_.Einreihen([this] {
         if (spiel_.Zugrecht() == TZugrecht::Computer) computerzugTakt_.start();
     });
-}
-
-// A clock already running keeps its count.
-void TPartie::AktionenGeaendert(TAktionen aktionen) {
-    if (aktionen.UhrLaeuft && !spielerUhrTakt_.isActive())
-        spielerUhrTakt_.start();
-    else if (!aktionen.UhrLaeuft)
-        spielerUhrTakt_.stop();
 }

@@ -72,7 +72,6 @@ signals:
 private:
     void TakteAnlegen();
     void ZugrechtGeaendert(TZugrecht zugrecht);
-    void AktionenGeaendert(TAktionen aktionen);
 
     TSystemUhr systemUhr_;
     TSystemZufall systemZufall_;  // seeded from the clock when the game is created

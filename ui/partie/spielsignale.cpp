@@ -2,7 +2,7 @@
 
 TSpielSignale::TSpielSignale(QObject* eltern) : QObject(eltern) {}
 
-void TSpielSignale::TWeiterleitung::BannerZeigen() { emit s_.BannerZeigen(); }
+void TSpielSignale::TWeiterleitung::NichtsZuMelden() { emit s_.NichtsZuMelden(); }
 void TSpielSignale::TWeiterleitung::SpielBegonnen(TSeite spielerseite) { emit s_.SpielBegonnen(spielerseite); }
 void TSpielSignale::TWeiterleitung::StellungGeaendert(const TStellung& stellung) {
     emit s_.StellungGeaendert(stellung);

@@ -20,7 +20,7 @@ public:
     TSpielBeobachter& Beobachter() { return weiterleitung_; }
 
 signals:
-    void BannerZeigen();
+    void NichtsZuMelden();
     void SpielBegonnen(TSeite spielerseite);
     void StellungGeaendert(const TStellung& stellung);
     void ZugGespielt(const TGespielterZug& zug);
@@ -39,7 +39,7 @@ private:
     class TWeiterleitung : public TSpielBeobachter {
     public:
         explicit TWeiterleitung(TSpielSignale& signale) : s_(signale) {}
-        void BannerZeigen() override;
+        void NichtsZuMelden() override;
         void SpielBegonnen(TSeite spielerseite) override;
         void StellungGeaendert(const TStellung& stellung) override;
         void ZugGespielt(const TGespielterZug& zug) override;

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "core/stellung.h"
+#include "tests/spiel_attrappe.h"
 #include "ui/fenster/brunicform.h"
 #include "ui/zugang/brettzugang.h"
 
@@ -54,6 +55,8 @@ Q_DECLARE_METATYPE(TFeldzug)
 class TestZugang : public QObject {
     Q_OBJECT
 
+    TUhrAttrappe uhr_;
+    TSystemZufall zufall_{7};
     std::unique_ptr<TPartie> partie_;
     std::unique_ptr<TBrunicForm> form_;
 
@@ -221,12 +224,23 @@ private slots:
         QCOMPARE(Ereignisse(QAccessible::ObjectShow).size(), 3u);
     }
 
+    // Z reads the game's clocks and score, not what the labels show.
     void ZeitenTasteSagtUhrenUndBewertung() {
+        // A game on the test's clock, whose human's clock shows 01:02 at its next tick, and a score of -15.
+        form_.reset();
+        uhr_.SchrittMs = 0;
+        partie_ = std::make_unique<TPartie>(uhr_, zufall_);
+        form_ = std::make_unique<TBrunicForm>(*partie_);
+        form_->show();
         form_->SpielerStartButton->click();
+        partie_->StellungVorgeben(partie_->Zustand().Stellung, Weiss, -15);
+        uhr_.Zeit += 62'000;
+        QTRY_COMPARE(form_->SpielerZeitLabel->text(), QStringLiteral("01:02"));
+        // The labels told otherwise than the game: the key still says the game's values.
         TSpielBeobachter& beobachter = partie_->Signale().Beobachter();
-        beobachter.UhrGeaendert(Weiss, 62'000);
+        beobachter.UhrGeaendert(Weiss, 5'000);
         beobachter.UhrGeaendert(Schwarz, 7'400);
-        beobachter.BewertungGeaendert(-15);
+        beobachter.BewertungGeaendert(20);
         ereignisse.clear();
         form_->Brett->setFocus(Qt::TabFocusReason);
         QTest::keyClick(form_->Brett, Qt::Key_Z);
@@ -234,7 +248,7 @@ private slots:
         QCOMPARE(ansagen.size(), 1u);
         QCOMPARE(ansagen[0].Rolle, QAccessible::Notification);
         QCOMPARE(ansagen[0].Name,
-                 QStringLiteral("Spieler 01:02, Computer 00:07, Bewertung -15, Spielstärke Fortgeschrittener"));
+                 QStringLiteral("Spieler 01:02, Computer 00:00, Bewertung -15, Spielstärke Fortgeschrittener"));
         // The key is no move: the game is as before.
         QCOMPARE(form_->SpielerZugLabel->text().trimmed(), QString());
     }

@@ -7,6 +7,7 @@
 // choice or says why it is locked.
 #include <QShortcut>
 
+#include "core/uhr.h"
 #include "ui/fenster/brunicform.h"
 #include "ui/fenster/fokusrueckkehr.h"
 #include "ui/fenster/menuetasten.h"
@@ -86,9 +87,11 @@ void TBrunicForm::StufenmenueAnsagen() {
         });
 }
 
+// From the game's values, as the clocks and the status bar show them; the score from the first game on.
 void TBrunicForm::ZeitenAnsagen() {
-    QString text = QStringLiteral("Spieler %1, Computer %2").arg(SpielerZeitLabel->text(), ComputerZeitLabel->text());
-    const QString bewertung = MeldungStatusBar->Panel(BewertungPanel)->text();
-    if (!bewertung.isEmpty()) text += QStringLiteral(", Bewertung %1").arg(bewertung);
+    const TSpielzustand& z = partie_.Zustand();
+    const auto zeit = [&z](TSeite seite) { return QString::fromStdString(ZeitText(z.Zeit[seite])); };
+    QString text = QStringLiteral("Spieler %1, Computer %2").arg(zeit(z.Spielerseite), zeit(z.Computerseite()));
+    if (z.SpielGestartet) text += QStringLiteral(", Bewertung %1").arg(z.Spielbewertung);
     Ansager.Ansagen(text + QStringLiteral(", Spielstärke %1").arg(Stufenname(partie_.Stufe())));
 }
