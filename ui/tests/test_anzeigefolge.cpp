@@ -1,19 +1,24 @@
-// What the window shows and says follows the game's notifications: the cells
-// a change concerns tell their new names, and a move is on the board before
-// it is said or the computer's turn takes the loop.
+// What is shown and said follows the game's notifications: the cells a
+// change concerns tell their new names, and a move is on the board before it
+// is said or the computer's turn takes the loop. The running game (TPartie)
+// with a board, its cells and the announcer beside it, and no main window.
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 
 #include <QAccessible>
+#include <QPushButton>
 #include <QtTest>
 #include <algorithm>
 #include <vector>
 
 #include "core/notation.h"
 #include "core/stellung.h"
-#include "ui/fenster/brunicform.h"
+#include "ui/brett/brett.h"
+#include "ui/partie/partie.h"
+#include "ui/zugang/ansage.h"
 #include "ui/zugang/brettzugang.h"
+#include "ui/zugang/spielansage.h"
 
 namespace {
 
@@ -66,16 +71,20 @@ class TestAnzeigefolge : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TPartie> partie_;
-    std::unique_ptr<TBrunicForm> form_;
+    std::unique_ptr<QWidget> fenster_;
+    TBrett* brett_ = nullptr;
+    QPushButton* anderes_ = nullptr;  // holds the focus away from the board
+    std::unique_ptr<TAnsager> ansager_;
+    std::unique_ptr<TSpielAnsage> ansage_;
     std::unique_ptr<TMalprotokoll> maler_;
 
     // As a click on the field does, without moving the focus.
-    void Waehlen(TFeldNr feld) { emit form_->Brett->FeldGewaehlt(feld); }
+    void Waehlen(TFeldNr feld) { partie_->FeldGewaehlt(feld); }
 
     std::vector<int> Umbenannt() const {
         std::vector<int> zellen;
         for (const TEreignis& e : ereignisse)
-            if (e.Art == QAccessible::NameChanged && e.Objekt == form_->Brett) zellen.push_back(e.Kind);
+            if (e.Art == QAccessible::NameChanged && e.Objekt == brett_) zellen.push_back(e.Kind);
         return zellen;
     }
 
@@ -89,19 +98,30 @@ private slots:
 
     void init() {
         partie_ = std::make_unique<TPartie>();
-        form_ = std::make_unique<TBrunicForm>(*partie_);
+        fenster_ = std::make_unique<QWidget>();
+        anderes_ = new QPushButton(QStringLiteral("anderes"), fenster_.get());
+        brett_ = new TBrett(fenster_.get(), *partie_);
+        brett_->FeldGroesseSetzen(64);
+        brett_->move(0, 40);
+        // As the main window connects them: the board, its cells, the words.
+        brett_->SpielFolgen(*partie_);
+        BrettZugangEinrichten(*brett_, *partie_);
+        ansager_ = std::make_unique<TAnsager>(*fenster_);
+        ansage_ = std::make_unique<TSpielAnsage>(*ansager_, *partie_);
         maler_ = std::make_unique<TMalprotokoll>(*partie_);
-        form_->Brett->installEventFilter(maler_.get());
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->StufenMenuItem(TStufe::Anfaenger)->trigger();
+        brett_->installEventFilter(maler_.get());
+        fenster_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster_.get()));
+        partie_->StufeWaehlen(TStufe::Anfaenger);
         ereignisse.clear();
         QAccessible::installUpdateHandler(Mitschreiben);
     }
 
     void cleanup() {
         QAccessible::installUpdateHandler(nullptr);
-        form_.reset();
+        ansage_.reset();
+        ansager_.reset();
+        fenster_.reset();
         partie_.reset();
         maler_.reset();
     }
@@ -119,10 +139,10 @@ private slots:
     void ZellenNennenNurWasSichAendert() {
         QFETCH(TAenderung, aenderung);
         const TFeldNr c2(5, 3), c3(4, 3);
-        form_->SpielerStartButton->click();
+        partie_->Starten(Weiss);
         // The focused cell keeps its news to itself: every cell speaks only while the board has no focus.
-        form_->AufgebenButton->setFocus();
-        QVERIFY(!form_->Brett->hasFocus());
+        anderes_->setFocus();
+        QVERIFY(!brett_->hasFocus());
         if (aenderung == TAenderung::Ablegen || aenderung == TAenderung::Ziehen) Waehlen(c2);
         std::vector<int> erwartet;
         ereignisse.clear();
@@ -132,7 +152,7 @@ private slots:
                 erwartet = {TBrettGeometrie::Zellindex(c2)};
                 break;
             case TAenderung::Ablegen:
-                emit form_->Brett->AuswahlAufheben();
+                partie_->AuswahlAufheben();
                 erwartet = {TBrettGeometrie::Zellindex(c2)};
                 break;
             case TAenderung::Ziehen:
@@ -141,7 +161,7 @@ private slots:
                             TBrettGeometrie::Zellindex(c3)};
                 break;
             case TAenderung::Farben:
-                form_->FigurenrotgruenMenuItem->trigger();
+                partie_->FarbschemaWaehlen({TFarbwahl::SchwarzWeiss, TFarbwahl::RotGruen});
                 for (int nr = 0; nr < Brettgroesse * Brettgroesse; ++nr)
                     if (partie_->Zustand().Stellung[TFeldNr(nr)].Besitzer != Leer)
                         erwartet.push_back(TBrettGeometrie::Zellindex(TFeldNr(nr)));
@@ -168,7 +188,7 @@ private slots:
             if (ersterSchritt.isEmpty()) ersterSchritt = gemalt + QStringLiteral(" / ") + Stellungstext(*partie_);
             gezogen |= schritt == TComputerSchritt::ZugGespielt;
         });
-        (weiss ? form_->SpielerStartButton : form_->CompStartButton)->click();
+        partie_->Starten(weiss ? Weiss : Schwarz);
         if (weiss) {
             Waehlen(TFeldNr(5, 3));
             Waehlen(TFeldNr(4, 3));

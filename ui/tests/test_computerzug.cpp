@@ -1,6 +1,8 @@
-// The computer's turn on the real main window: every candidate is its own
+// The computer's turn as the running game (TPartie) times it, with a board and
+// a resign button beside it and no main window: every candidate is its own
 // step in its own timer event, and between two of them the loop is free for a
 // repaint of the board, a tick of the game clock and a click on "Aufgeben".
+#include <QPushButton>
 #include <QtTest>
 #include <utility>
 
@@ -8,7 +10,8 @@
 #include "core/stellung.h"
 #include "engine/zugerzeugung.h"
 #include "tests/spielverfolgung.h"
-#include "ui/fenster/brunicform.h"
+#include "ui/brett/brett.h"
+#include "ui/partie/partie.h"
 
 namespace {
 
@@ -56,17 +59,25 @@ class TestComputerzug : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TPartie> partie_;
-    std::unique_ptr<TBrunicForm> form_;
+    std::unique_ptr<QWidget> fenster_;
+    TBrett* brett_ = nullptr;
+    QPushButton* aufgeben_ = nullptr;
     TEreignisprotokoll protokoll_;
 
 private slots:
     void init() {
         partie_ = std::make_unique<TPartie>();
-        form_ = std::make_unique<TBrunicForm>(*partie_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        fenster_ = std::make_unique<QWidget>();
+        brett_ = new TBrett(fenster_.get(), *partie_);
+        brett_->SpielFolgen(*partie_);
+        brett_->FeldGroesseSetzen(64);
+        aufgeben_ = new QPushButton(QStringLiteral("Aufgeben"), fenster_.get());
+        aufgeben_->move(brett_->width() + 8, 8);
+        connect(aufgeben_, &QPushButton::clicked, partie_.get(), &TPartie::Aufgeben);
+        fenster_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster_.get()));
         protokoll_.Text.clear();
-        form_->Brett->installEventFilter(&protokoll_);
+        brett_->installEventFilter(&protokoll_);
         // Each letter follows the game's step.
         connect(partie_.get(), &TPartie::ComputerSchrittGetan, &protokoll_, [this](TComputerSchritt schritt) {
             if (schritt == TComputerSchritt::KandidatBewertet || schritt == TComputerSchritt::ZugGewaehlt ||
@@ -76,12 +87,11 @@ private slots:
         });
         connect(&partie_->SpielerUhrTakt(), &QTimer::timeout, &protokoll_,
                 [this] { protokoll_.Text += QLatin1Char('T'); });
-        connect(form_->AufgebenButton, &QPushButton::clicked, &protokoll_,
-                [this] { protokoll_.Text += QLatin1Char('A'); });
+        connect(aufgeben_, &QPushButton::clicked, &protokoll_, [this] { protokoll_.Text += QLatin1Char('A'); });
     }
 
     void cleanup() {
-        form_.reset();
+        fenster_.reset();
         partie_.reset();
     }
 
@@ -96,23 +106,23 @@ private slots:
     void SchleifeIstZwischenZweiKandidatenFrei() {
         QFETCH(TStoerung, stoerung);
         QFETCH(char, marke);
-        form_->StufenMenuItem(TStufe::Profi)->trigger();
+        partie_->StufeWaehlen(TStufe::Profi);
         bool erster = true;
         connect(partie_.get(), &TPartie::ComputerSchrittGetan, &protokoll_, [&](TComputerSchritt schritt) {
             if (schritt != TComputerSchritt::KandidatBewertet || !std::exchange(erster, false)) return;
             switch (stoerung) {
                 case TStoerung::Neuzeichnen:
                     // As when the window is uncovered: the board must show again before the turn ends.
-                    form_->Brett->update();
+                    brett_->update();
                     break;
                 case TStoerung::LangerKandidat:
                     // A valuation that takes longer than the clock's 100 ms, as a deep search can.
                     QThread::msleep(150);
                     break;
-                case TStoerung::Aufgeben: KlickEinreihen(form_->AufgebenButton); break;
+                case TStoerung::Aufgeben: KlickEinreihen(aufgeben_); break;
             }
         });
-        QTest::mouseClick(form_->CompStartButton, Qt::LeftButton);
+        partie_->Starten(Schwarz);
         if (stoerung == TStoerung::Aufgeben) {
             QTRY_VERIFY_WITH_TIMEOUT(protokoll_.Text.contains(QLatin1Char('A')), ComputerZeitlimit);
             // Time for any leftover event of the turn to show in the log.
@@ -132,8 +142,8 @@ private slots:
 
 private:
     // The resignation ends the game and the computer's turn at once: no
-    // candidate is valued after it, no move is played, the clock stops and
-    // the message stays.
+    // candidate is valued after it, no move is played, and the clock and the
+    // turn's timer stop.
     void AufgebenBeendetDenZug() {
         const QString& log = protokoll_.Text;
         const qsizetype aufgabe = log.indexOf(QLatin1Char('A'));
@@ -141,13 +151,12 @@ private:
         QVERIFY2(!log.mid(aufgabe).contains(QLatin1Char('Z')), qPrintable(log));
         QVERIFY2(!log.contains(QLatin1Char('E')), qPrintable(log));
         QVERIFY2(!log.mid(aufgabe).contains(QLatin1Char('T')), qPrintable(log));
-        QCOMPARE(form_->MeldungStatusBar->Panel(0)->text(), QStringLiteral("Du hast aufgegeben!"));
-        QCOMPARE(form_->ZugLabel->text(), QString());
         QCOMPARE(StellungSchreiben(partie_->Zustand().Stellung, Weiss), StellungSchreiben(Startstellung(), Weiss));
+        QVERIFY(partie_->Zustand().Zuege.empty());
         QVERIFY(!partie_->Zustand().SpielLaeuft);
-        QVERIFY(!form_->AufgebenButton->isEnabled());
-        QVERIFY(form_->SpielerStartButton->isEnabled());
-        QCOMPARE(form_->Brett->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!partie_->SpielerUhrTakt().isActive());
+        QVERIFY(!partie_->ComputerzugTakt().isActive());
+        QCOMPARE(brett_->cursor().shape(), Qt::ArrowCursor);
     }
 };
 
