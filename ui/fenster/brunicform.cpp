@@ -1,5 +1,6 @@
 #include "ui/fenster/brunicform.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLayout>
@@ -248,6 +249,17 @@ void TBrunicForm::closeEvent(QCloseEvent* ereignis) {
 void TBrunicForm::InfoZeigen() { NachVorneHolen(infoForm_); }
 
 void TBrunicForm::RegelnZeigen() { NachVorneHolen(regelForm_); }
+
+// F1: a screen reader hears every key; without one, a sighted player gets the rules window's page on
+// the controls, which names the keys.
+void TBrunicForm::TastenhilfeGeben() {
+    if (QAccessible::isActive()) {
+        Ansager.Ansagen(Tastenhilfe());
+    } else if (regelForm_) {
+        regelForm_->SteuerungZeigen();
+        NachVorneHolen(regelForm_);
+    }
+}
 
 // The start buttons are captioned with the colour of the pieces the human gets; the board repaints itself.
 void TBrunicForm::FarbschemaGeaendert(TFarbschema farbschema) {

@@ -46,6 +46,8 @@ public:
     void Beenden();
     void InfoZeigen();
     void RegelnZeigen();
+    // F1: the keys spoken to a screen reader, or without one the rules window on "Steuerung".
+    void TastenhilfeGeben();
 
     // Screen readers: announces both clocks, the score and the level (the key Z).
     void ZeitenAnsagen();

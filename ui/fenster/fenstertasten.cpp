@@ -40,7 +40,7 @@ void TBrunicForm::TasteAusfuehren(TTastenaktion aktion) {
         case TTastenaktion::ZugZurueck: Ansager.Ansagen(partie_.ZugZurueck()); return;
         case TTastenaktion::ZugVor: Ansager.Ansagen(partie_.ZugVor()); return;
         case TTastenaktion::Zeiten: ZeitenAnsagen(); return;
-        case TTastenaktion::Tastenhilfe: Ansager.Ansagen(Tastenhilfe()); return;
+        case TTastenaktion::Tastenhilfe: TastenhilfeGeben(); return;
         case TTastenaktion::Menueleiste: Menuetasten->LeisteOeffnen(); return;
         default: return;
     }

@@ -59,7 +59,7 @@ constexpr std::array<std::string_view, 21> ZuMorvex{
 };
 
 // The mouse as it always was, then the keys and the screen readers.
-constexpr std::array<std::string_view, 22> Steuerung{
+constexpr std::array<std::string_view, 23> Steuerung{
     "Wenn Sie sich einen Zug überlegt haben, so klicken ",
     "Sie zunächst auf das Feld auf dem die zu ziehende ",
     "Figur steht. Anschließend auf das Feld auf das die ",
@@ -81,7 +81,8 @@ constexpr std::array<std::string_view, 22> Steuerung{
     "das Menü.",
     "",
     "Mit einem Bildschirmleser wie Orca oder NVDA ",
-    "sagt Morvex jeden Zug an; F1 nennt alle Tasten.",
+    "sagt Morvex jeden Zug an, und F1 nennt alle ",
+    "Tasten; ohne ihn zeigt F1 diese Seite.",
 };
 
 template <std::size_t N>
@@ -142,6 +143,8 @@ TRegelForm::TRegelForm(QWidget* eltern) : QWidget(eltern) {
     // Escape closes the window like the button, from any control in it.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
+
+void TRegelForm::SteuerungZeigen() { RegelTabControl->Reiterleiste()->setCurrentIndex(2); }
 
 void TRegelForm::GewaehltenTextZeigen() {
     const int index = RegelTabControl->TabIndex();

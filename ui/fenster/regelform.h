@@ -17,6 +17,8 @@ public:
 
     // Shows the text of the chosen tab and hides the others.
     void GewaehltenTextZeigen();
+    // Chooses the tab "Steuerung".
+    void SteuerungZeigen();
 
     TReiterfeld* RegelTabControl;
     QTextEdit* RegelRichEdit;

@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(hinweise[20], QStringLiteral("und Ihre benötigte Zeit in Minuten und Sekunden an."));
         const QStringList steuerung = Absaetze(f.SteuerungRichEdit);
         // The mouse in the page's old words, no longer the only way: the keys and screen readers follow.
-        QCOMPARE(steuerung.size(), 22);
+        QCOMPARE(steuerung.size(), 23);
         QCOMPARE(steuerung[2], QStringLiteral("Figur steht. Anschließend auf das Feld auf das die "));
         QCOMPARE(steuerung[12], QStringLiteral("mal)."));
         QVERIFY(!f.SteuerungRichEdit->toPlainText().contains(QStringLiteral("mausorientiert")));
@@ -158,6 +158,39 @@ private slots:
         QVERIFY(f.isVisible());
         QCOMPARE(f.RegelTabControl->TabIndex(), 2);
         QVERIFY(f.SteuerungRichEdit->isVisible());
+    }
+
+    // F1 without a screen reader shows the page on the controls, from wherever the rules window was:
+    // hidden on another tab, or open on another tab.
+    void F1ZeigtSteuerung_data() {
+        QTest::addColumn<int>("reiter");
+        QTest::addColumn<bool>("offen");
+        QTest::newRow("never opened") << -1 << false;
+        QTest::newRow("closed on Das Spiel") << 0 << false;
+        QTest::newRow("open on Zu Morvex") << 1 << true;
+        QTest::newRow("open on Steuerung") << 2 << true;
+    }
+
+    void F1ZeigtSteuerung() {
+        QFETCH(int, reiter);
+        QFETCH(bool, offen);
+        QVERIFY(!QAccessible::isActive());
+        TRegelForm& f = Regeln();
+        if (reiter >= 0) {
+            Haupt().RegelnMenuItem->trigger();
+            f.RegelTabControl->Reiterleiste()->setCurrentIndex(reiter);
+            if (!offen) f.close();
+        }
+        AusblendenAbwarten();
+        Haupt().activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &Haupt());
+        Haupt().Brett->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Haupt().Brett, Qt::Key_F1);
+        QVERIFY(f.isVisible());
+        QCOMPARE(f.RegelTabControl->TabIndex(), 2);
+        QVERIFY(f.SteuerungRichEdit->isVisible());
+        QVERIFY(!f.RegelRichEdit->isVisible() && !f.HinweiseRichEdit->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &f);
     }
 
     // Every text is read with the keys: Tab from the tabs reaches the shown text, typing, Return

@@ -12,6 +12,8 @@
 #include "core/stellung.h"
 #include "tests/spiel_attrappe.h"
 #include "ui/fenster/brunicform.h"
+#include "ui/fenster/infoform.h"
+#include "ui/fenster/regelform.h"
 #include "ui/zugang/brettzugang.h"
 
 namespace {
@@ -382,12 +384,17 @@ private slots:
         for (const char* taste : {"Pfeiltasten", "Eingabe", "F1 "})
             QVERIFY2(beschreibung.contains(QLatin1String(taste)), taste);
 
+        TRegelForm regeln;
+        TInfoForm info;
+        form_->FensterZuordnen(regeln, info);
         form_->Brett->setFocus(Qt::TabFocusReason);
         ereignisse.clear();
         QTest::keyClick(form_->Brett, Qt::Key_F1);
         const QStringList hilfe = Ansagen();
         QCOMPARE(hilfe.size(), 1);
         QCOMPARE(hilfe[0], Tastenhilfe());
+        // With a screen reader F1 only speaks: the rules window stays as it was.
+        QVERIFY(!regeln.isVisible());
         const auto tasten = form_->findChildren<QShortcut*>();
         QVERIFY(tasten.size() > 10);
         for (const QShortcut* taste : tasten) {

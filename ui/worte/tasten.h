@@ -45,7 +45,7 @@ enum class TTastenaktion : std::uint8_t {
     ZugZurueck,
     ZugVor,
     Zeiten,
-    Tastenhilfe,
+    Tastenhilfe,  // every key spoken; without a screen reader the rules window's page "Steuerung" instead
     Menueleiste,
     // Qt's: the focus on to the next control.
     Fokuswechsel,
