@@ -12,6 +12,11 @@ to say (the focus on one cell, or at the edge one announcement), F10
 does not put the focus on the menu bar's first entry, the focus is not on
 the board after the start by Space or after a window or menu is closed, or
 the keypad's Enter pressed twice quickly picks up a piece.
+
+With --partie FILE it plays the scripted game of that file instead
+(ui/tests/partie_ansagen.txt, whose announcements the Windows build's test
+checks as UI Automation notifications) and fails unless it hears exactly its
+announcements, each once and in order.
 """
 
 import argparse
@@ -295,6 +300,87 @@ class Spiel:
         self.fehler.append("Tab never reached Aufgeben")
 
 
+def partie_lesen(pfad):
+    """The scripted game (ui/tests/partie_ansagen.txt): its seed, its steps, each with the number of announcements
+    there are after it, and the announcements' texts in their order."""
+    saat, schritte, ansagen = None, [], []
+    with open(pfad, encoding="utf-8") as datei:
+        for zeile in datei:
+            zeile = zeile.strip()
+            if not zeile or zeile.startswith("#"):
+                continue
+            wort, _, rest = zeile.partition(" ")
+            if wort == "saat":
+                saat = rest
+            elif wort in ("taste", "knopf"):
+                schritte.append([wort, rest, len(ansagen)])
+            elif wort == "ansage":
+                ansagen.append(rest.partition(" | ")[2])
+                schritte[-1][2] = len(ansagen)
+            else:
+                raise ValueError(f"bad line in {pfad}: {zeile}")
+    return saat, schritte, ansagen
+
+
+def partie_spielen(programm, pfad):
+    """Plays the scripted game by keys and checks that each announcement comes once, in order, with its text."""
+    saat, schritte, erwartet = partie_lesen(pfad)
+    os.environ["MORVEX_SAAT"] = saat
+    mitschrift, prozess, app = programm_starten(programm)
+    fehler = []
+    try:
+        if not app:
+            return 1
+        spiel = Spiel(mitschrift, 0)
+        taste("Escape")  # the about window, shown at start
+        schlafen(1.0)
+        fenster = subprocess.run(["xdotool", "search", "--name", "^Morvex$"], capture_output=True, text=True)
+        if fenster.stdout.split():
+            subprocess.run(["xdotool", "windowfocus", "--sync", fenster.stdout.split()[0]], check=False)
+        schlafen(1.0)
+        beginn = len(mitschrift.ansagen())
+        for art, wert, bis in schritte:
+            if art == "taste":
+                taste(wert)
+            elif not knopf_druecken(spiel, wert):
+                fehler.append(f"Tab never reached the button {wert}")
+                break
+            # Each step's announcements before the next key, as a person waits for the computer's answer.
+            ende = time.monotonic() + 10.0
+            while len(mitschrift.ansagen()) - beginn < bis and time.monotonic() < ende:
+                schlafen(0.05)
+            schlafen(0.15)
+        schlafen(1.0)
+    finally:
+        prozess.terminate()
+        prozess.wait(timeout=10)
+    gehoert = mitschrift.ansagen()[beginn:]
+    print("announcements heard:")
+    for text in gehoert:
+        print(f"  {text}")
+    if gehoert != erwartet:
+        fehler.append(f"heard {len(gehoert)} announcements, not the {len(erwartet)} of {pfad} in their order")
+        for i, (ist, soll) in enumerate(zip(gehoert, erwartet)):
+            if ist != soll:
+                fehler.append(f"announcement {i + 1}: {ist!r}, not {soll!r}")
+                break
+    for text in fehler:
+        print(f"FAILED: {text}", file=sys.stderr)
+    return 1 if fehler else 0
+
+
+def knopf_druecken(spiel, name):
+    """Tab until the push button of the name has the focus, then Space."""
+    for _ in range(12):
+        fokus = spiel.mitschrift.fokus()
+        if fokus and fokus["rolle"] == "push button" and fokus["name"] == name:
+            taste("space")
+            return True
+        taste("Tab")
+        schlafen(0.4)
+    return False
+
+
 def schlafen(sekunden):
     """Waits while the AT-SPI events keep coming in."""
     ende = time.monotonic() + sekunden
@@ -313,7 +399,10 @@ def main():
                         help="one more regular expression an announcement must match; may be repeated")
     parser.add_argument("--nur-zaehlen", action="store_true", help="record and count, check nothing")
     parser.add_argument("--json", help="write the recorded events to this file")
+    parser.add_argument("--partie", help="play this scripted game instead and check its announcements exactly")
     args = parser.parse_args()
+    if args.partie:
+        return partie_spielen(args.programm, args.partie)
 
     mitschrift, prozess, app = programm_starten(args.programm)
     try:

@@ -55,7 +55,7 @@ void TBrunicForm::ZugangEinrichten() {
     connect(Brett, &TBrett::FokusErhalten, this, [this] {
         if (beschreibungGesagt_ || !Brett->hasFocus() || !Brett->TastenAktiv()) return;
         beschreibungGesagt_ = true;
-        Ansager.Ansagen(Brettbeschreibung());
+        Ansager.Ansagen(Brettbeschreibung(), TAnsageArt::Beschreibung);
     });
     TastenBinden();
     // At the edge the focus field stays where it is and no focus event comes: a word says why.
@@ -66,19 +66,21 @@ void TBrunicForm::ZugangEinrichten() {
 // A key on the board that chooses no field: no game runs, or the computer is thinking.
 void TBrunicForm::OhneZugrechtErklaeren() {
     if (partie_.Zugrecht() == TZugrecht::Computer) {
-        Ansager.Ansagen(QStringLiteral("Morvex ist am Zug."));
+        Ansager.Ansagen(QStringLiteral("Morvex ist am Zug."), TAnsageArt::Ablehnung);
         return;
     }
     Ansager.Ansagen(QStringLiteral("Kein Spiel läuft. Ein neues Spiel beginnt mit dem Knopf %1 oder %2, "
                                    "Tab führt zu ihnen.")
-                        .arg(SpielerStartButton->text(), CompStartButton->text()));
+                        .arg(SpielerStartButton->text(), CompStartButton->text()),
+                    TAnsageArt::Ablehnung);
 }
 
 void TBrunicForm::StufenmenueAnsagen() {
     // Its items are disabled during a game, and a reader that skips them would say nothing more.
     connect(SpielstaerkeMenue, &QMenu::aboutToShow, this, [this] {
         if (!StufenMenuItems.front()->isEnabled())
-            Ansager.Ansagen(QStringLiteral("Die Spielstärke lässt sich erst nach dem Spiel ändern."));
+            Ansager.Ansagen(QStringLiteral("Die Spielstärke lässt sich erst nach dem Spiel ändern."),
+                            TAnsageArt::Ablehnung);
     });
     // After the game has taken the choice: the level it now holds.
     for (QAction* item : StufenMenuItems)

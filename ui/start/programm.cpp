@@ -53,7 +53,15 @@ void TProgramm::Starten() {
     QApplication::setWindowIcon(AnwendungsIcon());
 
     // The main window is created and shown first; its creation sets up the game and draws the board.
-    Partie = std::make_unique<TPartie>();
+    // A check that plays a scripted game from outside needs the computer's same answers each time.
+    bool saatGesetzt = false;
+    const auto saat = static_cast<std::uint32_t>(qEnvironmentVariableIntValue("MORVEX_SAAT", &saatGesetzt));
+    if (saatGesetzt) {
+        gesaet_ = std::make_unique<TSystemZufall>(saat);
+        Partie = std::make_unique<TPartie>(uhr_, *gesaet_);
+    } else {
+        Partie = std::make_unique<TPartie>();
+    }
     BrunicForm = std::make_unique<TBrunicForm>(*Partie);
     BrunicForm->show();
     // The other two windows load two more faces and lay out their texts, a

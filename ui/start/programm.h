@@ -6,6 +6,8 @@
 #include <QObject>
 #include <memory>
 
+#include "core/uhr.h"
+#include "core/zufall.h"
 #include "ui/fenster/brunicform.h"
 #include "ui/fenster/infoform.h"
 #include "ui/fenster/regelform.h"
@@ -20,6 +22,12 @@ public:
     // Creates the rules and about windows and shows the about window; only its first call acts.
     void NebenfensterAnlegen();
 
+private:
+    // The clock and random numbers of a game seeded by MORVEX_SAAT, made before the game they outlive.
+    TSystemUhr uhr_;
+    std::unique_ptr<TSystemZufall> gesaet_;
+
+public:
     std::unique_ptr<TPartie> Partie;
     std::unique_ptr<TBrunicForm> BrunicForm;
     std::unique_ptr<TRegelForm> RegelForm;

@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+#ifdef _WIN32
+#include "ui/zugang/uiamelder.h"
+#endif
+
 namespace {
 
 // Enough for the announcements of several moves while a slow reader catches up.
@@ -36,12 +40,21 @@ private:
 
 }  // namespace
 
+#ifdef _WIN32
+TAnsager::TAnsager(QWidget& fenster) : fenster_(fenster), uia_(std::make_unique<TUiaMelder>(fenster)) {}
+#else
+TAnsager::TAnsager(QWidget& fenster) : fenster_(fenster) {}
+#endif
+
 TAnsager::~TAnsager() {
     for (QAccessible::Id id : ansagen_) QAccessible::deleteAccessibleInterface(id);
 }
 
-void TAnsager::Ansagen(const QString& text) {
+void TAnsager::Ansagen(const QString& text, [[maybe_unused]] TAnsageArt art) {
     if (text.isEmpty()) return;
+#ifdef _WIN32
+    uia_->Melden(text, art);
+#endif
     const QAccessible::Id id = QAccessible::registerAccessibleInterface(new TAnsageZugang(fenster_, text));
     ansagen_.push_back(id);
     QAccessibleEvent ereignis(QAccessible::accessibleInterface(id), QAccessible::ObjectShow);

@@ -39,17 +39,17 @@ TSpielAnsage::TSpielAnsage(TAnsager& ansager, const TPartie& partie) : ansager_(
                      [this](TSpielende grund) { SpielBeendet(grund); });
 }
 
-void TSpielAnsage::Sagen(const QString& text, bool nachDemMalen) {
+void TSpielAnsage::Sagen(const QString& text, TAnsageArt art, bool nachDemMalen) {
     if (!nachDemMalen && !nachDemMalen_.Wartet()) {
-        ansager_.Ansagen(text);
+        ansager_.Ansagen(text, art);
         return;
     }
-    nachDemMalen_.Einreihen([this, text] { ansager_.Ansagen(text); });
+    nachDemMalen_.Einreihen([this, text, art] { ansager_.Ansagen(text, art); });
 }
 
 void TSpielAnsage::EigenenZugSagen() {
     warteTakt_.stop();
-    Sagen(std::exchange(eigenerZug_, QString()));
+    Sagen(std::exchange(eigenerZug_, QString()), TAnsageArt::Zug);
 }
 
 void TSpielAnsage::SpielBegonnen(TSeite spielerseite) {
@@ -59,10 +59,11 @@ void TSpielAnsage::SpielBegonnen(TSeite spielerseite) {
     const bool bunt = partie_.Farbschema().Figuren == TFarbwahl::RotGruen;
     const QString farbe = spielerseite == Weiss ? (bunt ? QStringLiteral("Grün") : QStringLiteral("Weiß"))
                                                 : (bunt ? QStringLiteral("Rot") : QStringLiteral("Schwarz"));
-    Sagen(MitStufe(spielerseite == Weiss
-                       ? QStringLiteral("Neues Spiel. Du spielst %1 und ziehst zuerst.").arg(farbe)
-                       : QStringLiteral("Neues Spiel. Du spielst %1, Morvex zieht zuerst.").arg(farbe),
-                   partie_.Stufe()));
+    Sagen(
+        MitStufe(spielerseite == Weiss ? QStringLiteral("Neues Spiel. Du spielst %1 und ziehst zuerst.").arg(farbe)
+                                       : QStringLiteral("Neues Spiel. Du spielst %1, Morvex zieht zuerst.").arg(farbe),
+                 partie_.Stufe()),
+        TAnsageArt::Spielbeginn);
 }
 
 // The own move waits a moment for the answer: the ear hears what Morvex did first, and the own move with it.
@@ -79,14 +80,15 @@ void TSpielAnsage::ZugGespielt(const TGespielterZug& zug) {
     warteTakt_.stop();
     const QString antwort = Ansagesatz(zug, spielerseite);
     // Said once the board shows the move: the repaint asked for by it goes first.
-    Sagen(eigener.isEmpty() ? antwort : antwort + QStringLiteral(" Dein Zug: ") + eigener, true);
+    Sagen(eigener.isEmpty() ? antwort : antwort + QStringLiteral(" Dein Zug: ") + eigener, TAnsageArt::Zug, true);
 }
 
 void TSpielAnsage::AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) {
     EigenenZugSagen();
     ebenAbgelegt_ = !ausgewaehlt;
     if (ausgewaehlt)
-        Sagen(FeldName(partie_.Zustand(), partie_.Farbschema().Figuren, feld) + QStringLiteral(" gewählt."));
+        Sagen(FeldName(partie_.Zustand(), partie_.Farbschema().Figuren, feld) + QStringLiteral(" gewählt."),
+              TAnsageArt::Auswahl);
 }
 
 // A refused piece or move is said in the words of its message, and a refused move adds that the piece is no
@@ -96,9 +98,9 @@ void TSpielAnsage::EingabeVerworfen(TVerworfen wie, TRegelbruch bruch) {
     const QString aufgehoben = QStringLiteral("Auswahl aufgehoben.");
     const QString meldung = QString::fromStdString(Regeltext(bruch));
     if (wie == TVerworfen::Abgelehnt)
-        Sagen(ebenAbgelegt_ ? meldung + QLatin1Char(' ') + aufgehoben : meldung);
+        Sagen(ebenAbgelegt_ ? meldung + QLatin1Char(' ') + aufgehoben : meldung, TAnsageArt::Ablehnung);
     else
-        Sagen(aufgehoben);
+        Sagen(aufgehoben, TAnsageArt::Auswahl);
     ebenAbgelegt_ = false;
 }
 
@@ -108,5 +110,5 @@ void TSpielAnsage::SpielBeendet(TSpielende grund) {
     ebenAbgelegt_ = false;
     const QString warum = Endeerklaerung(grund, partie_.Zustand());
     const QString ende = QString::fromStdString(Endetext(grund));
-    Sagen(warum.isEmpty() ? ende : ende + QLatin1Char(' ') + warum);
+    Sagen(warum.isEmpty() ? ende : ende + QLatin1Char(' ') + warum, TAnsageArt::Ende);
 }

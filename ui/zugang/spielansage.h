@@ -16,8 +16,8 @@
 #include "engine/zugwahl.h"
 #include "spiel/spielbeobachter.h"
 #include "ui/partie/nachdemmalen.h"
+#include "ui/zugang/ansage.h"
 
-class TAnsager;
 class TPartie;
 
 // The level as the menu names it: "Anfänger", "Fortgeschrittener", "Profi".
@@ -43,7 +43,7 @@ private:
     // The own move still waiting, said now: before anything else is said.
     void EigenenZugSagen();
     // At once, or after the board's repaint: then everything after it waits too, to keep the order.
-    void Sagen(const QString& text, bool nachDemMalen = false);
+    void Sagen(const QString& text, TAnsageArt art, bool nachDemMalen = false);
 
     TAnsager& ansager_;
     const TPartie& partie_;
