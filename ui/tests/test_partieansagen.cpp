@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "ui/fenster/brunicform.h"
+#include "ui/partie/partie.h"
 #include "ui/zugang/ansage.h"
 
 #ifdef _WIN32
@@ -38,17 +39,17 @@ struct TPartieschritt {
     QString Knopf;
 };
 
-struct TPartie {
+struct TSkript {
     std::uint32_t Saat = 0;
     std::vector<TPartieschritt> Schritte;
     std::vector<std::size_t> AnsagenBis;  // per step: how many announcements there are after it
     std::vector<TAnsage> Ansagen;
 };
 
-TPartie PartieLesen(const QString& pfad) {
+TSkript SkriptLesen(const QString& pfad) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) qFatal("cannot read %s", qPrintable(pfad));
-    TPartie partie;
+    TSkript partie;
     for (const QString& roh : QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'))) {
         const QString zeile = roh.trimmed();
         if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('#'))) continue;
@@ -231,7 +232,7 @@ private slots:
     }
 
     void GanzePartie() {
-        const TPartie partie = PartieLesen(QStringLiteral(PARTIE));
+        const TSkript partie = SkriptLesen(QStringLiteral(PARTIE));
         QVERIFY(!partie.Ansagen.empty());
         FensterAnlegen(partie.Saat);
 #ifdef _WIN32
@@ -287,6 +288,26 @@ private slots:
         QCOMPARE(quellenfehler, QStringList());
 #endif
     }
+
+#ifdef _WIN32
+    // On the Windows platform (a test of its own under Wine) the window has a real handle: the provider the
+    // notification is raised on stands on the handle's host provider, and its text and kind arrive unchanged.
+    void QuelleDesFensters() {
+        if (QGuiApplication::platformName() != QLatin1String("windows")) QSKIP("needs the Windows platform");
+        FensterAnlegen(1);
+        form_->Ansager.Uia().MeldenErsetzen(&Aufzeichnen);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        gemeldet.clear();
+        quellenfehler.clear();
+        form_->Ansager.Ansagen(QStringLiteral("Du hast aufgegeben! Damit hat Morvex das Spiel gewonnen."),
+                               TAnsageArt::Ende);
+        QCOMPARE(gemeldet.size(), 1u);
+        QCOMPARE(Zeile(gemeldet.front()), QStringLiteral("ansage ActionCompleted ImportantAll Morvex.Ende | Du hast "
+                                                         "aufgegeben! Damit hat Morvex das Spiel gewonnen."));
+        QCOMPARE(quellenfehler, QStringList());
+    }
+#endif
 
     // The board's description, UI Automation's FullDescription; the status bar found as NVDA's "read status bar"
     // finds it: the element at the window's bottom left corner (Qt's ElementProviderFromPoint descends by
