@@ -70,12 +70,14 @@ x_starten() {
     while [ -e "/tmp/.X11-unix/X$anzeige" ] || [ -e "/tmp/.X$anzeige-lock" ]; do anzeige=$((anzeige + 1)); done
     setsid Xvfb ":$anzeige" -screen 0 1280x1024x24 -nolisten tcp -noreset > "$arbeit/xvfb.log" 2>&1 < /dev/null &
     xvfb_pid=$!
+    # The socket may be another server's that took the number a moment earlier: the lock names the owner.
     for _ in $(seq 100); do
-        [ -e "/tmp/.X11-unix/X$anzeige" ] && break
+        [ -e "/tmp/.X11-unix/X$anzeige" ] && [ "$(tr -d ' ' < "/tmp/.X$anzeige-lock" 2> /dev/null)" = "$xvfb_pid" ] &&
+            break
         kill -0 "$xvfb_pid" 2> /dev/null || { anzeige=; break; }
         sleep 0.1
     done
-    if [ -z "$anzeige" ] || [ ! -e "/tmp/.X11-unix/X$anzeige" ]; then
+    if [ -z "$anzeige" ] || [ "$(tr -d ' ' < "/tmp/.X$anzeige-lock" 2> /dev/null)" != "$xvfb_pid" ]; then
         # Another server took the number first: the next one.
         kill "$xvfb_pid" 2> /dev/null || true
         return 1
