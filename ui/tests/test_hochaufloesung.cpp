@@ -33,7 +33,7 @@ class TestHochaufloesung : public QObject {
     Q_OBJECT
 
     TSpielzustand zustand_;
-    const TFarbschema farbschema_;
+    const TFarbschema farbschema_{};
     std::unique_ptr<QWidget> panel_;
     TBrett* brett_ = nullptr;
     QImage bild_;  // the board's paint in device pixels

@@ -52,7 +52,10 @@ QStringList Readmenamen(QKeyCombination k) {
         {Qt::Key_Escape, {QStringLiteral("Escape")}},  {Qt::Key_Return, {QStringLiteral("Enter")}},
         {Qt::Key_Enter, {QStringLiteral("Return")}},
     };
-    const QString mods = QKeySequence(k.keyboardModifiers().toInt()).toString(QKeySequence::PortableText);
+    QString mods;
+    if (k.keyboardModifiers() & Qt::ControlModifier) mods += QStringLiteral("Ctrl+");
+    if (k.keyboardModifiers() & Qt::AltModifier) mods += QStringLiteral("Alt+");
+    if (k.keyboardModifiers() & Qt::ShiftModifier) mods += QStringLiteral("Shift+");
     QStringList namen{QKeySequence(k).toString(QKeySequence::PortableText)};
     for (const QString& n : andere.value(k.key())) namen << mods + n;
     for (QString& n : namen) n = n.toLower();
@@ -210,14 +213,14 @@ private slots:
             const QString name = QLatin1String(t.Name);
             if (t.Ort == TTastenort::Fenster) {
                 const auto* kurz = form.findChild<QShortcut*>(name);
-                QVERIFY2(kurz, t.Name);
+                if (!kurz) QFAIL(t.Name);
                 QCOMPARE(kurz->key(), QKeySequence(t.Taste));
                 ++kurzwahlen;
             }
             if (t.Ort != TTastenort::Menue) continue;
             QAction* eintrag = form.findChild<QAction*>(name);
             if (!eintrag && form.findChild<QMenu*>(name)) eintrag = form.findChild<QMenu*>(name)->menuAction();
-            QVERIFY2(eintrag, t.Name);
+            if (!eintrag) QFAIL(t.Name);
             QObject* menue = form.findChild<QWidget*>(QLatin1String(t.Menue));
             QVERIFY2(menue && eintrag->associatedObjects().contains(menue), t.Name);
             if (!ImMenue(t)) ++kurzwahlen;
