@@ -14,10 +14,9 @@
 
 #include "core/notation.h"
 #include "core/stellung.h"
-#include "core/uhr.h"
-#include "core/zufall.h"
 #include "spiel/spiel.h"
 #include "spiel/texte.h"
+#include "tests/uhr_zufall_attrappen.h"
 
 // The message as the game gives it: nothing yet, the banner, or how the game ended.
 struct TBanner {
@@ -88,32 +87,6 @@ public:
         std::vector<TFeldzug> zuege;
         for (const TGespielterZug& z : Zuege) zuege.push_back(z.Zug);
         return zuege;
-    }
-};
-
-// A monotonic clock whose every reading is a fixed step later than the one before.
-class TUhrAttrappe : public TUhr {
-public:
-    std::int64_t Zeit = 1'000'000;
-    std::int64_t SchrittMs = 7;
-    std::int64_t Millisekunden() override {
-        const std::int64_t jetzt = Zeit;
-        Zeit += SchrittMs;
-        return jetzt;
-    }
-};
-
-// Hands out the given numbers, then 0.99 (which never wins a tie); counts the draws.
-class TZufallAttrappe : public TZufall {
-public:
-    std::deque<double> Zahlen;
-    int Gezogen = 0;
-    double Zufallszahl() override {
-        ++Gezogen;
-        if (Zahlen.empty()) return 0.99;
-        const double r = Zahlen.front();
-        Zahlen.pop_front();
-        return r;
     }
 };
 

@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "core/stellung.h"
-#include "tests/spiel_attrappe.h"
+#include "tests/uhr_zufall_attrappen.h"
 #include "ui/fenster/brunicform.h"
 #include "ui/fenster/infoform.h"
 #include "ui/fenster/regelform.h"
