@@ -10,8 +10,9 @@ sends an event, no cell tells its selection, the status bar cannot be
 found by its role, an arrow key on the board brings other than one thing
 to say (the focus on one cell, or at the edge one announcement), F10
 does not put the focus on the menu bar's first entry, the focus is not on
-the board after the start by Space or after a window or menu is closed, or
-the keypad's Enter pressed twice quickly picks up a piece.
+the board after the start by Space or after a window or menu is closed,
+the keypad's Enter pressed twice quickly picks up a piece, or the program
+answers a key pressed with Insert, a screen reader's modifier.
 
 With --partie FILE it plays the scripted game of that file instead
 (ui/tests/partie_ansagen.txt, whose announcements the Windows build's test
@@ -56,7 +57,7 @@ ERWARTET = [
     r"^Reihe 1: A1 weißes großes Quadrat, B1 weißes großes Dreieck, C1 weißer großer Kreis, ",
     r"^Spalte A: A1 weißes großes Quadrat, A2 weißes kleines Quadrat, ",
     r"^Du hast \d+ Figuren: große Kreise C1 und D1, ",
-    r"^Morvex hat 12 Figuren: große Kreise ",
+    r"^1[0-2] Figuren[.,] ",
     r"^Morvex zieht mit dem ",
     r"^Zug [1-4]: (Du ziehst|Morvex zieht) mit dem ",
     r"^Pfeiltasten, Pos1, Ende, Bild auf und Bild ab wählen ein Feld\. ",
@@ -65,8 +66,16 @@ ERWARTET = [
 # Arrow keys from the focus field's start at the bottom left: along the board and twice against its edge.
 PFEILE = ["Up", "Up", "Right", "Down", "Down", "Left", "Left"]
 
-# The overview and read-back keys, pressed on the start field A1 after the moves.
-UEBERSICHT = ["r", "s", "f", "shift+f", "w", "v", "v", "n", "F1"]
+# The overview and read-back keys, pressed on the start field A1 after the moves: F twice gives the long form.
+UEBERSICHT = ["r", "s", "f", "f", "shift+f", "w", "v", "v", "n", "F1"]
+
+# A screen reader's own keys, pressed on the board: none may reach the program. Orca's speech and verbosity
+# toggle, so each of those comes twice and leaves Orca as it was.
+LESERTASTEN = ["Insert+s", "Insert+s", "Insert+v", "Insert+v", "Insert+f"]
+
+# With Orca: what its debug log names as the handler of each of them (Orca 43, desktop layout), and how often.
+ORCA_HANDLER = {"Toggle the silencing of speech": 2, "Toggle speech verbosity level": 2,
+                "Read the attributes associated with the current text character": 1}
 
 # How often F10 is tried; each time it must open the menu bar, and Escape must give the board its focus back.
 F10_VERSUCHE = 5
@@ -166,6 +175,7 @@ class Spiel:
         self.pfeile = []  # per arrow key: what it gave to say
         self.f10 = []  # per F10: the entry that got the focus
         self.rueckkehr = []  # per window or menu closed: whether the board had the focus again
+        self.lesertasten = None  # what the program said to the screen reader's keys
 
     def zum_feld(self, ziel):
         tasten = []
@@ -213,6 +223,7 @@ class Spiel:
             taste("z")
             schlafen(1.0)
             taste(*self.zum_feld(START_FELD)[:-1])
+            self.lesertasten_pruefen()
             for t in UEBERSICHT:
                 taste(t)
                 schlafen(0.4)
@@ -241,6 +252,17 @@ class Spiel:
             schlafen(1.5)
             taste(*["Left"] * 5, *["Down"] * 2)
             schlafen(0.6)
+
+    def lesertasten_pruefen(self):
+        """Insert with S, V and F: the program says nothing of its own (a column, a step back in the game,
+        the pieces)."""
+        ab = len(self.mitschrift.ansagen())
+        for kombination in LESERTASTEN:
+            taste(kombination)
+            schlafen(0.8)
+        self.lesertasten = self.mitschrift.ansagen()[ab:]
+        if self.lesertasten:
+            self.fehler.append(f"the program answered a screen reader's keys: {self.lesertasten}")
 
     def ziffernblock_pruefen(self):
         """The keypad's Enter twice, 12 ms apart, as a screen reader's double press slips through, on C2."""
@@ -437,6 +459,7 @@ def main():
     for pfeil, gesagt in spiel.pfeile:
         print(f"  {pfeil:6s} {' | '.join(gesagt) or '(nothing)'}")
     print(f"F10, the entry focused each time: {spiel.f10}")
+    print(f"Insert with S, V, F ({', '.join(LESERTASTEN)}), the program said: {spiel.lesertasten}")
     zurueck = sum(1 for _, ja in spiel.rueckkehr if ja)
     print(f"focus back on the board after a window or menu: {zurueck} of {len(spiel.rueckkehr)}")
     for was, ja in spiel.rueckkehr:
@@ -464,6 +487,15 @@ def main():
     for pfeil, gesagt in spiel.pfeile:
         if len(gesagt) != 1:
             fehler.append(f"the arrow key {pfeil} gave {len(gesagt)} things to say, not one: {gesagt}")
+    if spiel.lesertasten is None:
+        fehler.append("the screen reader's keys were never tried")
+    if os.environ.get("MORVEX_ORCA_LOG") and os.path.exists(os.environ["MORVEX_ORCA_LOG"]):
+        with open(os.environ["MORVEX_ORCA_LOG"], encoding="utf-8", errors="replace") as datei:
+            handler = collections.Counter(re.findall(r"INFO: Handler is (.*)", datei.read()))
+        for name, soll in ORCA_HANDLER.items():
+            print(f"Orca's handler {name!r}: {handler[name]} times")
+            if handler[name] < soll:
+                fehler.append(f"Orca ran {name!r} {handler[name]} times, not {soll}: its key never reached it")
     if len(spiel.pfeile) != len(PFEILE):
         fehler.append("the arrow keys were never tried")
     if not spiel.rueckkehr or zurueck != len(spiel.rueckkehr):

@@ -105,6 +105,11 @@ def zug_waehlen(felder, seite, zufall):
     return zufall.choice(moegliche) if moegliche else None
 
 
+def feldname(feld):
+    """"c2" for (3, 2)."""
+    return chr(ord("a") + feld[0] - 1) + str(feld[1])
+
+
 def bildschirm(feld, weiss):
     """Screen column and row (1..6 from the left and the top) of a field (column, rank)."""
     s, r = feld
@@ -122,11 +127,12 @@ def weg(von, nach):
 
 
 class Partie:
-    def __init__(self, mitschrift, app, weiss, zufall, fenster_alle):
+    def __init__(self, mitschrift, app, weiss, zufall, fenster_alle, getippt=False, ueberblick_alle=1):
         self.m, self.app, self.weiss, self.zufall = mitschrift, app, weiss, zufall
+        self.getippt, self.ueberblick_alle = getippt, ueberblick_alle
         self.seite = "weiß" if weiss else "schwarz"
         self.fokus = (1, 6)
-        self.zuege = []  # per own move: keys, time of the second Enter
+        self.zuege = []  # per own move: keys, time of its first key and of the Enter that plays it
         self.rueckkehr = []
         self.fenster_alle = fenster_alle
 
@@ -169,26 +175,42 @@ class Partie:
             return
         for nummer in range(hoechstens):
             global tasten_gesamt
-            vorher = tasten_gesamt
-            taste("shift+f")  # where the computer's pieces stand, as a blind player checks
-            schlafen(0.3)
-            zug = zug_waehlen(brett_lesen(self.app), self.seite, self.zufall)
+            vorher, anfang = tasten_gesamt, time.time()
+            if nummer % self.ueberblick_alle == 0:
+                taste("shift+f")  # where the computer's pieces stand, as a blind player checks
+                schlafen(0.3)
+            felder = brett_lesen(self.app)
+            zug = zug_waehlen(felder, self.seite, self.zufall)
             if not zug:
                 return
-            von, nach = bildschirm(zug[0], self.weiss), bildschirm(zug[1], self.weiss)
-            # A player listens to the field reached and the piece picked up before going on, and hears the
-            # target field before the Enter: the reader has said what came before it.
-            taste(*weg(self.fokus, von))
-            schlafen(1.0)
-            taste("Return")
-            schlafen(1.5)
-            ab = len(self.m.ansagen())
-            taste(*weg(von, nach))
-            schlafen(1.5)
+            if self.getippt:
+                # G, the fields, Enter: the target alone when only one own piece can go there. The reader
+                # says each field, and the player waits for it.
+                zum_ziel = [z for z in zuege(felder, self.seite) if z[1] == zug[1]]
+                text = (feldname(zug[1]) if len(zum_ziel) == 1 else feldname(zug[0]) + feldname(zug[1]))
+                taste("g")
+                schlafen(0.5)
+                for zeichen in text:
+                    taste(zeichen)
+                    schlafen(0.3)
+                schlafen(0.5)
+                ab = len(self.m.ansagen())
+            else:
+                von, nach = bildschirm(zug[0], self.weiss), bildschirm(zug[1], self.weiss)
+                # A player listens to the field reached and the piece picked up before going on, and hears the
+                # target field before the Enter: the reader has said what came before it.
+                taste(*weg(self.fokus, von))
+                schlafen(1.0)
+                taste("Return")
+                schlafen(1.5)
+                ab = len(self.m.ansagen())
+                taste(*weg(von, nach))
+                schlafen(1.5)
+                self.fokus = nach
             beginn, wand = time.monotonic(), time.time()
             taste("Return", delay=0)
-            self.fokus = nach
-            self.zuege.append({"tasten": tasten_gesamt - vorher, "enter": beginn, "wand": wand, "ab": ab})
+            self.zuege.append({"tasten": tasten_gesamt - vorher, "enter": beginn, "wand": wand, "ab": ab,
+                               "anfang": anfang})
             if not self.warten_auf_zugrecht(ab):
                 return
             schlafen(0.5)
@@ -255,6 +277,9 @@ def main():
     parser.add_argument("--zuege", type=int, default=60, help="own moves at most")
     parser.add_argument("--saat", type=int, default=1)
     parser.add_argument("--fenster-alle", type=int, default=3, help="every so many moves try the windows")
+    parser.add_argument("--getippt", action="store_true", help="type each move: G, its fields, Enter")
+    parser.add_argument("--ueberblick-alle", type=int, default=1,
+                        help="Shift+F before every so many own moves (default 1: before each)")
     parser.add_argument("--json", help="write the figures to this file")
     args = parser.parse_args()
 
@@ -287,9 +312,16 @@ def main():
                 break
             taste("Tab")
             schlafen(0.3)
+        # Both sides' pieces at the start, short and, pressed again, in full.
+        ab = len(mitschrift.ansagen())
+        for kombination in ("f", "shift+f", "shift+f"):
+            taste(kombination)
+            schlafen(1.0)
+        start_ueberblick = mitschrift.ansagen()[ab:]
         global tasten_gesamt
         tasten_gesamt = 0
-        partie = Partie(mitschrift, app, not args.schwarz, random.Random(args.saat), args.fenster_alle)
+        partie = Partie(mitschrift, app, not args.schwarz, random.Random(args.saat), args.fenster_alle,
+                        args.getippt, args.ueberblick_alle)
         partie.spielen(args.zuege)
         schlafen(2.0)
         # The whole board at a glance: both sides' pieces, and the six rows.
@@ -323,6 +355,14 @@ def main():
     orca = [orca_bis_antwort(gesagt, tageszeit(z["wand"])) for z in partie.zuege] if gesagt else []
     orca_sekunden = [s for s, _ in orca if s is not None]
     ende = [t for _, t in ansagen if re.match(r"^(Du hast (gewonnen|verloren|aufgegeben)|Morvex kann nicht)", t)]
+    # With Orca: all it spoke from the first key of each own move to the first key of the next, as audio.
+    orca_je_zug = []
+    for i, zug in enumerate(partie.zuege):
+        von = tageszeit(zug["anfang"])
+        bis = tageszeit(partie.zuege[i + 1]["anfang"]) if i + 1 < len(partie.zuege) else None
+        if bis is None:
+            continue
+        orca_je_zug.append(sum(dauer(text) for zeit, text in gesagt if von <= zeit < bis and text.strip()))
     ergebnis = {
         "stufe": args.stufe, "seite": "schwarz" if args.schwarz else "weiss",
         "eigene_zuege": len(partie.zuege),
@@ -334,6 +374,9 @@ def main():
         "orca_median_s": statistics.median(orca_sekunden) if orca_sekunden else None,
         "orca_max_s": max(orca_sekunden) if orca_sekunden else None,
         "orca_beispiel_vor_antwort": orca[1][1] if len(orca) > 1 else None,
+        "orca_audio_je_zug_s": statistics.mean(orca_je_zug) if orca_je_zug else None,
+        "orca_audio_je_zug_median_s": statistics.median(orca_je_zug) if orca_je_zug else None,
+        "start_ueberblick": [(t, round(dauer(t), 2)) for t in start_ueberblick],
         "ueberblick": ueberblick, "ueberblick_s": sum(dauer(t) for t in ueberblick),
         "reihen_s": sum(dauer(t) for t in reihen), "reihen": len(reihen),
         "fokus_zurueck": sum(1 for _, ja in partie.rueckkehr if ja), "fokus_versuche": len(partie.rueckkehr),

@@ -8,12 +8,15 @@
 
 #include "ui/brett/brettgeometrie.h"
 #include "ui/brett/runden.h"
+#include "ui/fenster/eingabeknopf.h"
 #include "ui/fenster/fokusrueckkehr.h"
 #include "ui/fenster/infoform.h"
 #include "ui/fenster/regelform.h"
 #include "ui/fenster/schriften.h"
+#include "ui/fenster/zugeingabe.h"
 #include "ui/fenster/zuglabel.h"
 #include "ui/zugang/brettzugang.h"
+#include "ui/zugang/lesertasten.h"
 
 namespace {
 
@@ -74,6 +77,18 @@ TBrunicForm::TBrunicForm(TPartie& partie, QWidget* eltern) : QMainWindow(eltern)
 
     Einrichten();
     ZugangEinrichten();
+    // Last, so that every widget of the window is there to refuse a screen reader's keys.
+    Lesertasten = new TLesertasten(this);
+    Lesertasten->Schuetzen(*this);
+    Zugeingabe = new TZugeingabe(
+        *this, partie_.Zustand(), Ansager, *Lesertasten,
+        [this](TFeldzug zug) {
+            spielansage_->AuswahlStill(true);
+            partie_.FeldGewaehlt(zug.Von);
+            partie_.FeldGewaehlt(zug.Nach);
+            spielansage_->AuswahlStill(false);
+        },
+        [this] { OhneZugrechtErklaeren(); });
 
     adjustSize();
     if (const QScreen* bildschirm = screen())
@@ -151,6 +166,8 @@ void TBrunicForm::KnoepfeAnlegen(QWidget* client) {
     // Offering a draw is not part of the game: the button is never enabled.
     RemisButton = ButtonAnlegen(SpielendeBox, "RemisButton", {11, 24, 83, 41}, "Remis", false);
     setTabOrder(AufgebenButton, RemisButton);
+    for (QPushButton* knopf : {SpielerStartButton, CompStartButton, AufgebenButton, RemisButton})
+        EingabeDrueckt(*knopf);
 }
 
 // The clocks and the last moves of both sides.
@@ -236,6 +253,8 @@ void TBrunicForm::FensterZuordnen(TRegelForm& regelForm, TInfoForm& infoForm) {
     infoForm_ = &infoForm;
     Fokusrueckkehr->Beobachten(regelForm);
     Fokusrueckkehr->Beobachten(infoForm);
+    Lesertasten->Schuetzen(regelForm);
+    Lesertasten->Schuetzen(infoForm);
 }
 
 // Ends the message loop at once, a computer turn under way included; no window is asked.

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "ui/brett/brett.h"
 #include "ui/fenster/statusleiste.h"
@@ -28,6 +29,8 @@ class TRegelForm;
 class TInfoForm;
 class TMenueTasten;
 class TFokusRueckkehr;
+class TLesertasten;
+class TZugeingabe;
 
 class TBrunicForm : public QMainWindow {
     Q_OBJECT
@@ -51,6 +54,9 @@ public:
 
     // Screen readers: announces both clocks, the score and the level (the key Z).
     void ZeitenAnsagen();
+    // Screen readers: one side's pieces, short, or in full when its key came just before with nothing between
+    // (F and Shift+F).
+    void FigurenAnsagen(bool eigene, bool nochmal);
     // Screen readers: why Enter or Space on the board did nothing.
     void OhneZugrechtErklaeren();
 
@@ -97,6 +103,10 @@ public:
     TMenueTasten* Menuetasten;
     // The keyboard back in this window after the rules or the about window, a menu or Escape on the bar.
     TFokusRueckkehr* Fokusrueckkehr;
+    // No key of the program fires while a screen reader's modifier (Insert, Caps Lock) is held.
+    TLesertasten* Lesertasten;
+    // A move typed by its fields after G.
+    TZugeingabe* Zugeingabe;
 
     // What a screen reader is to speak at once, wherever the focus is.
     TAnsager Ansager{*this};
@@ -122,6 +132,7 @@ private:
     // The window's keys of the key table, and what each does.
     void TastenBinden();
     void TasteAusfuehren(TTastenaktion aktion);
+    void FarbwahlAnsagen();
     // A start button used by keys hands its focus to the board, not on to "Aufgeben".
     void SpielStartenMit(QPushButton* knopf, TSeite seite);
     // Measures the board and shows the state before the first game.
@@ -151,7 +162,8 @@ private:
     TPartie& partie_;
     // The game in words for screen readers; made with the board, before the game tells anything.
     std::unique_ptr<TSpielAnsage> spielansage_;
-    bool beschreibungGesagt_ = false;  // the board's keys, said at its first focus
+    bool beschreibungGesagt_ = false;       // the board's keys, said at its first focus
+    std::optional<bool> uebersichtGesagt_;  // whose pieces were said short last, with nothing said or done since
     TRegelForm* regelForm_ = nullptr;
     TInfoForm* infoForm_ = nullptr;
 };

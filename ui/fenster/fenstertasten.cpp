@@ -5,13 +5,18 @@
 // row and column, each side's pieces), others read the game back whole, newest
 // first, ply by ply or the last move in full, and the level menu confirms a
 // choice or says why it is locked.
+#include <QGuiApplication>
 #include <QShortcut>
+#include <QTimer>
+#include <array>
+#include <utility>
 
 #include "core/uhr.h"
 #include "ui/fenster/brunicform.h"
 #include "ui/fenster/fokusrueckkehr.h"
 #include "ui/fenster/menuetasten.h"
 #include "ui/fenster/stilleanzeige.h"
+#include "ui/fenster/zugeingabe.h"
 #include "ui/worte/tasten.h"
 #include "ui/worte/zugsaetze.h"
 #include "ui/zugang/uebersicht.h"
@@ -29,11 +34,13 @@ void TBrunicForm::TastenBinden() {
 // The board at a glance: the focus field's row and column as the player sees them, each side's pieces; the game
 // read back from its own list of moves; the clocks; the key help; the menu bar.
 void TBrunicForm::TasteAusfuehren(TTastenaktion aktion) {
+    // Whose pieces were said short by the key just before this one, if it was F or Shift+F.
+    const std::optional<bool> uebersicht = std::exchange(uebersichtGesagt_, std::nullopt);
     switch (aktion) {
         case TTastenaktion::Reihe: Ansager.Ansagen(Reihenuebersicht(*Brett, Brett->Fokusfeld())); return;
         case TTastenaktion::Spalte: Ansager.Ansagen(Spaltenuebersicht(*Brett, Brett->Fokusfeld())); return;
-        case TTastenaktion::EigeneFiguren: Ansager.Ansagen(Figurenuebersicht(*Brett, true)); return;
-        case TTastenaktion::MorvexFiguren: Ansager.Ansagen(Figurenuebersicht(*Brett, false)); return;
+        case TTastenaktion::EigeneFiguren: FigurenAnsagen(true, uebersicht == true); return;
+        case TTastenaktion::MorvexFiguren: FigurenAnsagen(false, uebersicht == false); return;
         case TTastenaktion::LetzterZug: Ansager.Ansagen(LetzterZugVoll(partie_.Zustand())); return;
         case TTastenaktion::LetzteZuege: Ansager.Ansagen(LetzteZuege(partie_.Zustand())); return;
         case TTastenaktion::GanzesSpiel: Ansager.Ansagen(GanzesSpiel(partie_.Zustand())); return;
@@ -42,8 +49,15 @@ void TBrunicForm::TasteAusfuehren(TTastenaktion aktion) {
         case TTastenaktion::Zeiten: ZeitenAnsagen(); return;
         case TTastenaktion::Tastenhilfe: TastenhilfeGeben(); return;
         case TTastenaktion::Menueleiste: Menuetasten->LeisteOeffnen(); return;
+        case TTastenaktion::ZugEintippen: Zugeingabe->Oeffnen(); return;
         default: return;
     }
+}
+
+// The short form first; the same key again, with nothing between, the long one.
+void TBrunicForm::FigurenAnsagen(bool eigene, bool nochmal) {
+    Ansager.Ansagen(nochmal ? Figurenuebersicht(*Brett, eigene) : Figurenkurz(*Brett, eigene));
+    if (!nochmal) uebersichtGesagt_ = eigene;
 }
 
 void TBrunicForm::ZugangEinrichten() {
@@ -58,9 +72,16 @@ void TBrunicForm::ZugangEinrichten() {
         Ansager.Ansagen(Brettbeschreibung(), TAnsageArt::Beschreibung);
     });
     TastenBinden();
+    // Anything else between two presses of F or Shift+F makes the second a short form again.
+    const auto vergessen = [this] { uebersichtGesagt_.reset(); };
+    connect(Brett, &TBrett::FokusGewandert, this, vergessen);
+    connect(&partie_.Signale(), &TSpielSignale::ZugGespielt, this, vergessen);
+    connect(&partie_.Signale(), &TSpielSignale::AuswahlGeaendert, this, vergessen);
+    connect(&partie_.Signale(), &TSpielSignale::SpielBegonnen, this, vergessen);
     // At the edge the focus field stays where it is and no focus event comes: a word says why.
     connect(Brett, &TBrett::FokusAmRand, this, [this] { Ansager.Ansagen(QStringLiteral("Rand.")); });
     StufenmenueAnsagen();
+    FarbwahlAnsagen();
 }
 
 // A key on the board that chooses no field: no game runs, or the computer is thinking.
@@ -70,23 +91,46 @@ void TBrunicForm::OhneZugrechtErklaeren() {
         return;
     }
     Ansager.Ansagen(QStringLiteral("Kein Spiel läuft. Ein neues Spiel beginnt mit dem Knopf %1 oder %2, "
-                                   "Tab führt zu ihnen.")
+                                   "Tab führt zu ihnen, Eingabe oder Leertaste drückt ihn.")
                         .arg(SpielerStartButton->text(), CompStartButton->text()),
                     TAnsageArt::Ablehnung);
 }
 
 void TBrunicForm::StufenmenueAnsagen() {
-    // Its items are disabled during a game, and a reader that skips them would say nothing more.
     connect(SpielstaerkeMenue, &QMenu::aboutToShow, this, [this] {
-        if (!StufenMenuItems.front()->isEnabled())
-            Ansager.Ansagen(QStringLiteral("Die Spielstärke lässt sich erst nach dem Spiel ändern."),
+        const QString eingestellt = QStringLiteral("Eingestellt: %1.").arg(Stufenname(partie_.Stufe()));
+        // Its items are disabled during a game, and a reader that skips them would say nothing more.
+        if (!StufenMenuItems.front()->isEnabled()) {
+            Ansager.Ansagen(QStringLiteral("Die Spielstärke lässt sich erst nach dem Spiel ändern. ") + eingestellt,
                             TAnsageArt::Ablehnung);
+            return;
+        }
+        Ansager.Ansagen(eingestellt);
+        // Opened by keys, it starts on the level that is set, after Qt and the menu keys have highlighted the
+        // first item. A mouse opens it as it always did.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
+        QTimer::singleShot(0, SpielstaerkeMenue, [this] {
+            if (SpielstaerkeMenue->isVisible()) SpielstaerkeMenue->setActiveAction(StufenMenuItem(partie_.Stufe()));
+        });
     });
     // After the game has taken the choice: the level it now holds.
     for (QAction* item : StufenMenuItems)
         connect(item, &QAction::triggered, this, [this] {
             Ansager.Ansagen(QStringLiteral("Spielstärke %1 gewählt.").arg(Stufenname(partie_.Stufe())));
         });
+}
+
+// A colour scheme chosen is confirmed; the start buttons take the pieces' colours, so their new names are said.
+void TBrunicForm::FarbwahlAnsagen() {
+    const std::array<std::pair<QAction*, QString>, 4> saetze{{
+        {SpielfeldschwarzweissMenuItem, QStringLiteral("Spielfeld schwarz und weiß gewählt.")},
+        {SpielfeldrotgruenMenuItem, QStringLiteral("Spielfeld rot und grün gewählt.")},
+        {FigurenschwarzweissMenuItem,
+         QStringLiteral("Figuren schwarz und weiß gewählt, die Startknöpfe heißen weiss und schwarz.")},
+        {FigurenrotgruenMenuItem, QStringLiteral("Figuren rot und grün gewählt, die Startknöpfe heißen grün und rot.")},
+    }};
+    for (const auto& [item, satz] : saetze)
+        connect(item, &QAction::triggered, this, [this, satz = satz] { Ansager.Ansagen(satz); });
 }
 
 // From the game's values, as the clocks and the status bar show them; the score from the first game on.

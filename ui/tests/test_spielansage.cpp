@@ -174,9 +174,10 @@ private slots:
     // The board at a glance: a row from the player's left, a column from the player's side, each side's pieces
     // by kind; on a turned board too, and for no pieces at all.
     void UebersichtInEinemSatz_data() {
+        // art: 0 row, 1 column, 2 own pieces, 3 the computer's, 4 and 5 the same in short
         QTest::addColumn<QString>("stellung");
         QTest::addColumn<bool>("weiss");
-        QTest::addColumn<int>("art");  // 0 row, 1 column, 2 own pieces, 3 the computer's
+        QTest::addColumn<int>("art");
         QTest::addColumn<TFeldNr>("feld");
         QTest::addColumn<QString>("satz");
         const QString start = QString::fromLatin1(StartNotation.data(), static_cast<int>(StartNotation.size()));
@@ -204,6 +205,25 @@ private slots:
             << "6/6/6/1f4/6/1R4 b" << false << 3 << TFeldNr(1, 1) << "Morvex hat eine Figur: großes Quadrat B1.";
         QTest::newRow("no piece left") << "6/6/6/1f4/6/6 w" << true << 2 << TFeldNr(1, 1)
                                        << "Du hast keine Figur mehr.";
+        // The short form: count first, each size once, kinds in the plural once, fields in a row; a size whose
+        // six pieces stand where they started, in one word.
+        QTest::newRow("short, start") << start << true << 4 << TFeldNr(1, 1) << "12 Figuren, alle in Grundstellung.";
+        QTest::newRow("short, the computer's at the start, as schwarz")
+            << start << false << 5 << TFeldNr(1, 1) << "12 Figuren, alle in Grundstellung.";
+        QTest::newRow("short, a small circle moved")
+            << "rbqqbr/wfkkfw/6/2K3/WF1KFW/RBQQBR b" << true << 4 << TFeldNr(1, 1)
+            << "12 Figuren. Große in Grundstellung. Klein: Kreise C3 D2, Quadrate A2 F2, Dreiecke B2 E2.";
+        // Six small pieces, but not on their own start fields: listed.
+        QTest::newRow("short, six small ones elsewhere")
+            << "6/6/wfkkfw/6/6/6 w" << false << 4 << TFeldNr(1, 1)
+            << "6 Figuren. Klein: Kreise C4 D4, Quadrate A4 F4, Dreiecke B4 E4.";
+        QTest::newRow("short, one of a kind, both sizes")
+            << "6/6/6/1f4/6/1R2K1 w" << true << 4 << TFeldNr(1, 1) << "2 Figuren. Groß: Quadrat B1. Klein: Kreis E1.";
+        QTest::newRow("short, the computer's")
+            << "6/6/6/1f4/6/1R2k1 w" << true << 5 << TFeldNr(1, 1) << "2 Figuren. Klein: Kreis E1, Dreieck B3.";
+        QTest::newRow("short, one piece, as schwarz")
+            << "6/6/6/1f4/6/1R4 b" << false << 4 << TFeldNr(1, 1) << "Eine Figur. Klein: Dreieck B3.";
+        QTest::newRow("short, none") << "6/6/6/1f4/6/6 w" << true << 4 << TFeldNr(1, 1) << "Du hast keine Figur mehr.";
     }
 
     void UebersichtInEinemSatz() {
@@ -220,7 +240,8 @@ private slots:
         const TBrett brett(nullptr, zustand, farbschema);
         const QString gesagt = art == 0   ? Reihenuebersicht(brett, feld)
                                : art == 1 ? Spaltenuebersicht(brett, feld)
-                                          : Figurenuebersicht(brett, art == 2);
+                               : art < 4  ? Figurenuebersicht(brett, art == 2)
+                                          : Figurenkurz(brett, art == 4);
         QCOMPARE(gesagt, satz);
     }
 

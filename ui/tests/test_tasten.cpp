@@ -192,15 +192,18 @@ private slots:
             QVERIFY2(tabelle.contains(name), qPrintable(name + QStringLiteral(" in README.md, not in the table")));
     }
 
-    // F1 says what it has always said.
+    // F1 says every key in the words of the table.
     void TastenhilfeWortFuerWort() {
         QCOMPARE(Tastenhilfe(),
-                 QStringLiteral("Pfeiltasten, Pos1, Ende, Bild auf und Bild ab wählen ein Feld. Eingabe oder Leertaste "
-                                "nimmt eine Figur und zieht sie, Escape legt sie zurück. R liest die Reihe, S die "
-                                "Spalte. F nennt deine Figuren, Umschalt F die von Morvex. W sagt den letzten Zug "
-                                "ausführlich. L liest die letzten Züge, Umschalt L das ganze Spiel, V und N gehen Zug "
-                                "für Zug zurück und vor. Z sagt die Zeiten, die Bewertung und die Spielstärke. F10 "
-                                "öffnet das Menü, Tab führt zu den Knöpfen."));
+                 QStringLiteral(
+                     "Pfeiltasten, Pos1, Ende, Bild auf und Bild ab wählen ein Feld. Eingabe oder Leertaste "
+                     "nimmt eine Figur und zieht sie, Escape legt sie zurück. G tippt einen Zug: zwei Felder, dann "
+                     "Eingabe, etwa G C2 C3. R liest die Reihe, S die "
+                     "Spalte. F nennt deine Figuren, Umschalt F die von Morvex, zweimal gedrückt "
+                     "ausführlich. W sagt den letzten Zug "
+                     "ausführlich. L liest die letzten Züge, Umschalt L das ganze Spiel, V und N gehen Zug "
+                     "für Zug zurück und vor. Z sagt die Zeiten, die Bewertung und die Spielstärke. F10 "
+                     "öffnet das Menü, Tab führt zu den Knöpfen, Eingabe drückt sie."));
     }
 
     // Every window key is one shortcut of its name, every menu entry sits in the menu the table names; the window

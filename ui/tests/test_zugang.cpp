@@ -3,6 +3,7 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 
 #include <QAccessible>
 #include <QRegularExpression>
@@ -14,7 +15,10 @@
 #include "ui/fenster/brunicform.h"
 #include "ui/fenster/infoform.h"
 #include "ui/fenster/regelform.h"
+#include "ui/fenster/zugeingabe.h"
 #include "ui/zugang/brettzugang.h"
+#include "ui/zugang/lesertasten.h"
+#include "ui/zugang/uebersicht.h"
 
 namespace {
 
@@ -295,9 +299,13 @@ private slots:
             // Morvex's answer may have come to C4.
             {Qt::Key_S, Qt::NoModifier, QStringLiteral("Spalte C: C1 weißer großer Kreis, C3 weißer kleiner Kreis, *")},
             {Qt::Key_F, Qt::NoModifier,
+             QStringLiteral("12 Figuren. Große in Grundstellung. Klein: Kreise C3 D2, Quadrate A2 F2, Dreiecke B2 "
+                            "E2.")},
+            {Qt::Key_F, Qt::NoModifier,
              QStringLiteral("Du hast 12 Figuren: große Kreise C1 und D1, große Quadrate A1 und F1, große Dreiecke B1 "
                             "und E1, kleine Kreise C3 und D2, kleine Quadrate A2 und F2, kleine Dreiecke B2 und E2.")},
-            {Qt::Key_F, Qt::ShiftModifier, QStringLiteral("Morvex hat 12 Figuren: große Kreise C6 und D6*")},
+            // Its large pieces cannot have moved yet.
+            {Qt::Key_F, Qt::ShiftModifier, QStringLiteral("12 Figuren. Große in Grundstellung. Klein: *")},
             {Qt::Key_W, Qt::NoModifier, QStringLiteral("Morvex zieht mit dem *")},
             {Qt::Key_V, Qt::NoModifier, QStringLiteral("Zug 2: Morvex zieht mit dem *")},
             {Qt::Key_V, Qt::NoModifier, QStringLiteral("Zug 1: Du ziehst mit dem kleinen Kreis von C2 nach C3.")},
@@ -362,13 +370,26 @@ private slots:
         QCOMPARE(form_->Brett->Auswahl(), std::optional(TFeldNr(5, 3)));
     }
 
-    // Enter on the board with no game running says how to start one; during the computer's turn, that it thinks.
+    // Enter on the board with no game running says how to start one, and Enter on the button it names does, as
+    // Space does; the keypad's Enter stays the screen reader's. Enter on "Aufgeben" resigns.
     void EingabeOhneSpielSagtWieEsBeginnt() {
         form_->Brett->setFocus(Qt::TabFocusReason);
         ereignisse.clear();
         QTest::keyClick(form_->Brett, Qt::Key_Return);
         QCOMPARE(Ansagen(), QStringList{QStringLiteral("Kein Spiel läuft. Ein neues Spiel beginnt mit dem Knopf weiss "
-                                                       "oder schwarz, Tab führt zu ihnen.")});
+                                                       "oder schwarz, Tab führt zu ihnen, Eingabe oder Leertaste "
+                                                       "drückt ihn.")});
+        form_->CompStartButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form_->CompStartButton, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(!partie_->Zustand().SpielLaeuft);
+        QTest::keyClick(form_->CompStartButton, Qt::Key_Return);
+        QVERIFY(partie_->Zustand().SpielLaeuft);
+        QCOMPARE(partie_->Zustand().Spielerseite, Schwarz);
+        QCOMPARE(QApplication::focusWidget(), form_->Brett);
+        QTRY_VERIFY(form_->AufgebenButton->isEnabled());
+        form_->AufgebenButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form_->AufgebenButton, Qt::Key_Return);
+        QVERIFY(!partie_->Zustand().SpielLaeuft);
     }
 
     // Orca's "read status bar" looks for the role; the board's description names the keys to start with and the
@@ -533,34 +554,41 @@ private slots:
     }
 
     // Each refused piece or move is said once, in the words the status bar shows, and a refused move's piece as
-    // no longer picked up.
+    // no longer picked up; a message without a full stop gets one when spoken, so that two sentences do not run
+    // together.
     void AblehnungWirdEinmalAngesagt_data() {
         QTest::addColumn<TFeldzug>("zug");  // from and to the same field: only that one click
         QTest::addColumn<QString>("meldung");
-        QTest::newRow("the opponent's piece")
-            << TFeldzug{TFeldNr(2, 3), TFeldNr(2, 3)} << "Es dürfen nur eigene Figuren bewegt werden";
-        QTest::newRow("an empty field") << TFeldzug{TFeldNr(4, 3), TFeldNr(4, 3)}
-                                        << "Es dürfen nur eigene Figuren bewegt werden";
+        QTest::addColumn<QString>("gesagt");
+        const QString fremd = QStringLiteral("Es dürfen nur eigene Figuren bewegt werden");
+        QTest::newRow("the opponent's piece") << TFeldzug{TFeldNr(2, 3), TFeldNr(2, 3)} << fremd << fremd + ".";
+        QTest::newRow("an empty field") << TFeldzug{TFeldNr(4, 3), TFeldNr(4, 3)} << fremd << fremd + ".";
         QTest::newRow("onto an own piece")
-            << TFeldzug{TFeldNr(6, 1), TFeldNr(5, 1)} << "Eine eigene Figur kann nicht geschlagen werden";
+            << TFeldzug{TFeldNr(6, 1), TFeldNr(5, 1)} << "Eine eigene Figur kann nicht geschlagen werden"
+            << "Eine eigene Figur kann nicht geschlagen werden. Auswahl aufgehoben.";
         QTest::newRow("triangle straight")
-            << TFeldzug{TFeldNr(5, 2), TFeldNr(4, 2)} << "Dreiecke können nur diagonal ziehen.";
+            << TFeldzug{TFeldNr(5, 2), TFeldNr(4, 2)} << "Dreiecke können nur diagonal ziehen."
+            << "Dreiecke können nur diagonal ziehen. Auswahl aufgehoben.";
         QTest::newRow("square diagonal") << TFeldzug{TFeldNr(5, 1), TFeldNr(4, 2)}
-                                         << "Quadrate können nur gerade ziehen.";
+                                         << "Quadrate können nur gerade ziehen."
+                                         << "Quadrate können nur gerade ziehen. Auswahl aufgehoben.";
         QTest::newRow("small piece too far")
-            << TFeldzug{TFeldNr(5, 3), TFeldNr(3, 3)} << "Kleine Figuren dürfen nur 1 Feld weit ziehen!";
-        QTest::newRow("path blocked") << TFeldzug{TFeldNr(6, 1), TFeldNr(4, 1)} << "Zugweg nicht frei!";
+            << TFeldzug{TFeldNr(5, 3), TFeldNr(3, 3)} << "Kleine Figuren dürfen nur 1 Feld weit ziehen!"
+            << "Kleine Figuren dürfen nur 1 Feld weit ziehen! Auswahl aufgehoben.";
+        QTest::newRow("path blocked") << TFeldzug{TFeldNr(6, 1), TFeldNr(4, 1)} << "Zugweg nicht frei!"
+                                      << "Zugweg nicht frei! Auswahl aufgehoben.";
         // Two faults, one message shown: the last.
         QTest::newRow("circle crooked and too far")
-            << TFeldzug{TFeldNr(5, 3), TFeldNr(3, 4)} << "Kleine Figuren dürfen nur 1 Feld weit ziehen!";
+            << TFeldzug{TFeldNr(5, 3), TFeldNr(3, 4)} << "Kleine Figuren dürfen nur 1 Feld weit ziehen!"
+            << "Kleine Figuren dürfen nur 1 Feld weit ziehen! Auswahl aufgehoben.";
     }
 
     void AblehnungWirdEinmalAngesagt() {
         QFETCH(TFeldzug, zug);
         QFETCH(QString, meldung);
+        QFETCH(QString, gesagt);
         form_->SpielerStartButton->click();
-        const bool zweiKlicks = zug.Von != zug.Nach;
-        if (zweiKlicks) {
+        if (zug.Von != zug.Nach) {
             FeldKlicken(zug.Von);
             QVERIFY(form_->Brett->Auswahl().has_value());
         }
@@ -569,7 +597,7 @@ private slots:
         QCOMPARE(form_->MeldungStatusBar->Panel(0)->text(), meldung);
         // A refused move drops the piece that was picked up, and the player hears that too.
         QVERIFY(!form_->Brett->Auswahl().has_value());
-        QCOMPARE(Ansagen(), QStringList{zweiKlicks ? meldung + QStringLiteral(" Auswahl aufgehoben.") : meldung});
+        QCOMPARE(Ansagen(), QStringList{gesagt});
     }
 
     // One key on the board, one thing to hear: the focus event of the cell it reaches, named with its field and
@@ -675,15 +703,232 @@ private slots:
         ereignisse.clear();
         QTest::keyClick(form_->Brett, Qt::Key_S, Qt::AltModifier);
         QTRY_VERIFY(form_->SpielstaerkeMenue->isVisible());
-        QCOMPARE(Ansagen(), QStringList{QStringLiteral("Die Spielstärke lässt sich erst nach dem Spiel ändern.")});
+        QCOMPARE(
+            Ansagen(),
+            QStringList{QStringLiteral("Die Spielstärke lässt sich erst nach dem Spiel ändern. Eingestellt: Profi.")});
         form_->SpielstaerkeMenue->hide();
-        // Between games the menu opens without a word.
+        // Between games, opened by Alt and its letter or by F10 and the arrows, the menu starts on the level set.
         form_->AufgebenButton->click();
+        for (const bool f10 : {false, true}) {
+            form_->Brett->setFocus(Qt::TabFocusReason);
+            ereignisse.clear();
+            if (f10) {
+                QTest::keyClick(form_->Brett, Qt::Key_F10);
+                QTest::keyClick(form_->Hauptmenue, Qt::Key_Right);
+                QTest::keyClick(form_->Hauptmenue, Qt::Key_Down);
+            } else {
+                QTest::keyClick(form_->Brett, Qt::Key_S, Qt::AltModifier);
+            }
+            QTRY_VERIFY(form_->SpielstaerkeMenue->isVisible());
+            QTRY_COMPARE(form_->SpielstaerkeMenue->activeAction(), form_->StufenMenuItem(TStufe::Profi));
+            QCOMPARE(Ansagen(), QStringList{QStringLiteral("Eingestellt: Profi.")});
+            QTest::keyClick(form_->SpielstaerkeMenue, Qt::Key_Escape);
+            if (f10) QTest::keyClick(form_->Hauptmenue, Qt::Key_Escape);
+        }
+    }
+
+    // G, two fields and Enter play a move; the target alone does when only one own piece can go there. Each
+    // field is said back; a character that is no field's is refused at once, a move against the rules in the
+    // move check's words, and nothing is played then. F in the entry is a column, not the overview.
+    void ZugEintippen_data() {
+        QTest::addColumn<QString>("tasten");  // \n Enter, \x1b Escape, \b Backspace
+        QTest::addColumn<QStringList>("gesagt");
+        QTest::addColumn<QString>("gespielt");  // empty: no move played
+        QTest::newRow("two fields") << "gc2 c3\n" << QStringList{"Zugeingabe.", "C2.", "C3."} << "C2C3";
+        QTest::newRow("capitals, no space") << "gF2F3\n" << QStringList{"Zugeingabe.", "F2.", "F3."} << "F2F3";
+        QTest::newRow("the target alone, one piece can go") << "gb3\n" << QStringList{"Zugeingabe.", "B3."} << "C2B3";
+        QTest::newRow("the target alone, three can go")
+            << "gc3\n"
+            << QStringList{"Zugeingabe.", "C3.", "Nach C3 können B2, C2 und D2 ziehen, gib beide Felder ein."} << "";
+        QTest::newRow("the target alone, none can go")
+            << "gc4\n"
+            << QStringList{"Zugeingabe.", "C4.", "Keine deiner Figuren kann nach C4 ziehen."} << "";
+        QTest::newRow("against the rules")
+            << "gb2b3\n"
+            << QStringList{"Zugeingabe.", "B2.", "B3.", "B2 nach B3: Dreiecke können nur diagonal ziehen."} << "";
+        QTest::newRow("not an own piece")
+            << "gc5c4\n"
+            << QStringList{"Zugeingabe.", "C5.", "C4.", "C5 nach C4: Es dürfen nur eigene Figuren bewegt werden."}
+            << "";
+        QTest::newRow("no column, no row, then a move")
+            << "gg c72 c3\n"
+            << QStringList{"Zugeingabe.", "G ist keine Spalte, Spalten sind A bis F.",
+                           "C7 ist kein Feld, Reihen sind 1 bis 6.", "C2.", "C3."}
+            << "C2C3";
+        QTest::newRow("unfinished") << "gc2c\n"
+                                    << QStringList{"Zugeingabe.", "C2.", "C2 C ist kein Zug: zwei Felder, etwa C2 C3."}
+                                    << "";
+        QTest::newRow("a third field") << "gc2c3d\x1b"
+                                       << QStringList{"Zugeingabe.", "C2.", "C3.",
+                                                      "Schon zwei Felder: C2 C3. Eingabe zieht.",
+                                                      "Zugeingabe abgebrochen."}
+                                       << "";
+        QTest::newRow("back one character")
+            << "gc2\b3\b\b\x1b"
+            << QStringList{"Zugeingabe.", "C2.", "C.", "C3.", "C.", "Zugeingabe leer.", "Zugeingabe abgebrochen."}
+            << "";
+    }
+
+    void ZugEintippen() {
+        QFETCH(QString, tasten);
+        QFETCH(QStringList, gesagt);
+        QFETCH(QString, gespielt);
+        form_->SpielerStartButton->click();
+        form_->Brett->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
         ereignisse.clear();
+        for (const QChar zeichen : tasten) {
+            if (zeichen == QLatin1Char('\n'))
+                QTest::keyClick(form_->Brett, Qt::Key_Return);
+            else if (zeichen == QLatin1Char('\x1b'))
+                QTest::keyClick(form_->Brett, Qt::Key_Escape);
+            else if (zeichen == QLatin1Char('\b'))
+                QTest::keyClick(form_->Brett, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(form_->Brett, QString(zeichen));
+        }
+        // A played move's words follow, after a moment.
+        QVERIFY2(Ansagen().mid(0, gesagt.size()) == gesagt, qPrintable(Ansagen().join(" | ")));
+        QVERIFY(!form_->Zugeingabe->Offen());
+        if (gespielt.isEmpty()) {
+            QVERIFY(partie_->Zustand().Zuege.empty());
+            QVERIFY(!form_->Brett->Auswahl().has_value());
+            return;
+        }
+        QVERIFY(!partie_->Zustand().Zuege.empty());
+        const TFeldzug zug = partie_->Zustand().Zuege[0].Zug;
+        QCOMPARE(QString::fromStdString(Feldtext(zug.Von) + Feldtext(zug.Nach)), gespielt);
+        // The own move is said as a clicked one is, without the piece picked up.
+        QTRY_VERIFY(Ansagen().size() > gesagt.size());
+        QVERIFY2(!Ansagen().join(" | ").contains(QStringLiteral("gewählt")), qPrintable(Ansagen().join(" | ")));
+    }
+
+    // Without a game the entry says how to start one; Alt and a letter leave it for the menu.
+    void ZugEintippenOhneSpiel() {
+        form_->Brett->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ereignisse.clear();
+        QTest::keyClicks(form_->Brett, QStringLiteral("gc2c3"));
+        QTest::keyClick(form_->Brett, Qt::Key_Return);
+        QCOMPARE(Ansagen().value(3).left(15), QStringLiteral("Kein Spiel läuf"));
+        QTest::keyClicks(form_->Brett, QStringLiteral("gc"));
         QTest::keyClick(form_->Brett, Qt::Key_S, Qt::AltModifier);
+        QVERIFY(!form_->Zugeingabe->Offen());
         QTRY_VERIFY(form_->SpielstaerkeMenue->isVisible());
+        QTest::keyClick(form_->SpielstaerkeMenue, Qt::Key_Escape);
+    }
+
+    // A colour scheme chosen by its menu is confirmed; the pieces' colours rename the start buttons, and that
+    // is said too.
+    void FarbwahlWirdGesagt() {
+        const std::array<std::pair<QAction*, const char*>, 4> faelle{{
+            {form_->SpielfeldrotgruenMenuItem, "Spielfeld rot und grün gewählt."},
+            {form_->SpielfeldschwarzweissMenuItem, "Spielfeld schwarz und weiß gewählt."},
+            {form_->FigurenrotgruenMenuItem, "Figuren rot und grün gewählt, die Startknöpfe heißen grün und rot."},
+            {form_->FigurenschwarzweissMenuItem,
+             "Figuren schwarz und weiß gewählt, die Startknöpfe heißen weiss und schwarz."},
+        }};
+        for (const auto& [item, satz] : faelle) {
+            ereignisse.clear();
+            item->trigger();
+            QCOMPARE(Ansagen(), QStringList{QString::fromUtf8(satz)});
+        }
+        QCOMPARE(form_->SpielerStartButton->text(), QStringLiteral("weiss"));
+    }
+
+    // F and Shift+F say a side's pieces short; the same key again at once says them in full, and anything
+    // between (another key, the focus field moved) makes it short again.
+    void FigurenKurzUndZweimalAusfuehrlich() {
+        form_->SpielerStartButton->click();
+        form_->Brett->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const QString kurz = QStringLiteral("12 Figuren, alle in Grundstellung.");
+        const QString eigeneLang = Figurenuebersicht(*form_->Brett, true);
+        const QString morvexLang = Figurenuebersicht(*form_->Brett, false);
+        QVERIFY(eigeneLang.startsWith(QStringLiteral("Du hast 12 Figuren: große Kreise C1 und D1")));
+        struct TDruck {
+            int taste;
+            Qt::KeyboardModifiers mit;
+            QString gesagt;  // empty: the key says no overview
+        };
+        const std::vector<TDruck> folge{
+            {Qt::Key_F, Qt::NoModifier, kurz},
+            {Qt::Key_F, Qt::NoModifier, eigeneLang},
+            {Qt::Key_F, Qt::NoModifier, kurz},
+            {Qt::Key_F, Qt::ShiftModifier, kurz},
+            {Qt::Key_F, Qt::ShiftModifier, morvexLang},
+            {Qt::Key_F, Qt::NoModifier, kurz},
+            {Qt::Key_Up, Qt::NoModifier, {}},
+            {Qt::Key_F, Qt::NoModifier, kurz},
+            {Qt::Key_Z, Qt::NoModifier, {}},
+            {Qt::Key_F, Qt::NoModifier, kurz},
+        };
+        for (const TDruck& druck : folge) {
+            ereignisse.clear();
+            QTest::keyClick(form_->Brett, Qt::Key(druck.taste), druck.mit);
+            if (!druck.gesagt.isEmpty()) QCOMPARE(Ansagen(), QStringList{druck.gesagt});
+        }
+    }
+
+    // While a screen reader's modifier is held, its keys stay its own: no shortcut of the window speaks, the
+    // board neither moves its focus field nor picks up a piece, a button is not pressed and no menu opens. A key
+    // pressed with it that the reader hands back late, after the modifier's release, is refused too; the next
+    // press of that key acts again.
+    void LesertastenBleibenDesLesers_data() {
+        QTest::addColumn<int>("modifikator");
+        QTest::addColumn<Qt::KeyboardModifiers>("mit");
+        QTest::newRow("Insert") << int(Qt::Key_Insert) << Qt::KeyboardModifiers(Qt::NoModifier);
+        QTest::newRow("the keypad's Insert") << int(Qt::Key_Insert) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::newRow("Caps Lock") << int(Qt::Key_CapsLock) << Qt::KeyboardModifiers(Qt::NoModifier);
+    }
+
+    void LesertastenBleibenDesLesers() {
+        QFETCH(int, modifikator);
+        QFETCH(Qt::KeyboardModifiers, mit);
+        // Keys as the window system hands them in, with their time: through the shortcuts first, as on a desktop.
+        ulong zeit = 1000;
+        const auto druecken = [&](int taste, QEvent::Type art, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            const bool buchstabe = taste >= Qt::Key_A && taste <= Qt::Key_Z && !(m & Qt::AltModifier);
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+                form_->windowHandle(), zeit += 50, art, taste, m,
+                buchstabe ? QString(QChar(taste).toLower()) : QString());
+        };
+        const auto klick = [&](int taste, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            druecken(taste, QEvent::KeyPress, m);
+            druecken(taste, QEvent::KeyRelease, m);
+        };
+        form_->SpielerStartButton->click();
+        form_->Brett->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const TFeldNr fokus = form_->Brett->Fokusfeld();
+        ereignisse.clear();
+        druecken(modifikator, QEvent::KeyPress, mit);
+        QVERIFY(form_->Lesertasten->Gehalten());
+        for (const int taste : {Qt::Key_S, Qt::Key_V, Qt::Key_F, Qt::Key_R, Qt::Key_Z, Qt::Key_F1, Qt::Key_Up,
+                                Qt::Key_Right, Qt::Key_Return, Qt::Key_Space})
+            klick(taste);
+        klick(Qt::Key_S, Qt::AltModifier);
+        QCoreApplication::processEvents();
         QCOMPARE(Ansagen(), QStringList{});
-        form_->SpielstaerkeMenue->hide();
+        QVERIFY(form_->Brett->Fokusfeld() == fokus);
+        QVERIFY(!form_->Brett->Auswahl().has_value());
+        QVERIFY(!QApplication::activePopupWidget());
+        form_->AufgebenButton->setFocus(Qt::TabFocusReason);
+        klick(Qt::Key_Return);
+        klick(Qt::Key_Space);
+        QVERIFY(partie_->Zustand().SpielLaeuft);
+        form_->Brett->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ereignisse.clear();  // the board's keys, said at its first focus by keys
+        druecken(modifikator, QEvent::KeyRelease, mit);
+        QVERIFY(!form_->Lesertasten->Gehalten());
+        // The S the reader did not want, handed back by the bridge after the release: a key press of no time.
+        QCoreApplication::postEvent(form_->Brett,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s")));
+        QCoreApplication::processEvents();
+        QCOMPARE(Ansagen(), QStringList{});
+        klick(Qt::Key_S);
+        QVERIFY2(Ansagen().value(0).startsWith(QStringLiteral("Spalte A")), qPrintable(Ansagen().join(" | ")));
     }
 };
 

@@ -28,4 +28,10 @@ std::string Regeltext(TRegelbruch bruch) {
     return {};
 }
 
+std::string Regelsatz(TRegelbruch bruch) {
+    std::string satz = Regeltext(bruch);
+    if (!satz.empty() && satz.back() != '.' && satz.back() != '!') satz += '.';
+    return satz;
+}
+
 std::string Ueberlauftext() { return "Stapelüberlauf - bitte Meldung an der Autor!"; }

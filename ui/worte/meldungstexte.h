@@ -17,5 +17,9 @@ std::string Endetext(TSpielende grund);
 // Empty for Keiner.
 std::string Regeltext(TRegelbruch bruch);
 
+// The same as a spoken sentence: two of the messages end without a full stop, and before another sentence
+// they would run into it.
+std::string Regelsatz(TRegelbruch bruch);
+
 // A move list of the computer's turn was full.
 std::string Ueberlauftext();

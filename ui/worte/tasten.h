@@ -34,6 +34,8 @@ enum class TTastenaktion : std::uint8_t {
     FeldWaehlen,
     FeldWaehlenOhneLeser,  // the keypad's Enter: a screen reader's own key while one listens
     AuswahlAufheben,
+    // The window: a move typed by its fields.
+    ZugEintippen,
     // The window: what a screen reader is told at once, and the menu bar opened.
     Reihe,
     Spalte,
@@ -81,11 +83,13 @@ inline constexpr std::array Tasten{
     TTaste{TTastenort::Brett, Qt::Key_Enter, TTastenaktion::FeldWaehlenOhneLeser},
     TTaste{TTastenort::Brett, Qt::Key_Space, TTastenaktion::FeldWaehlen},
     TTaste{TTastenort::Brett, Qt::Key_Escape, TTastenaktion::AuswahlAufheben, "", "Escape legt sie zurück."},
+    TTaste{TTastenort::Fenster, Qt::Key_G, TTastenaktion::ZugEintippen, "ZugEintippenTaste",
+           "G tippt einen Zug: zwei Felder, dann Eingabe, etwa G C2 C3."},
     TTaste{TTastenort::Fenster, Qt::Key_R, TTastenaktion::Reihe, "ReiheTaste", "R liest die Reihe"},
     TTaste{TTastenort::Fenster, Qt::Key_S, TTastenaktion::Spalte, "SpalteTaste", "S die Spalte."},
     TTaste{TTastenort::Fenster, Qt::Key_F, TTastenaktion::EigeneFiguren, "EigeneFigurenTaste", "F nennt deine Figuren"},
     TTaste{TTastenort::Fenster, Qt::SHIFT | Qt::Key_F, TTastenaktion::MorvexFiguren, "MorvexFigurenTaste",
-           "Umschalt F die von Morvex."},
+           "Umschalt F die von Morvex, zweimal gedrückt ausführlich."},
     TTaste{TTastenort::Fenster, Qt::Key_W, TTastenaktion::LetzterZug, "LetzterZugTaste",
            "W sagt den letzten Zug ausführlich."},
     TTaste{TTastenort::Fenster, Qt::Key_L, TTastenaktion::LetzteZuege, "LetzteZuegeTaste", "L liest die letzten Züge"},
@@ -98,7 +102,8 @@ inline constexpr std::array Tasten{
            "Z sagt die Zeiten, die Bewertung und die Spielstärke."},
     TTaste{TTastenort::Fenster, Qt::Key_F1, TTastenaktion::Tastenhilfe, "TastenhilfeTaste"},
     TTaste{TTastenort::Fenster, Qt::Key_F10, TTastenaktion::Menueleiste, "MenueleistenTaste", "F10 öffnet das Menü"},
-    TTaste{TTastenort::Qt, Qt::Key_Tab, TTastenaktion::Fokuswechsel, "", "Tab führt zu den Knöpfen."},
+    TTaste{TTastenort::Qt, Qt::Key_Tab, TTastenaktion::Fokuswechsel, "",
+           "Tab führt zu den Knöpfen, Eingabe drückt sie."},
     // The menu bar, from the left; each menu's entries from the top.
     TTaste{TTastenort::Menue, Qt::ALT | Qt::Key_I, TTastenaktion::Menueeintrag, "InfoMenuItem", "", "Hauptmenue"},
     TTaste{TTastenort::Menue, Qt::ALT | Qt::Key_S, TTastenaktion::Menueeintrag, "SpielstaerkeMenue", "", "Hauptmenue"},

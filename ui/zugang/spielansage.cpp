@@ -86,7 +86,7 @@ void TSpielAnsage::ZugGespielt(const TGespielterZug& zug) {
 void TSpielAnsage::AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) {
     EigenenZugSagen();
     ebenAbgelegt_ = !ausgewaehlt;
-    if (ausgewaehlt)
+    if (ausgewaehlt && !auswahlStill_)
         Sagen(FeldName(partie_.Zustand(), partie_.Farbschema().Figuren, feld) + QStringLiteral(" gewählt."),
               TAnsageArt::Auswahl);
 }
@@ -96,7 +96,7 @@ void TSpielAnsage::AuswahlGeaendert(TFeldNr feld, bool ausgewaehlt) {
 void TSpielAnsage::EingabeVerworfen(TVerworfen wie, TRegelbruch bruch) {
     EigenenZugSagen();
     const QString aufgehoben = QStringLiteral("Auswahl aufgehoben.");
-    const QString meldung = QString::fromStdString(Regeltext(bruch));
+    const QString meldung = QString::fromStdString(Regelsatz(bruch));
     if (wie == TVerworfen::Abgelehnt)
         Sagen(ebenAbgelegt_ ? meldung + QLatin1Char(' ') + aufgehoben : meldung, TAnsageArt::Ablehnung);
     else

@@ -28,6 +28,8 @@ public:
     // partie: the game whose notifications it connects to, its state, level and the colours its pieces are
     // shown in (Rot and Grün instead of Schwarz and Weiß).
     TSpielAnsage(TAnsager& ansager, const TPartie& partie);
+    // A typed move picks its piece up only to play it at once: that is not said.
+    void AuswahlStill(bool still) { auswahlStill_ = still; }
 
     // The game's notifications of the same names.
     void SpielBegonnen(TSeite spielerseite);
@@ -47,6 +49,7 @@ private:
 
     TAnsager& ansager_;
     const TPartie& partie_;
+    bool auswahlStill_ = false;
     // The piece picked up was just let go: a refusal that follows says so.
     bool ebenAbgelegt_ = false;
     QString eigenerZug_;  // the own move's words, waiting for the answer
