@@ -68,7 +68,7 @@ const std::vector<TAufruf> Faelle{
 };
 
 QString Programm() {
-    const QString pfad = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../morvex"));
+    QString pfad = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../morvex"));
 #ifdef _WIN32
     return pfad + QStringLiteral(".exe");
 #else

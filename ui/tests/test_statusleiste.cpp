@@ -27,7 +27,7 @@ private slots:
     void PanelsGanz() {
         QFETCH(qreal, verhaeltnis);
         QScreen* bildschirm = Bildschirm(verhaeltnis);
-        QVERIFY2(bildschirm, "no offscreen screen of that ratio: is bildschirme.json loaded?");
+        if (!bildschirm) QFAIL("no offscreen screen of that ratio: is bildschirme.json loaded?");
         TPartie partie;
         TBrunicForm form(partie);
         form.setScreen(bildschirm);
