@@ -59,7 +59,7 @@ constexpr std::array<std::string_view, 21> ZuMorvex{
 };
 
 // The mouse as it always was, then the keys and the screen readers.
-constexpr std::array<std::string_view, 23> Steuerung{
+constexpr std::array<std::string_view, 25> Steuerung{
     "Wenn Sie sich einen Zug überlegt haben, so klicken ",
     "Sie zunächst auf das Feld auf dem die zu ziehende ",
     "Figur steht. Anschließend auf das Feld auf das die ",
@@ -78,11 +78,13 @@ constexpr std::array<std::string_view, 23> Steuerung{
     "auf das Brett, die Pfeiltasten wählen ein Feld, ",
     "Eingabe oder Leertaste wirken wie ein Klick, ",
     "Escape legt die gewählte Figur zurück. F10 öffnet ",
-    "das Menü.",
+    "das Menü. G tippt einen Zug ein: zwei Felder, ",
+    "dann Eingabe, etwa G C2 C3.",
     "",
     "Mit einem Bildschirmleser wie Orca oder NVDA ",
     "sagt Morvex jeden Zug an, und F1 nennt alle ",
-    "Tasten; ohne ihn zeigt F1 diese Seite.",
+    "Tasten; F und Umschalt+F nennen die Figuren. ",
+    "Ohne ihn zeigt F1 diese Seite.",
 };
 
 template <std::size_t N>

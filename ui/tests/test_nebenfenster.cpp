@@ -117,11 +117,11 @@ private slots:
         QCOMPARE(hinweise[20], QStringLiteral("und Ihre benötigte Zeit in Minuten und Sekunden an."));
         const QStringList steuerung = Absaetze(f.SteuerungRichEdit);
         // The mouse in the page's old words, no longer the only way: the keys and screen readers follow.
-        QCOMPARE(steuerung.size(), 23);
+        QCOMPARE(steuerung.size(), 25);
         QCOMPARE(steuerung[2], QStringLiteral("Figur steht. Anschließend auf das Feld auf das die "));
         QCOMPARE(steuerung[12], QStringLiteral("mal)."));
         QVERIFY(!f.SteuerungRichEdit->toPlainText().contains(QStringLiteral("mausorientiert")));
-        for (const char* wort : {"Pfeiltasten", "Eingabe", "F10", "Bildschirmleser", "F1 "})
+        for (const char* wort : {"Pfeiltasten", "Eingabe", "F10", "G C2 C3", "Bildschirmleser", "F1 "})
             QVERIFY2(f.SteuerungRichEdit->toPlainText().contains(QLatin1String(wort)), wort);
     }
 
